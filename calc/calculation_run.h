@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cell.h"
+#include "input_boxes.h"
 
 namespace tavrel {
 
@@ -56,9 +57,6 @@ struct ResultRow {
 
     friend bool operator==(const ResultRow&, const ResultRow&) = default;
 };
-
-// The input boxes a run reads, named as in the window.
-enum class InputBox { Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text10 };
 
 // Where a run reads its inputs: the window, the batch tool and the tests.
 class RunInputs {

@@ -1,5 +1,6 @@
 // tavrel-report: one calculation run from the command line, written exactly
 // as the window's save option writes its report, or as the results list.
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <map>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "calculation_run.h"
+#include "input_boxes.h"
 #include "report_file.h"
 #include "report_output.h"
 #include "result_list_text.h"
@@ -19,46 +21,39 @@ using namespace tavrel;
 
 constexpr const char* kProgram = "tavrel-report";
 
-constexpr const char* kUsage =
-    "Usage: tavrel-report [OPTION]...\n"
-    "Runs one footing calculation and writes its report (code page 936, CRLF)\n"
-    "to standard output.\n"
-    "\n"
-    "Inputs, each the text of a window box exactly as typed [initial text]:\n"
-    "  --pressure TEXT  net soil pressure, kN/m2            [100]\n"
-    "  --wall TEXT      wall width, mm                      [240]\n"
-    "  --cover TEXT     concrete cover, mm                  [50]\n"
-    "  --width1 TEXT    upper footing width of range 1, mm  [2000]\n"
-    "  --height1 TEXT   footing height in range 1, mm       [300]\n"
-    "  --width2 TEXT    upper footing width of range 2, mm  [3000]\n"
-    "  --height2 TEXT   footing height in range 2, mm       [350]\n"
-    "  --width3 TEXT    upper footing width of range 3, mm  [4000]\n"
-    "  --height3 TEXT   footing height in range 3, mm       [400]\n"
-    "  --NAME=TEXT works as well; TEXT may be empty or begin with '-'.\n"
-    "\n"
-    "Output:\n"
-    "  -o FILE          write to FILE (created or emptied) instead\n"
-    "  --utf8           write the report in UTF-8 instead of code page 936\n"
-    "  --list           write the results list instead: a header line, then one\n"
-    "                   line per footing width, tab-separated, UTF-8\n"
-    "  --help           show this help\n"
-    "\n"
-    "Exit status: 0 done; 1 the run failed (what was written stays written);\n"
-    "2 bad usage.\n";
-
-struct InputOption {
-    std::string_view name;
-    InputBox box;
-    const char* initialText;
-};
-
-constexpr InputOption kInputOptions[] = {
-    {"--pressure", InputBox::Text1, "100"}, {"--wall", InputBox::Text2, "240"},
-    {"--cover", InputBox::Text10, "50"},    {"--width1", InputBox::Text3, "2000"},
-    {"--height1", InputBox::Text4, "300"},  {"--width2", InputBox::Text5, "3000"},
-    {"--height2", InputBox::Text6, "350"},  {"--width3", InputBox::Text7, "4000"},
-    {"--height3", InputBox::Text8, "400"},
-};
+// The input options come from the input table, so the help can never
+// disagree with the window's initial texts.
+std::string Usage() {
+    std::string usage =
+        "Usage: tavrel-report [OPTION]...\n"
+        "Runs one footing calculation and writes its report (code page 936, CRLF)\n"
+        "to standard output.\n"
+        "\n"
+        "Inputs, each the text of a window box exactly as typed [initial text]:\n";
+    for (const InputBoxInfo& info : kInputBoxes) {
+        std::string line = "  " + std::string(info.option) + " TEXT";
+        line.resize(19, ' ');
+        std::string what = std::string(info.description) + ", " + std::string(info.unit);
+        // Pad by characters, not bytes: the unit may hold a superscript.
+        const auto width = std::count_if(what.begin(), what.end(),
+                                         [](char c) { return (c & 0xC0) != 0x80; });
+        if (width < 36) what.append(std::size_t(36 - width), ' ');
+        usage += line + what + "[" + std::string(info.initialText) + "]\n";
+    }
+    usage +=
+        "  --NAME=TEXT works as well; TEXT may be empty or begin with '-'.\n"
+        "\n"
+        "Output:\n"
+        "  -o FILE          write to FILE (created or emptied) instead\n"
+        "  --utf8           write the report in UTF-8 instead of code page 936\n"
+        "  --list           write the results list instead: a header line, then one\n"
+        "                   line per footing width, tab-separated, UTF-8\n"
+        "  --help           show this help\n"
+        "\n"
+        "Exit status: 0 done; 1 the run failed (what was written stays written);\n"
+        "2 bad usage.\n";
+    return usage;
+}
 
 struct Options {
     std::map<InputBox, std::string> texts;
@@ -74,7 +69,7 @@ struct UsageError {
 
 Options ParseCommandLine(int argc, char** argv) {
     Options options;
-    for (const InputOption& option : kInputOptions) options.texts[option.box] = option.initialText;
+    for (const InputBoxInfo& info : kInputBoxes) options.texts[info.box] = info.initialText;
 
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -97,9 +92,9 @@ Options ParseCommandLine(int argc, char** argv) {
         } else {
             const std::size_t equals = arg.find('=');
             const std::string_view name = arg.substr(0, equals);
-            const InputOption* input = nullptr;
-            for (const InputOption& option : kInputOptions)
-                if (option.name == name) input = &option;
+            const InputBoxInfo* input = nullptr;
+            for (const InputBoxInfo& info : kInputBoxes)
+                if (info.option == name) input = &info;
             if (!input || !arg.starts_with("--")) {
                 throw UsageError{(arg.starts_with("-") ? "unknown option '" : "unexpected argument '") +
                                  std::string(arg) + "'"};
@@ -189,11 +184,11 @@ int main(int argc, char** argv) {
     try {
         options = ParseCommandLine(argc, argv);
     } catch (const UsageError& error) {
-        std::fprintf(stderr, "%s: %s\n\n%s", kProgram, error.message.c_str(), kUsage);
+        std::fprintf(stderr, "%s: %s\n\n%s", kProgram, error.message.c_str(), Usage().c_str());
         return 2;
     }
     if (options.help) {
-        std::fputs(kUsage, stdout);
+        std::fputs(Usage().c_str(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
     try {

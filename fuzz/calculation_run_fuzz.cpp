@@ -23,10 +23,6 @@ namespace {
 
 using namespace tavrel;
 
-constexpr std::array<InputBox, 9> kBoxes = {InputBox::Text1, InputBox::Text2, InputBox::Text10,
-                                            InputBox::Text3, InputBox::Text4, InputBox::Text5,
-                                            InputBox::Text6, InputBox::Text7, InputBox::Text8};
-
 void Check(bool condition) {
     if (!condition) std::abort();
 }
@@ -44,8 +40,10 @@ public:
         }
     }
     std::string InputText(InputBox box) const override {
-        const auto at = std::find(kBoxes.begin(), kBoxes.end(), box) - kBoxes.begin();
-        return m_texts[static_cast<std::size_t>(at)];
+        // The texts come in the order of the input table.
+        const auto at = std::find_if(kInputBoxes.begin(), kInputBoxes.end(),
+                                     [&](const InputBoxInfo& info) { return info.box == box; });
+        return m_texts[static_cast<std::size_t>(at - kInputBoxes.begin())];
     }
     int SaveBoxState() const override { return 1; }
 

@@ -17,18 +17,6 @@ inline constexpr char kCheck1Caption[] = "结果存盘";
 inline constexpr char kCommand1Caption[] = "计算";
 inline constexpr char kCommand3Caption[] = "退出";
 
-// Every start shows the same inputs: a 240 mm wall on 100 kN/m^2, 50 mm
-// cover, heights 300/350/400 mm up to widths 2000/3000/4000 mm.
-inline constexpr char kText1Initial[] = "100";
-inline constexpr char kText2Initial[] = "240";
-inline constexpr char kText3Initial[] = "2000";
-inline constexpr char kText4Initial[] = "300";
-inline constexpr char kText5Initial[] = "3000";
-inline constexpr char kText6Initial[] = "350";
-inline constexpr char kText7Initial[] = "4000";
-inline constexpr char kText8Initial[] = "400";
-inline constexpr char kText10Initial[] = "50";
-
 // The results list's column widths; its headers and column order are the
 // report library's (kResultListHeaders), shared with the batch tool's list.
 inline constexpr int kListColumns = 10;

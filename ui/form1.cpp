@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <limits>
 #include <optional>
+#include <string_view>
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,6 +22,7 @@
 #include "captions.h"
 #include "failure.h"
 #include "failure_message.h"
+#include "input_boxes.h"
 #include "results_list.h"
 #include "save_dialog.h"
 #include "status_bar.h"
@@ -60,8 +62,8 @@ private:
 };
 
 template <typename Widget>
-Widget* Place(Widget* widget, const char* name, TwipsRect where) {
-    widget->setObjectName(QString::fromLatin1(name));
+Widget* Place(Widget* widget, std::string_view name, TwipsRect where) {
+    widget->setObjectName(QString::fromLatin1(name.data(), qsizetype(name.size())));
     widget->setGeometry(ToPixels(where));
     return widget;
 }
@@ -74,8 +76,10 @@ QLabel* MakeLabel(QWidget* client, const char* name, TwipsRect where, const char
     return label;
 }
 
-QLineEdit* MakeBox(QWidget* client, const char* name, TwipsRect where, const char* text) {
-    auto* box = Place(new QLineEdit(QString::fromUtf8(text), client), name, where);
+QLineEdit* MakeBox(QWidget* client, std::string_view name, TwipsRect where,
+                   std::string_view text) {
+    auto* box = Place(new QLineEdit(QString::fromUtf8(text.data(), qsizetype(text.size())), client),
+                      name, where);
     // The default cap of 32767 characters would cut a pasted text short.
     box->setMaxLength(std::numeric_limits<int>::max());
     box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -114,17 +118,22 @@ Form1::Form1(ChooseReportFile chooser, ShowWarning warn, QWidget* parent)
     // Created in focus order; the labels take no focus.
     m_command1 = MakeButton(client, "Command1", {6840, 120, 855, 375}, kCommand1Caption);
     m_command3 = MakeButton(client, "Command3", {6840, 600, 855, 375}, kCommand3Caption);
-    m_boxes = {
-        MakeBox(client, "Text1", {1560, 120, 735, 375}, kText1Initial),
-        MakeBox(client, "Text2", {1560, 480, 735, 375}, kText2Initial),
-        MakeBox(client, "Text3", {2520, 120, 615, 270}, kText3Initial),
-        MakeBox(client, "Text4", {4080, 120, 735, 270}, kText4Initial),
-        MakeBox(client, "Text5", {2520, 360, 615, 270}, kText5Initial),
-        MakeBox(client, "Text6", {4080, 360, 735, 270}, kText6Initial),
-        MakeBox(client, "Text7", {2520, 600, 615, 270}, kText7Initial),
-        MakeBox(client, "Text8", {4080, 600, 735, 270}, kText8Initial),
-        MakeBox(client, "Text10", {5880, 120, 735, 270}, kText10Initial),
-    };
+    // Each box in the design grid; the range boxes hold width left, height right.
+    const std::array<TwipsRect, 9> boxPlaces = {{
+        {1560, 120, 735, 375},  // Text1
+        {1560, 480, 735, 375},  // Text2
+        {2520, 120, 615, 270},  // Text3
+        {4080, 120, 735, 270},  // Text4
+        {2520, 360, 615, 270},  // Text5
+        {4080, 360, 735, 270},  // Text6
+        {2520, 600, 615, 270},  // Text7
+        {4080, 600, 735, 270},  // Text8
+        {5880, 120, 735, 270},  // Text10
+    }};
+    for (const InputBoxInfo& info : kInputBoxes) {
+        const std::size_t at = IndexOf(info.box);
+        m_boxes[at] = MakeBox(client, info.name, boxPlaces[at], info.initialText);
+    }
     m_listView1 = Place(new QTreeWidget(client), "ListView1", {0, 1080, 7935, 4455});
     SetUpResultList(*m_listView1);
     m_check1 = Place(new QCheckBox(QString::fromUtf8(kCheck1Caption), client), "Check1",

@@ -12,9 +12,9 @@ namespace tavrel::testing {
 
 // The window's initial texts.
 inline std::map<InputBox, std::string> DefaultTexts() {
-    return {{InputBox::Text1, "100"},  {InputBox::Text2, "240"},  {InputBox::Text10, "50"},
-            {InputBox::Text3, "2000"}, {InputBox::Text4, "300"},  {InputBox::Text5, "3000"},
-            {InputBox::Text6, "350"},  {InputBox::Text7, "4000"}, {InputBox::Text8, "400"}};
+    std::map<InputBox, std::string> texts;
+    for (const InputBoxInfo& info : kInputBoxes) texts[info.box] = std::string(info.initialText);
+    return texts;
 }
 
 class MapInputs : public RunInputs {

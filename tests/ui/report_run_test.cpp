@@ -98,11 +98,6 @@ TEST_F(SavedReportTest, UnwritableFileIsToldWithItsName) {
 // Whatever is typed, the window lists what the core makes of the same texts,
 // warns exactly when the core fails, and writes the same report bytes.
 TEST_F(SavedReportTest, HostileTextsInEveryBoxEndInRowsOrAWarning) {
-    const char* const boxNames[] = {"Text1", "Text2", "Text3", "Text4", "Text5",
-                                    "Text6", "Text7", "Text8", "Text10"};
-    const InputBox boxes[] = {InputBox::Text1, InputBox::Text2, InputBox::Text3,
-                              InputBox::Text4, InputBox::Text5, InputBox::Text6,
-                              InputBox::Text7, InputBox::Text8, InputBox::Text10};
     const struct {
         const char* name;
         QString text;
@@ -123,10 +118,9 @@ TEST_F(SavedReportTest, HostileTextsInEveryBoxEndInRowsOrAWarning) {
         {"blanks inside the number", QStringLiteral(" 3 0 0 ")},
     };
 
-    QMap<QString, QString> initial;
-    for (const char* name : boxNames) initial[QString::fromLatin1(name)] = Box(name).text();
     const auto restoreInitialTexts = [&] {
-        for (const char* name : boxNames) Box(name).setText(initial[QString::fromLatin1(name)]);
+        for (const InputBoxInfo& info : kInputBoxes)
+            Box(std::string(info.name).c_str()).setText(QString::fromUtf8(info.initialText));
     };
 
     TickSaveBox();
@@ -134,12 +128,13 @@ TEST_F(SavedReportTest, HostileTextsInEveryBoxEndInRowsOrAWarning) {
     const QString coreFile = PathOf("core.txt");
     chosenFile = windowFile.toStdString();
 
-    for (std::size_t b = 0; b < std::size(boxes); ++b) {
+    for (const InputBoxInfo& info : kInputBoxes) {
+        const std::string boxName(info.name);
         for (const auto& t : texts) {
-            SCOPED_TRACE(std::string(boxNames[b]) + ": " + t.name);
+            SCOPED_TRACE(boxName + ": " + t.name);
             restoreInitialTexts();
             // Set, not typed: 100000 key presses would take minutes and test Qt.
-            Box(boxNames[b]).setText(t.text);
+            Box(boxName.c_str()).setText(t.text);
             warnings.clear();
             QFile::remove(windowFile);
             QFile::remove(coreFile);
@@ -147,7 +142,7 @@ TEST_F(SavedReportTest, HostileTextsInEveryBoxEndInRowsOrAWarning) {
             Calculate();
 
             MapInputs inputs(DefaultTexts(), 1);
-            inputs.texts[boxes[b]] = t.text.toStdString();
+            inputs.texts[info.box] = t.text.toStdString();
             RecordingList expectedRows;
             ReportFile report([&](const SaveDialogSettings&) {
                 return std::optional<std::string>(coreFile.toStdString());
