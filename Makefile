@@ -5,7 +5,7 @@ CMAKE_FLAGS ?=
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps configure build test test-plain test-sanitize run bench fuzz clean
+.PHONY: deps configure build test test-plain test-sanitize run package bench fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -31,6 +31,15 @@ test-sanitize: deps
 run: build
 	@scripts/run-tavrel $(BUILD_DIR)/ui/tavrel
 
+# The Debian package tavrel_<version>_<arch>.deb, built in Release without the
+# tests in its own tree and copied to this folder.
+package: deps
+	@cmake -S . -B $(BUILD_DIR)-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVREL_BUILD_TESTS=OFF >/dev/null
+	@cmake --build $(BUILD_DIR)-package -j $(JOBS)
+	@rm -rf $(BUILD_DIR)-package/cpack
+	@cd $(BUILD_DIR)-package && cpack -B cpack
+	@cp -v $(BUILD_DIR)-package/cpack/tavrel_*.deb .
+
 bench: deps
 	@cmake -S . -B $(BUILD_DIR)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVREL_BUILD_BENCH=ON -DTAVREL_BUILD_TESTS=OFF >/dev/null
 	@cmake --build $(BUILD_DIR)-bench -j $(JOBS) --target bench_table
@@ -43,4 +52,4 @@ fuzz: deps
 	@scripts/run-fuzzers $(BUILD_DIR)-fuzz $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD_DIR) $(BUILD_DIR)-asan $(BUILD_DIR)-bench $(BUILD_DIR)-fuzz
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-asan $(BUILD_DIR)-bench $(BUILD_DIR)-fuzz $(BUILD_DIR)-package

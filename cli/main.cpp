@@ -49,6 +49,7 @@ std::string Usage() {
         "  --list           write the results list instead: a header line, then one\n"
         "                   line per footing width, tab-separated, UTF-8\n"
         "  --help           show this help\n"
+        "  --version        show the version\n"
         "\n"
         "Exit status: 0 done; 1 the run failed (what was written stays written);\n"
         "2 bad usage.\n";
@@ -61,6 +62,7 @@ struct Options {
     bool utf8 = false;
     bool list = false;
     bool help = false;
+    bool version = false;
 };
 
 struct UsageError {
@@ -81,6 +83,10 @@ Options ParseCommandLine(int argc, char** argv) {
         };
         if (arg == "--help") {
             options.help = true;
+            return options;
+        }
+        if (arg == "--version") {
+            options.version = true;
             return options;
         }
         if (arg == "--utf8") {
@@ -189,6 +195,10 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::fputs(Usage().c_str(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    if (options.version) {
+        std::printf("%s %s\n", kProgram, TAVREL_VERSION);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
     try {

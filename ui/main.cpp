@@ -5,8 +5,9 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    // Lets the desktop match the window to tavrel.desktop and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral(u"tavrel"));
+    // Lets the desktop match the window to its desktop entry and icon
+    // (packaging/org.example.Tavrel.desktop).
+    QGuiApplication::setDesktopFileName(QStringLiteral(u"org.example.Tavrel"));
     tavrel::ui::Form1 form;
     form.show();
     return app.exec();

@@ -227,4 +227,12 @@ TEST_F(TavrelReportTest, BadUsageExitsWithStatus2) {
     EXPECT_EQ(help.err, "");
 }
 
+// Like --help, --version answers before the arguments after it are looked at.
+TEST_F(TavrelReportTest, VersionIsTheProjectVersion) {
+    const Outcome outcome = Run({"--version", "--bogus"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, std::string("tavrel-report ") + TAVREL_VERSION + "\n");
+    EXPECT_EQ(outcome.err, "");
+}
+
 }  // namespace
