@@ -91,6 +91,12 @@ zcat "$root$share/doc/tavrel/changelog.gz" | head -1 | grep -qF "tavrel ($versio
 grep -qF "<release version=\"$version\"" "$root$share/metainfo/$app_id.metainfo.xml" ||
   fail "the metainfo's releases lack $version"
 
+# Every option the batch tool's help lists has its entry in the manual page.
+man_page=$(zcat "$root$share/man/man1/tavrel-report.1.gz")
+for option in $("$root/usr/bin/tavrel-report" --help | sed -n 's/^  \(--\?[a-z][a-z0-9]*\).*/\1/p'); do
+  grep -qF -- "${option//-/\\-}" <<<"$man_page" || fail "tavrel-report(1) lacks $option"
+done
+
 # The installed batch tool, stripped and unpacked elsewhere, writes the build's bytes.
 "$root/usr/bin/tavrel-report" >"$work/packaged.txt"
 "$built_report" >"$work/built.txt"
