@@ -1,5 +1,7 @@
 // make bench: runs every measurement in one go and prints one table.
-//  1. the core benchmarks (Google Benchmark, medians of 5 repetitions);
+//  1. the core benchmarks (Google Benchmark, medians of 5 repetitions): the
+//     run, with and without the report, and the report's encoding of long
+//     texts;
 //  2. the window's start-up to first paint and its peak resident memory,
 //     offscreen, against a bare QMainWindow built the same way;
 //  3. Calculate for 80 rows up to the 80th row painted, in process;
@@ -171,10 +173,11 @@ int main() {
     const double memT = Median(tavrelMiB), memB = Median(bareMiB);
     const double startL = Median(labelMs), memL = Median(labelMiB);
     const double rep = Median(reportMs), hello = Median(helloMs);
-    const double run = core.count("BM_CalculationRun80Rows") ? core.at("BM_CalculationRun80Rows") : 0;
-    const double runReport = core.count("BM_CalculationRunWithReport80Rows")
-                                 ? core.at("BM_CalculationRunWithReport80Rows")
-                                 : 0;
+    const auto coreMicros = [&](const char* name) { return core.count(name) ? core.at(name) : 0; };
+    const double run = coreMicros("BM_CalculationRun80Rows");
+    const double runReport = coreMicros("BM_CalculationRunWithReport80Rows");
+    const double emojiMs = coreMicros("BM_EncodeEmoji1MB") / 1000.0;
+    const double chineseMs = coreMicros("BM_EncodeChinese1MB") / 1000.0;
 
     char date[32];
     const std::time_t now = std::time(nullptr);
@@ -187,6 +190,8 @@ int main() {
                 Fixed(run, 1).c_str());
     std::printf("| the same run with the report formatted into memory | %s µs | | | |\n",
                 Fixed(runReport, 1).c_str());
+    std::printf("| code page 936 encoding of 1 MB of emoji (none encodable) | %s ms | %s ms (1 MB of Chinese) | %s | at most 2 |\n",
+                Fixed(emojiMs, 1).c_str(), Fixed(chineseMs, 1).c_str(), ratio(emojiMs, chineseMs).c_str());
     std::printf("| window start-up to first paint (offscreen) | %s ms | %s ms (bare QMainWindow) | %s | at most 1.2 |\n",
                 Fixed(startT, 1).c_str(), Fixed(startB, 1).c_str(), ratio(startT, startB).c_str());
     std::printf("| the same against a window with one Chinese label | %s ms | %s ms (one label) | %s | at most 1.2 |\n",

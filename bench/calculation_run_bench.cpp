@@ -4,6 +4,7 @@
 #include <string>
 
 #include "recording_sinks.h"
+#include "report_encoding.h"
 #include "report_file.h"
 
 namespace tavrel {
@@ -44,6 +45,45 @@ void BM_CalculationRunWithReport80Rows(benchmark::State& state) {
     if (list.rows.size() != 80 || bytes.empty()) state.SkipWithError("expected 80 rows and a report");
 }
 BENCHMARK(BM_CalculationRunWithReport80Rows);
+
+// About 1 MB of UTF-8 cycling through `count` characters from `first`.
+std::string MegabyteOf(char32_t first, char32_t count) {
+    std::string text;
+    for (char32_t i = 0; text.size() < 1'000'000; i = (i + 1) % count) {
+        const char32_t c = first + i;
+        if (c < 0x10000) {
+            text += static_cast<char>(0xE0 | (c >> 12));
+        } else {
+            text += static_cast<char>(0xF0 | (c >> 18));
+            text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        }
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return text;
+}
+
+// A box text pasted into the report's header: a new encoder each time, as
+// each run makes one, so the first conversion of every character counts.
+void EncodeMegabyte(benchmark::State& state, const std::string& text) {
+    for (auto _ : state) {
+        ReportEncoder encoder(ReportEncoding::Cp936);
+        EncodedText encoded = encoder.Encode(text);
+        benchmark::DoNotOptimize(encoded.bytes.data());
+    }
+}
+
+// The unified ideographs, all of which code page 936 holds.
+void BM_EncodeChinese1MB(benchmark::State& state) {
+    EncodeMegabyte(state, MegabyteOf(0x4E00, 0x9FA5 - 0x4E00 + 1));
+}
+BENCHMARK(BM_EncodeChinese1MB)->Unit(benchmark::kMillisecond);
+
+// Emoji, none of which code page 936 holds: each becomes '?'.
+void BM_EncodeEmoji1MB(benchmark::State& state) {
+    EncodeMegabyte(state, MegabyteOf(0x1F300, 0x1F64F - 0x1F300 + 1));
+}
+BENCHMARK(BM_EncodeEmoji1MB)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavrel

@@ -81,7 +81,14 @@ void CalculationRun(const RunInputs& inputs, ResultList& list, ReportSink& repor
     WidthTable table;
     list.ClearResultList();
 
-    const auto parse = [&](InputBox box) { return ParseNumberText(inputs.InputText(box)); };
+    // A number too large for a double names the box that holds it.
+    const auto parse = [&](InputBox box) {
+        try {
+            return ParseNumberText(inputs.InputText(box));
+        } catch (const CalculationFailure& failure) {
+            throw failure.InBox(box);
+        }
+    };
     DesignInputs design;
     design.netPressure = parse(InputBox::Text1);
     design.wallWidth = parse(InputBox::Text2);

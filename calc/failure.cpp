@@ -6,46 +6,81 @@
 #include "number_rules.h"
 
 namespace tavrel {
+namespace {
+
+// What reached the output, e.g. "the rows up to 3400 mm".
+std::string WhatArrived(const OutputExtent& extent) {
+    if (extent.lastRowWidth)
+        return "the rows up to " + FormatExactNumber(*extent.lastRowWidth) + " mm";
+    if (extent.headerLines == 0) return extent.partOfNextLine ? "only part of the first line" : "nothing";
+    if (extent.headerLines < extent.headerLinesInAll) return "only the first header line";
+    return extent.headerLinesInAll == 1 ? "only the header line" : "only the two header lines";
+}
+
+// "the file holds the rows up to 3400 mm", or for standard output, which
+// cannot be cut back, "standard output got ..., then part of the next line".
+std::string DescribeExtent(const OutputExtent& extent, const std::string& outputName) {
+    if (!extent.stream && !extent.partOfNextLine && extent.headerLines == 0 && !extent.lastRowWidth)
+        return "the file is empty";
+    std::string text = (extent.stream ? outputName + " got " : "the file holds ") + WhatArrived(extent);
+    if (extent.partOfNextLine && (extent.headerLines > 0 || extent.lastRowWidth))
+        text += ", then part of the next line";
+    return text;
+}
+
+}  // namespace
 
 CalculationFailure::CalculationFailure(FailureKind kind, std::optional<double> width,
                                        std::string detail)
-    : CalculationFailure(kind, width, std::move(detail), {}, 0) {}
+    : CalculationFailure(Facts{kind, width, std::nullopt, std::move(detail), {}, 0, std::nullopt}) {}
 
-CalculationFailure::CalculationFailure(FailureKind kind, std::optional<double> width,
-                                       std::string detail, std::string fileName,
-                                       int systemError)
-    : std::runtime_error(DescribeFailure(kind, width, detail)),
-      m_kind(kind),
-      m_width(width),
-      m_detail(std::move(detail)),
-      m_fileName(std::move(fileName)),
-      m_systemError(systemError) {}
+CalculationFailure::CalculationFailure(Facts facts)
+    : std::runtime_error(Describe(facts)), m_facts(std::move(facts)) {}
 
-CalculationFailure CalculationFailure::FileFailure(const std::string& fileName, int systemError) {
-    return CalculationFailure(FailureKind::ReportFile, std::nullopt,
-                              fileName + ": " + std::strerror(systemError), fileName,
-                              systemError);
+CalculationFailure CalculationFailure::FileFailure(const std::string& fileName, int systemError,
+                                                   std::optional<OutputExtent> extent) {
+    return CalculationFailure(Facts{FailureKind::ReportFile, std::nullopt, std::nullopt,
+                                    fileName + ": " + std::strerror(systemError), fileName,
+                                    systemError, extent});
 }
 
 CalculationFailure CalculationFailure::AtWidth(double width) const {
-    if (m_width) return *this;
-    return CalculationFailure(m_kind, width, m_detail, m_fileName, m_systemError);
+    if (m_facts.width || m_facts.kind == FailureKind::ReportFile) return *this;
+    Facts facts = m_facts;
+    facts.width = width;
+    return CalculationFailure(std::move(facts));
 }
 
-std::string DescribeFailure(FailureKind kind, const std::optional<double>& width,
-                            const std::string& detail) {
-    const std::string theWidth = width ? "width " + FormatPlainNumber(*width) + " mm" : "a width";
-    const std::string at = width ? " at " + theWidth : "";
+CalculationFailure CalculationFailure::InBox(InputBox box) const {
+    Facts facts = m_facts;
+    facts.box = box;
+    return CalculationFailure(std::move(facts));
+}
+
+CalculationFailure CalculationFailure::WithExtent(const OutputExtent& extent) const {
+    Facts facts = m_facts;
+    facts.extent = extent;
+    return CalculationFailure(std::move(facts));
+}
+
+std::string CalculationFailure::Describe(const Facts& facts) {
+    // The exact width that failed: 8550.000000000002 is outside the table, 8550 is not.
+    const std::string theWidth =
+        facts.width ? "width " + FormatExactNumber(*facts.width) + " mm" : "a width";
+    const std::string at = facts.width ? " at " + theWidth : "";
+    const std::string in =
+        facts.box ? " in " + std::string(InputBoxInfoOf(*facts.box).option) : "";
     std::string text;
-    switch (kind) {
-        case FailureKind::Overflow: text = "number too large" + at; break;
+    switch (facts.kind) {
+        case FailureKind::Overflow: text = "number too large" + in + at; break;
         case FailureKind::NoSlot: text = theWidth + " is outside the table (450 to 8550 mm)"; break;
         case FailureKind::DivisionByZero: text = "division by zero (effective depth 0)" + at; break;
         case FailureKind::NegativeSquareRoot: text = "negative steel area" + at; break;
         case FailureKind::EmptySlot: text = "no design for " + theWidth; break;
         case FailureKind::ReportFile: text = "cannot write the report" + at; break;
     }
-    if (!detail.empty()) text += ": " + detail;
+    if (!facts.detail.empty()) text += ": " + facts.detail;
+    if (facts.extent) text += "; " + DescribeExtent(*facts.extent, facts.fileName);
     return text;
 }
 

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "input_boxes.h"
+
 namespace tavrel {
 
 enum class FailureKind {
@@ -16,44 +18,72 @@ enum class FailureKind {
     ReportFile,          // the report file could not be opened or written
 };
 
+// How far an output got when writing to it failed. Lines reach an output
+// whole: a file is cut back to its last whole line, so only whole lines count.
+struct OutputExtent {
+    // Standard output or another stream that cannot be cut back like a file.
+    bool stream = false;
+    // Part of the line that failed stands after the whole lines: a stream
+    // took some of its bytes, or a file could not be cut back.
+    bool partOfNextLine = false;
+    int headerLines = 0;       // whole header lines in the output
+    int headerLinesInAll = 2;  // header lines of a complete output: the report's two
+    std::optional<double> lastRowWidth;  // footing width of the last whole row line
+
+    friend bool operator==(const OutputExtent&, const OutputExtent&) = default;
+};
+
 // Thrown at the failing step; the run stops there. The footing width is
 // attached by the run when the failure happens while designing or listing
-// a width. `detail` carries extra words (the file and the system's reason).
+// a width, the input box when reading the box failed. `detail` carries extra
+// words (the file and the system's reason).
 class CalculationFailure : public std::runtime_error {
 public:
     CalculationFailure(FailureKind kind, std::optional<double> width = std::nullopt,
                        std::string detail = {});
 
-    FailureKind Kind() const { return m_kind; }
-    const std::optional<double>& Width() const { return m_width; }
-    const std::string& Detail() const { return m_detail; }
+    FailureKind Kind() const { return m_facts.kind; }
+    const std::optional<double>& Width() const { return m_facts.width; }
+    const std::optional<InputBox>& Box() const { return m_facts.box; }
+    const std::string& Detail() const { return m_facts.detail; }
 
     // A report file that could not be opened or written: the detail reads
     // "<file>: <system's reason>", and both parts stay at hand so that the
-    // window can say the reason in its own language.
-    static CalculationFailure FileFailure(const std::string& fileName, int systemError);
+    // window can say the reason in its own language. A failure to write
+    // also says how far the output got.
+    static CalculationFailure FileFailure(const std::string& fileName, int systemError,
+                                          std::optional<OutputExtent> extent = std::nullopt);
 
     // The same failure with the width filled in, unless it already has one.
+    // A report file failure takes none: how far the file got says more.
     CalculationFailure AtWidth(double width) const;
+    // The same failure in reading the text of `box`.
+    CalculationFailure InBox(InputBox box) const;
+    // The same failure with how far its output got.
+    CalculationFailure WithExtent(const OutputExtent& extent) const;
 
     // For a report file failure: the file and the errno value; else empty and 0.
-    const std::string& FileName() const { return m_fileName; }
-    int SystemError() const { return m_systemError; }
+    const std::string& FileName() const { return m_facts.fileName; }
+    int SystemError() const { return m_facts.systemError; }
+    // For a failure to write a report file: how far it got.
+    const std::optional<OutputExtent>& Extent() const { return m_facts.extent; }
 
 private:
-    CalculationFailure(FailureKind kind, std::optional<double> width, std::string detail,
-                       std::string fileName, int systemError);
+    struct Facts {
+        FailureKind kind;
+        std::optional<double> width;
+        std::optional<InputBox> box;
+        std::string detail;
+        std::string fileName;
+        int systemError = 0;
+        std::optional<OutputExtent> extent;
+    };
+    explicit CalculationFailure(Facts facts);
+    // One English sentence for logs and the batch tool (what()), e.g.
+    // "no design for width 2200 mm"; a box is named by its option.
+    static std::string Describe(const Facts& facts);
 
-    FailureKind m_kind;
-    std::optional<double> m_width;
-    std::string m_detail;
-    std::string m_fileName;
-    int m_systemError = 0;
+    Facts m_facts;
 };
-
-// One English sentence for logs and the batch tool, e.g.
-// "no design for width 2200 mm".
-std::string DescribeFailure(FailureKind kind, const std::optional<double>& width,
-                            const std::string& detail);
 
 }  // namespace tavrel

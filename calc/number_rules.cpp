@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 #include "failure.h"
@@ -129,6 +130,13 @@ double ParseNumberText(std::string_view text) {
     return negative ? -value : value;
 }
 
+bool HasLeadingNumber(std::string_view text) {
+    Scanner in(text);
+    if (in.Peek() == '+' || in.Peek() == '-') in.Advance();
+    if (in.Peek() == '.') in.Advance();
+    return IsDigit(in.Peek());
+}
+
 std::int32_t RoundHalfEven(double value) {
     // nearbyint rounds half to even under the default rounding mode.
     const double rounded = std::nearbyint(value);
@@ -146,36 +154,12 @@ std::string FormatSignedNumber(double value) {
     return text;
 }
 
-std::string FormatPlainNumber(double value) {
-    if (value == 0) return "0";  // negative zero included
-    if (!std::isfinite(value)) {
-        // Never reached by a run: every step fails before it makes one of these.
-        return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
-    }
-    const double magnitude = std::fabs(value);
-    std::string out = value < 0 ? "-" : "";
+namespace {
 
-    // Widths, areas, diameters and spacings: whole numbers of ordinary size.
-    if (magnitude < 1e15 && magnitude == std::trunc(magnitude)) {
-        char buffer[24];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer,
-                                          static_cast<long long>(magnitude));
-        return out.append(buffer, result.ptr);
-    }
-
-    // Significant digits and the decimal exponent of the first one. The
-    // shortest round-trip text is the 15-digit rounding whenever it has at
-    // most 15 digits (for normal numbers, whose precision exceeds 15 digits);
-    // otherwise round to 15 digits explicitly.
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                std::chars_format::scientific);
-    std::string_view text(buffer, result.ptr - buffer);
-    if (text.find('e') > 16 || magnitude < std::numeric_limits<double>::min()) {  // "d." plus more than 14 digits
-        result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                               std::chars_format::scientific, 14);
-        text = std::string_view(buffer, result.ptr - buffer);
-    }
+// Writes a number from its significant digits and the decimal exponent of
+// the first: plain from 1E-4 up to below 1E+15, else in exponent form.
+std::string LayOutDigits(double value, std::string_view text) {
+    // `text` is the magnitude in the scientific form of std::to_chars: "d.ddde+XX".
     const std::size_t e = text.find('e');
     std::string digits;
     for (char c : text.substr(0, e))
@@ -185,6 +169,7 @@ std::string FormatPlainNumber(double value) {
                     exponent);
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
+    std::string out = value < 0 ? "-" : "";
     if (exponent >= -4 && exponent < 15) {
         if (exponent < 0) {
             out += "0.";
@@ -209,6 +194,54 @@ std::string FormatPlainNumber(double value) {
     if (std::abs(exponent) < 10) out += '0';
     out += std::to_string(std::abs(exponent));
     return out;
+}
+
+// Zero, non-finite values and whole numbers of ordinary size, which every
+// precision writes alike; nothing for any other value.
+std::optional<std::string> CommonNumberText(double value) {
+    if (value == 0) return "0";  // negative zero included
+    if (!std::isfinite(value)) {
+        // Never reached by a run: every step fails before it makes one of these.
+        return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
+    }
+    // Widths, areas, diameters and spacings: whole numbers of ordinary size.
+    const double magnitude = std::fabs(value);
+    if (magnitude < 1e15 && magnitude == std::trunc(magnitude)) {
+        char buffer[24];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer,
+                                          static_cast<long long>(magnitude));
+        std::string text = value < 0 ? "-" : "";
+        return text.append(buffer, result.ptr);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string FormatPlainNumber(double value) {
+    if (auto text = CommonNumberText(value)) return std::move(*text);
+    // The shortest round-trip text is the 15-digit rounding whenever it has
+    // at most 15 digits (for normal numbers, whose precision exceeds 15
+    // digits); otherwise round to 15 digits explicitly.
+    const double magnitude = std::fabs(value);
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                std::chars_format::scientific);
+    std::string_view text(buffer, result.ptr - buffer);
+    if (text.find('e') > 16 || magnitude < std::numeric_limits<double>::min()) {  // "d." plus more than 14 digits
+        result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                               std::chars_format::scientific, 14);
+        text = std::string_view(buffer, result.ptr - buffer);
+    }
+    return LayOutDigits(value, text);
+}
+
+std::string FormatExactNumber(double value) {
+    if (auto text = CommonNumberText(value)) return std::move(*text);
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                      std::chars_format::scientific);
+    return LayOutDigits(value, std::string_view(buffer, result.ptr - buffer));
 }
 
 std::string PlainText(const Cell& cell) {

@@ -22,6 +22,11 @@ namespace tavrel {
 // large for a double; a number too small becomes zero.
 double ParseNumberText(std::string_view text);
 
+// Whether the text begins with a number that ParseNumberText reads: after
+// blanks and an optional sign, a digit or a point and a digit. "100kN" does;
+// "", "abc", "-" and full-width digits ("１００") do not, and read as 0.
+bool HasLeadingNumber(std::string_view text);
+
 // The integer part toward zero, still a double (it may exceed any integer type).
 // Inline and without a library call: it runs several times per footing width.
 inline double TruncateTowardZero(double value) {
@@ -43,6 +48,11 @@ std::string FormatSignedNumber(double value);
 // trailing zeros: "600", "247.5", "0.2"; outside 1E-4 up to below 1E+15 the
 // exponent form "1E+15", "1.5E-05". Negative zero shows as "0".
 std::string FormatPlainNumber(double value);
+
+// A number as messages give it: FormatPlainNumber's layout with every digit
+// needed to read back the very same double, so that 8550.000000000002 does
+// not pass for 8550: "8550.000000000002", "2250.5", "1E+300".
+std::string FormatExactNumber(double value);
 
 // A cell as the results list shows it.
 std::string PlainText(const Cell& cell);

@@ -1,5 +1,7 @@
 // tavrel-report: one calculation run from the command line, written exactly
 // as the window's save option writes its report, or as the results list.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -11,6 +13,7 @@
 
 #include "calculation_run.h"
 #include "input_boxes.h"
+#include "input_notice.h"
 #include "report_file.h"
 #include "report_output.h"
 #include "result_list_text.h"
@@ -44,12 +47,17 @@ std::string Usage() {
         "  --NAME=TEXT works as well; TEXT may be empty or begin with '-'.\n"
         "\n"
         "Output:\n"
-        "  -o FILE          write to FILE (created or emptied) instead\n"
+        "  -o FILE          write to FILE instead, created or emptied once the\n"
+        "                   pressure, wall and cover are read; a file error leaves\n"
+        "                   it ending on a whole line\n"
         "  --utf8           write the report in UTF-8 instead of code page 936\n"
         "  --list           write the results list instead: a header line, then one\n"
         "                   line per footing width, tab-separated, UTF-8\n"
         "  --help           show this help\n"
         "  --version        show the version\n"
+        "\n"
+        "An input that holds no number is read as 0, with a line on standard error\n"
+        "beginning \"warning:\".\n"
         "\n"
         "Exit status: 0 done; 1 the run failed (what was written stays written);\n"
         "2 bad usage.\n";
@@ -112,16 +120,17 @@ Options ParseCommandLine(int argc, char** argv) {
     return options;
 }
 
+// The save box is always ticked: the tool's output opens where the window's
+// report would, after the boxes that the report's header shows are read. A
+// run that fails before that point leaves an existing file as it was.
 class CommandLineInputs : public RunInputs {
 public:
-    CommandLineInputs(const std::map<InputBox, std::string>& texts, bool saveBoxTicked)
-        : m_texts(texts), m_saveBox(saveBoxTicked ? 1 : 0) {}
+    explicit CommandLineInputs(const std::map<InputBox, std::string>& texts) : m_texts(texts) {}
     std::string InputText(InputBox box) const override { return m_texts.at(box); }
-    int SaveBoxState() const override { return m_saveBox; }
+    int SaveBoxState() const override { return 1; }
 
 private:
     const std::map<InputBox, std::string>& m_texts;
-    int m_saveBox;
 };
 
 class NoList : public ResultList {
@@ -130,57 +139,74 @@ public:
     void AddResultRow(const ResultRow&) override {}
 };
 
-class NoReport : public ReportSink {
+// The results list as lines of text, LF-ended, in the report's place.
+class ListReport : public ReportSink {
 public:
-    bool OpenReport(const std::string&, const std::string&, const std::string&) override {
-        return false;
-    }
-    void WriteReportRow(const ResultRow&) override {}
-    void CloseReport() override {}
-};
+    explicit ListReport(OpenReportOutput open) : m_open(std::move(open)) {}
 
-// The results list as lines of text, LF-ended.
-class ListLines : public ResultList {
-public:
-    explicit ListLines(ReportOutput& output) : m_output(output) {}
-    void ClearResultList() override {}
-    void AddResultRow(const ResultRow& row) override {
-        m_output.Write(TabSeparated(ResultListColumns(row)) + "\n");
+    bool OpenReport(const std::string&, const std::string&, const std::string&) override {
+        m_output = m_open();
+        m_progress.emplace(1);
+        WriteLine(ResultListHeaderLine() + "\n");
+        m_progress->HeaderLineWritten();
+        return true;
+    }
+    void WriteReportRow(const ResultRow& row) override {
+        WriteLine(TabSeparated(ResultListColumns(row)) + "\n");
+        m_progress->RowLineWritten(row.width.NumberValue());
+    }
+    void CloseReport() override {
+        if (!m_output) return;
+        const std::unique_ptr<ReportOutput> output = std::move(m_output);
+        try {
+            output->Close();
+        } catch (const CalculationFailure& failure) {
+            throw m_progress->Tell(failure);
+        }
     }
 
 private:
-    ReportOutput& m_output;
+    void WriteLine(const std::string& line) {
+        try {
+            m_output->Write(line);
+        } catch (const CalculationFailure& failure) {
+            throw m_progress->Tell(failure);
+        }
+    }
+
+    OpenReportOutput m_open;
+    std::unique_ptr<ReportOutput> m_output;
+    std::optional<OutputProgress> m_progress;
 };
 
-std::unique_ptr<ReportOutput> StandardOutput() {
-    return std::make_unique<FileOutput>(stdout, "standard output");
-}
-
-void WriteReport(const Options& options) {
-    const CommandLineInputs inputs(options.texts, true);
+void Run(const Options& options, const RunInputs& inputs) {
+    const OpenReportOutput open = [&]() -> std::unique_ptr<ReportOutput> {
+        if (options.outputPath) return FileOutput::Create(*options.outputPath);
+        return std::make_unique<FileOutput>(STDOUT_FILENO, "standard output");
+    };
     NoList list;
-    const ReportEncoding encoding = options.utf8 ? ReportEncoding::Utf8 : ReportEncoding::Cp936;
-    if (options.outputPath) {
-        // The same path as the window's dialog, minus the dialog.
-        ReportFile report([&](const SaveDialogSettings&) { return options.outputPath; }, encoding);
+    if (options.list) {
+        ListReport report(open);
         CalculationRun(inputs, list, report);
     } else {
-        ReportFile report(encoding, StandardOutput);
+        ReportFile report(options.utf8 ? ReportEncoding::Utf8 : ReportEncoding::Cp936, open);
         CalculationRun(inputs, list, report);
     }
 }
 
-void WriteList(const Options& options) {
-    const std::unique_ptr<ReportOutput> output =
-        options.outputPath ? FileOutput::Create(*options.outputPath) : StandardOutput();
-    const CommandLineInputs inputs(options.texts, false);
-    ListLines list(*output);
-    NoReport report;
-    // On a failure the output keeps the lines written so far: a file closes
-    // in its destructor, standard output is flushed as the program ends.
-    output->Write(ResultListHeaderLine() + "\n");
-    CalculationRun(inputs, list, report);
-    output->Close();
+// One line per option that holds no number; the run has read it as 0.
+void WarnOfBoxesWithoutNumber(const RunInputs& inputs) {
+    for (const BoxNotice& notice : BoxNotices(inputs)) {
+        const std::string option(InputBoxInfoOf(notice.box).option);
+        if (notice.notice == NumberNotice::FullWidthNumber) {
+            std::fprintf(stderr,
+                         "warning: %s holds full-width digits and was read as 0; use half-width "
+                         "digits (0-9)\n",
+                         option.c_str());
+        } else {
+            std::fprintf(stderr, "warning: %s holds no number and was read as 0\n", option.c_str());
+        }
+    }
 }
 
 }  // namespace
@@ -201,14 +227,16 @@ int main(int argc, char** argv) {
         std::printf("%s %s\n", kProgram, TAVREL_VERSION);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
+    const CommandLineInputs inputs(options.texts);
+    std::optional<std::string> failure;
     try {
-        if (options.list) {
-            WriteList(options);
-        } else {
-            WriteReport(options);
-        }
-    } catch (const std::exception& failure) {
-        std::fprintf(stderr, "%s: %s\n", kProgram, failure.what());
+        Run(options, inputs);
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    WarnOfBoxesWithoutNumber(inputs);
+    if (failure) {
+        std::fprintf(stderr, "%s: %s\n", kProgram, failure->c_str());
         return 1;
     }
     return 0;

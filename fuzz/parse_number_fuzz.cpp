@@ -1,6 +1,7 @@
 // Fuzz target: ParseNumberText against a plain reference reading of the same
 // grammar (the longest prefix matching it, converted by the C library), and
-// blanks inserted anywhere must not change the value.
+// blanks inserted anywhere must not change the value. HasLeadingNumber must
+// say whether the reference found a number.
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -16,8 +17,9 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// nullopt: the number is too large for a double.
-std::optional<double> ReferenceReading(const std::string& raw) {
+// nullopt: the number is too large for a double. `hasNumber`: whether the
+// text begins with one.
+std::optional<double> ReferenceReading(const std::string& raw, bool& hasNumber) {
     std::string text;
     for (char c : raw)
         if (c != ' ' && c != '\t' && c != '\n') text += c;
@@ -35,6 +37,7 @@ std::optional<double> ReferenceReading(const std::string& raw) {
             anyDigit = true;
         }
     }
+    hasNumber = anyDigit;
     if (!anyDigit) return 0.0;
     if (i < text.size() && std::strchr("EeDd", text[i]) && text[i] != '\0') {
         std::size_t j = i + 1;
@@ -71,7 +74,9 @@ bool Same(const std::optional<double>& a, const std::optional<double>& b) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const std::optional<double> value = Parse(text);
-    if (!Same(value, ReferenceReading(text))) std::abort();
+    bool hasNumber = false;
+    if (!Same(value, ReferenceReading(text, hasNumber))) std::abort();
+    if (tavrel::HasLeadingNumber(text) != hasNumber) std::abort();
 
     // The same text with a blank, a tab or a line feed after every few characters.
     std::string spaced;

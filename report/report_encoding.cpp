@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "failure.h"
 
@@ -45,33 +46,32 @@ std::size_t Utf8SequenceLength(std::string_view text) {
     return length;
 }
 
-// Converts the whole text; what the target cannot hold, and what is not a
-// valid sequence of the source, becomes '?'. `SkipLength` says how many
-// bytes of the source one '?' stands for.
-template <typename SkipLength>
-std::string Convert(iconv_t conversion, std::string_view text, SkipLength skipLength) {
-    std::string out;
-    out.reserve(text.size() + text.size() / 2);
-    iconv(conversion, nullptr, nullptr, nullptr, nullptr);
+// The code point of a well-formed UTF-8 sequence.
+char32_t Decode(std::string_view sequence) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(sequence[i]); };
+    static constexpr unsigned char kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t c = byte(0) & kLeadBits[sequence.size()];
+    for (std::size_t i = 1; i < sequence.size(); ++i) c = (c << 6) | (byte(i) & 0x3F);
+    return c;
+}
+
+// Converts one character whole into `out` and gives the number of bytes,
+// which is 0 for the tag characters that the conversion drops; gives
+// nothing when the target cannot hold the character.
+std::optional<std::uint8_t> ConvertWhole(iconv_t conversion, std::string_view text,
+                                         char (&out)[4]) {
     char* in = const_cast<char*>(text.data());
     std::size_t inLeft = text.size();
-    while (inLeft > 0) {
-        char buffer[256];
-        char* outPos = buffer;
-        std::size_t outLeft = sizeof buffer;
-        const std::size_t result = iconv(conversion, &in, &inLeft, &outPos, &outLeft);
-        out.append(buffer, static_cast<std::size_t>(outPos - buffer));
-        if (result != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
-        // EILSEQ (unencodable or malformed) or EINVAL (cut off at the end).
-        std::size_t skip = skipLength(std::string_view(in, inLeft));
-        if (skip == 0 || skip > inLeft) skip = 1;
-        out += '?';
-        in += skip;
-        inLeft -= skip;
-        iconv(conversion, nullptr, nullptr, nullptr, nullptr);
-    }
-    return out;
+    char* outPos = out;
+    std::size_t outLeft = sizeof out;
+    const std::size_t result = iconv(conversion, &in, &inLeft, &outPos, &outLeft);
+    // Back to the initial state, also after a failure halfway.
+    iconv(conversion, nullptr, nullptr, nullptr, nullptr);
+    if (result == static_cast<std::size_t>(-1) || inLeft != 0) return std::nullopt;
+    return static_cast<std::uint8_t>(outPos - out);
 }
+
+constexpr std::size_t kPages = 0x110000 / 256;
 
 iconv_t OpenConversion(const char* to, const char* from) {
     const iconv_t conversion = iconv_open(to, from);
@@ -102,17 +102,71 @@ ReportEncoder::~ReportEncoder() {
     if (m_fromCp936) iconv_close(static_cast<iconv_t>(m_fromCp936));
 }
 
+const ReportEncoder::Character& ReportEncoder::Convert(char32_t codePoint,
+                                                       std::string_view sequence) {
+    if (m_pages.empty()) m_pages.resize(kPages);
+    std::unique_ptr<Page>& page = m_pages[codePoint / 256];
+    if (!page) page = std::make_unique<Page>();
+    Character& character = (*page)[codePoint % 256];
+    if (character.known) return character;
+
+    // Code page 936 is stateless, so a character converts alike alone or
+    // within a text. The UTF-8 report gives back what the code page 936
+    // report holds: the character as code page 936 reads it.
+    const auto cp936 = ConvertWhole(static_cast<iconv_t>(m_toCp936), sequence, character.cp936);
+    const auto utf8 = !cp936          ? cp936
+                      : m_fromCp936 ? ConvertWhole(static_cast<iconv_t>(m_fromCp936),
+                                                   std::string_view(character.cp936, *cp936),
+                                                   character.utf8)
+                                      : cp936;
+    if (cp936 && utf8) {
+        character.cp936Length = *cp936;
+        character.utf8Length = *utf8;
+    } else {
+        character.cp936Length = character.utf8Length = 1;
+        character.cp936[0] = character.utf8[0] = '?';
+    }
+    character.known = true;
+    return character;
+}
+
 EncodedText ReportEncoder::Encode(std::string_view utf8) {
     // Numbers, layout texts and most box texts: the same bytes in both encodings.
     if (IsAscii(utf8)) return {std::string(utf8), utf8.size()};
 
-    std::string cp936 = Convert(static_cast<iconv_t>(m_toCp936), utf8, Utf8SequenceLength);
-    const std::size_t columns = cp936.size();
-    if (m_encoding == ReportEncoding::Cp936) return {std::move(cp936), columns};
-    // Back from code page 936, so that a UTF-8 report says exactly what the
-    // code page 936 report says, '?' included.
-    return {Convert(static_cast<iconv_t>(m_fromCp936), cp936, [](std::string_view) { return std::size_t{1}; }),
-            columns};
+    // Character by character, so that one the code page cannot hold costs no
+    // more than any other.
+    const bool toCp936 = m_encoding == ReportEncoding::Cp936;
+    EncodedText encoded;
+    encoded.bytes.reserve(utf8.size());
+    std::size_t at = 0;
+    while (at < utf8.size()) {
+        const std::string_view rest = utf8.substr(at);
+        if (static_cast<unsigned char>(rest[0]) < 0x80) {
+            encoded.bytes += rest[0];
+            ++encoded.columns;
+            ++at;
+            continue;
+        }
+        const std::size_t length = Utf8SequenceLength(rest);
+        if (length == 0) {
+            // Not UTF-8: each such byte becomes one mark.
+            encoded.bytes += '?';
+            ++encoded.columns;
+            ++at;
+            continue;
+        }
+        const std::string_view sequence = rest.substr(0, length);
+        const Character& character = Convert(Decode(sequence), sequence);
+        if (toCp936) {
+            encoded.bytes.append(character.cp936, character.cp936Length);
+        } else {
+            encoded.bytes.append(character.utf8, character.utf8Length);
+        }
+        encoded.columns += character.cp936Length;
+        at += length;
+    }
+    return encoded;
 }
 
 }  // namespace tavrel

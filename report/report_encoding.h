@@ -2,9 +2,13 @@
 // the report has always been read in, or UTF-8 for tools that want it.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tavrel {
 
@@ -33,12 +37,30 @@ public:
     ReportEncoder& operator=(const ReportEncoder&) = delete;
 
     ReportEncoding Encoding() const { return m_encoding; }
+    // Takes time in proportion to the length of the text, whatever its
+    // characters: each character is converted once per encoder and then
+    // looked up.
     EncodedText Encode(std::string_view utf8);
 
 private:
+    // What one character becomes in each encoding.
+    struct Character {
+        bool known = false;  // converted already
+        std::uint8_t cp936Length = 0;
+        std::uint8_t utf8Length = 0;
+        char cp936[4] = {};
+        char utf8[4] = {};
+    };
+    using Page = std::array<Character, 256>;
+
+    const Character& Convert(char32_t codePoint, std::string_view sequence);
+
     ReportEncoding m_encoding;
     void* m_toCp936 = nullptr;    // iconv_t, UTF-8 to CP936
     void* m_fromCp936 = nullptr;  // iconv_t, CP936 to UTF-8 (UTF-8 reports only)
+    // The characters converted so far, by code point in pages of 256, each
+    // page made when a character of it first appears.
+    std::vector<std::unique_ptr<Page>> m_pages;
 };
 
 }  // namespace tavrel

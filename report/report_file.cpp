@@ -16,6 +16,8 @@ constexpr const char* kCoverLabel = "保护层厚度";
 constexpr std::array<const char*, 10> kColumnCaptions = {
     "宽度", "I", "steel", "steel", "steel", "II", "steel", "steel", "steel", "h0"};
 
+constexpr int kHeaderLines = 2;
+
 }  // namespace
 
 SaveDialogSettings ReportDialogSettings() {
@@ -53,6 +55,7 @@ bool ReportFile::OpenReport(const std::string& pressureText, const std::string& 
     m_output = m_open();
     if (!m_output) return false;
     m_writer.emplace(*m_output, *m_encoder);
+    m_progress.emplace(kHeaderLines);
     try {
         PrintZoneWriter& line = *m_writer;
         line.WriteText(kPressureLabel, ItemSeparator::Joined);
@@ -61,14 +64,19 @@ bool ReportFile::OpenReport(const std::string& pressureText, const std::string& 
         line.WriteText(wallText, ItemSeparator::NextZone);
         line.WriteText(kCoverLabel, ItemSeparator::Joined);
         line.WriteText(coverText, ItemSeparator::LineEnd);
+        m_progress->HeaderLineWritten();
 
         for (std::size_t i = 0; i < kColumnCaptions.size(); ++i) {
             line.WriteText(kColumnCaptions[i], i + 1 < kColumnCaptions.size()
                                                    ? ItemSeparator::NextZone
                                                    : ItemSeparator::LineEnd);
         }
-    } catch (...) {
+        m_progress->HeaderLineWritten();
+    } catch (const CalculationFailure& failure) {
         // The run does not close a report whose opening failed.
+        Release();
+        throw m_progress->Tell(failure);
+    } catch (...) {
         Release();
         throw;
     }
@@ -78,19 +86,28 @@ bool ReportFile::OpenReport(const std::string& pressureText, const std::string& 
 void ReportFile::WriteReportRow(const ResultRow& row) {
     if (!m_writer) throw std::logic_error("report row written without an open report");
     PrintZoneWriter& line = *m_writer;
-    for (const Cell* cell : {&row.width, &row.steelAreaI, &row.layoutI1, &row.layoutI2,
-                             &row.layoutI3, &row.steelAreaII, &row.layoutII1, &row.layoutII2,
-                             &row.layoutII3}) {
-        line.WriteCell(*cell, ItemSeparator::NextZone);
+    try {
+        for (const Cell* cell : {&row.width, &row.steelAreaI, &row.layoutI1, &row.layoutI2,
+                                 &row.layoutI3, &row.steelAreaII, &row.layoutII1, &row.layoutII2,
+                                 &row.layoutII3}) {
+            line.WriteCell(*cell, ItemSeparator::NextZone);
+        }
+        line.WriteCell(row.h0, ItemSeparator::LineEnd);
+    } catch (const CalculationFailure& failure) {
+        throw m_progress->Tell(failure);
     }
-    line.WriteCell(row.h0, ItemSeparator::LineEnd);
+    m_progress->RowLineWritten(row.width.NumberValue());
 }
 
 void ReportFile::CloseReport() {
     if (!m_output) return;
     std::unique_ptr<ReportOutput> output = std::move(m_output);
     m_writer.reset();
-    output->Close();
+    try {
+        output->Close();
+    } catch (const CalculationFailure& failure) {
+        throw m_progress->Tell(failure);
+    }
 }
 
 }  // namespace tavrel

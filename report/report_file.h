@@ -39,7 +39,8 @@ using OpenReportOutput = std::function<std::unique_ptr<ReportOutput>()>;
 // file; a cancelled choice writes no report for this run.
 //
 // Every failure to open, write or close throws CalculationFailure(ReportFile)
-// whose detail names the file and the system's reason. A report is closed by
+// whose detail names the file and the system's reason; a failure to write
+// also tells how far the file got, in whole lines. A report is closed by
 // CloseReport, which the run also calls when it fails after opening, and at
 // the latest by the next OpenReport or the destructor.
 class ReportFile : public ReportSink {
@@ -71,6 +72,7 @@ private:
     std::unique_ptr<ReportEncoder> m_encoder;  // made at the first opening
     std::unique_ptr<ReportOutput> m_output;
     std::optional<PrintZoneWriter> m_writer;
+    std::optional<OutputProgress> m_progress;  // of the report in hand
 };
 
 // The dialog settings that every opening asks the chooser with.

@@ -3,10 +3,21 @@
 #include <cerrno>
 #include <cstring>
 
+#include "input_boxes.h"
 #include "number_rules.h"
 
 namespace tavrel::ui {
 namespace {
+
+// A width exactly as it failed: 8550.000000000001 is not 8550.
+QString Millimetres(double width) {
+    return QString::fromStdString(FormatExactNumber(width)) + QStringLiteral(u" mm");
+}
+
+QString Caption(InputBox box) {
+    const std::string_view caption = InputBoxInfoOf(box).caption;
+    return QString::fromUtf8(caption.data(), qsizetype(caption.size()));
+}
 
 const char* Reason(FailureKind kind) {
     switch (kind) {
@@ -42,6 +53,25 @@ QString FileReason(const CalculationFailure& failure) {
     }
 }
 
+// How far the report file got, in whole lines: "文件中的结果到宽度 3400 mm 为止。"
+QString ExtentSentence(const OutputExtent& extent) {
+    QString text;
+    if (extent.lastRowWidth) {
+        text = QStringLiteral(u"文件中的结果到宽度 ") + Millimetres(*extent.lastRowWidth) +
+               QStringLiteral(u" 为止");
+    } else if (extent.headerLines == 0) {
+        text = QStringLiteral(u"文件是空的");
+    } else if (extent.headerLines < extent.headerLinesInAll) {
+        text = QStringLiteral(u"文件中只有第一行表头");
+    } else {
+        text = extent.headerLinesInAll == 1 ? QStringLiteral(u"文件中只有表头")
+                                            : QStringLiteral(u"文件中只有两行表头");
+    }
+    // Only where the file could not be cut back to its last whole line.
+    if (extent.partOfNextLine) text += QStringLiteral(u"，其后还有不完整的一行");
+    return text + QStringLiteral(u"。");
+}
+
 const QString kStopped = QStringLiteral(u"计算中止，未能完成。");
 
 }  // namespace
@@ -49,13 +79,12 @@ const QString kStopped = QStringLiteral(u"计算中止，未能完成。");
 QString FailureMessage(const CalculationFailure& failure) {
     QString text = kStopped + u'\n' + QStringLiteral(u"原因：") +
                    QString::fromUtf8(Reason(failure.Kind())) + QStringLiteral(u"。");
-    if (failure.Width())
-        text += QStringLiteral(u"\n条基宽度：") +
-                QString::fromStdString(FormatPlainNumber(*failure.Width())) +
-                QStringLiteral(u" mm");
+    if (failure.Box()) text += QStringLiteral(u"\n输入框：") + Caption(*failure.Box());
+    if (failure.Width()) text += QStringLiteral(u"\n条基宽度：") + Millimetres(*failure.Width());
     if (failure.SystemError() != 0) {
         text += QStringLiteral(u"\n文件：") + QString::fromStdString(failure.FileName()) +
                 QStringLiteral(u"\n原因：") + FileReason(failure) + QStringLiteral(u"。");
+        if (failure.Extent()) text += u'\n' + ExtentSentence(*failure.Extent());
     } else if (!failure.Detail().empty()) {
         text += QStringLiteral(u"\n详细：") + QString::fromStdString(failure.Detail());
     }
@@ -65,6 +94,24 @@ QString FailureMessage(const CalculationFailure& failure) {
 QString UnexpectedFailureMessage(const std::exception& error) {
     return kStopped + u'\n' + QStringLiteral(u"原因：程序内部错误（") +
            QString::fromLocal8Bit(error.what()) + QStringLiteral(u"）。");
+}
+
+QString NoticeMessage(const std::vector<BoxNotice>& notices) {
+    if (notices.empty()) return {};
+    QString text = QStringLiteral(u"以下输入框中没有数字，已按 0 计算：");
+    for (const BoxNotice& notice : notices) {
+        text += QStringLiteral(u"\n· ") + Caption(notice.box);
+        if (notice.notice == NumberNotice::FullWidthNumber)
+            text += QStringLiteral(u"（全角数字不能识别，请改用半角数字）");
+    }
+    return text;
+}
+
+QString WarningAfterRun(const std::optional<QString>& failure,
+                        const std::vector<BoxNotice>& notices) {
+    const QString notice = NoticeMessage(notices);
+    if (!failure) return notice;
+    return notice.isEmpty() ? *failure : *failure + QStringLiteral(u"\n\n") + notice;
 }
 
 }  // namespace tavrel::ui

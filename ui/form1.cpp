@@ -23,6 +23,7 @@
 #include "failure.h"
 #include "failure_message.h"
 #include "input_boxes.h"
+#include "input_notice.h"
 #include "results_list.h"
 #include "save_dialog.h"
 #include "status_bar.h"
@@ -187,7 +188,8 @@ void Form1::Command1_Click() {
     }
     // The rows made before a failure stay, and show behind the warning.
     rows.Flush();
-    if (failure) m_warn(this, *failure);
+    const QString warning = WarningAfterRun(failure, BoxNotices(inputs));
+    if (!warning.isEmpty()) m_warn(this, warning);
 }
 
 void Form1::Command3_Click() { close(); }

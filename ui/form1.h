@@ -17,7 +17,8 @@ class QTreeWidget;
 
 namespace tavrel::ui {
 
-// Tells the user why a run failed. The window passes itself as the parent.
+// Tells the user why a run failed and which boxes held no number. The
+// window passes itself as the parent.
 using ShowWarning = std::function<void(QWidget* parent, const QString& text)>;
 
 // The window's own way: a modal warning box titled "Tavrel".
@@ -34,7 +35,8 @@ public:
 
 public Q_SLOTS:
     // One calculation run with the texts of the boxes; a failure leaves the
-    // rows listed so far and is told in a warning box.
+    // rows listed so far and is told in a warning box, which also names the
+    // boxes that held no number.
     void Command1_Click();
     // Ends the program at once: nothing is asked and nothing is kept.
     void Command3_Click();

@@ -175,6 +175,41 @@ TEST(CalculationRun, FailuresStopAtTheFailingStep) {
     }
 }
 
+// The message gives the width exactly as it failed, and names the box whose
+// number was too large by its batch option (the window uses its caption).
+TEST(CalculationRun, FailureMessagesGiveTheExactWidthAndTheBox) {
+    const struct {
+        const char* name;
+        std::map<InputBox, std::string> changes;
+        std::optional<InputBox> box;
+        std::string message;
+    } cases[] = {
+        {"pass 3 starts just above 8550",
+         {{InputBox::Text5, "8550.000000000002"}, {InputBox::Text7, "8600"}}, std::nullopt,
+         "width 8550.000000000002 mm is outside the table (450 to 8550 mm)"},
+        {"pass 2 starts just below 450", {{InputBox::Text3, "449.99999999999994"}}, std::nullopt,
+         "width 449.99999999999994 mm is outside the table (450 to 8550 mm)"},
+        {"empty slot after an off-grid start", {{InputBox::Text3, "2050"}}, std::nullopt,
+         "no design for width 2200 mm"},
+        {"soil pressure", {{InputBox::Text1, "1e400"}}, InputBox::Text1,
+         "number too large in --pressure"},
+        {"cover", {{InputBox::Text10, "-9e999"}}, InputBox::Text10,
+         "number too large in --cover"},
+        {"range 2 width, read when pass 2 begins", {{InputBox::Text5, "1e309"}}, InputBox::Text5,
+         "number too large in --width2"},
+        {"range 3 height, read at the first width of pass 3", {{InputBox::Text8, "1e400"}},
+         InputBox::Text8, "number too large in --height3 at width 3000 mm"},
+        {"moment, no box to blame", {{InputBox::Text1, "1e306"}}, std::nullopt,
+         "number too large at width 600 mm"},
+    };
+    for (const auto& c : cases) {
+        const auto outcome = RunWith(c.changes);
+        ASSERT_TRUE(outcome.failure) << c.name;
+        EXPECT_EQ(outcome.failure->Box(), c.box) << c.name;
+        EXPECT_EQ(outcome.failure->what(), c.message) << c.name;
+    }
+}
+
 TEST(CalculationRun, SlotLimitsAreInclusive) {
     const auto outcome = RunWith({{InputBox::Text7, "8550"}});
     ASSERT_FALSE(outcome.failure);

@@ -138,6 +138,26 @@ TEST(FormatPlainNumber, ShortestTextUpTo15Digits) {
     for (const auto& [in, out] : cases) EXPECT_EQ(FormatPlainNumber(in), out) << in;
 }
 
+// Every digit that tells the double apart, where FormatPlainNumber stops at 15.
+TEST(FormatExactNumber, ReadsBackAsTheSameDouble) {
+    const std::pair<double, const char*> cases[] = {
+        {8550.000000000002, "8550.000000000002"},
+        {449.99999999999994, "449.99999999999994"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {2250.5, "2250.5"},
+        {8550, "8550"},
+        {-0.0, "0"},
+        {-1e12, "-1000000000000"},
+        {1234567890123456, "1.234567890123456E+15"},
+        {1e300, "1E+300"},
+        {std::numeric_limits<double>::denorm_min(), "5E-324"},
+    };
+    for (const auto& [in, out] : cases) {
+        EXPECT_EQ(FormatExactNumber(in), out) << in;
+        EXPECT_EQ(ParseNumberText(out), in) << out;
+    }
+}
+
 TEST(PlainText, ShowsEachKindOfCell) {
     EXPECT_EQ(PlainText(Cell()), "");
     EXPECT_EQ(PlainText(Cell::Number(1300)), "1300");

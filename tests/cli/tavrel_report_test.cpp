@@ -99,12 +99,12 @@ TEST_F(TavrelReportTest, WritesTheGoldenReportsToStandardOutput) {
          {"--pressure", kPushedPressure, "--wall", ""},
          "pushed_zones.txt",
          0,
-         ""},
+         "warning: --wall holds no number and was read as 0\n"},
         {"the same after equals signs",
          {"--pressure=" + kPushedPressure, "--wall="},
          "pushed_zones.txt",
          0,
-         ""},
+         "warning: --wall holds no number and was read as 0\n"},
         {"every input given its initial text",
          {"--pressure", "100", "--wall", "240", "--cover", "50", "--width1", "2000", "--height1",
           "300", "--width2", "3000", "--height2", "350", "--width3", "4000", "--height3", "400"},
@@ -154,12 +154,14 @@ TEST_F(TavrelReportTest, UnwritableOutputFailsWithTheReason) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     const Outcome toStdout = Run({}, "/dev/full");
     EXPECT_EQ(toStdout.status, 1);
-    // Where the full device shows depends on the stream's buffer; the reason does not.
-    EXPECT_EQ(toStdout.err.rfind("tavrel-report: cannot write the report", 0), 0u) << toStdout.err;
-    EXPECT_TRUE(toStdout.err.ends_with(": standard output: No space left on device\n"))
-        << toStdout.err;
-    const Outcome listToStdout = Run({"--list"}, "/dev/full");
-    EXPECT_EQ(listToStdout.status, 1);
+    EXPECT_EQ(toStdout.err,
+              "tavrel-report: cannot write the report: standard output: No space left on device; "
+              "standard output got nothing\n");
+    const Outcome listToFile = Run({"--list", "-o", "/dev/full"});
+    EXPECT_EQ(listToFile.status, 1);
+    EXPECT_EQ(listToFile.err,
+              "tavrel-report: cannot write the report: /dev/full: No space left on device; the "
+              "file is empty\n");
 }
 
 // The UTF-8 report is the code page 936 report, converted: same layout.
@@ -197,6 +199,74 @@ TEST_F(TavrelReportTest, ListWritesTheListColumnsTabSeparated) {
     const fs::path file = Folder() / "list.tsv";
     EXPECT_EQ(Run({"--list", "-o", file.string()}).status, 0);
     EXPECT_EQ(ReadBytes(file), outcome.out);
+}
+
+// An existing file is emptied only where the window's report would open,
+// after the soil pressure, wall and cover are read; a run that fails before
+// that leaves it as it was, one that fails later leaves what it wrote.
+TEST_F(TavrelReportTest, ExistingFileIsKeptUntilTheReportOpens) {
+    const std::string earlier = "an earlier report\r\n";
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+        bool kept;
+    } cases[] = {
+        {"usage error", {"--bogus"}, 2, true},
+        {"soil pressure too large", {"--pressure", "1e400"}, 1, true},
+        {"cover too large, the last box read before opening", {"--cover", "1e400"}, 1, true},
+        {"failure in a range pass: header lines only", {"--width1", "400"}, 1, false},
+        {"failure in the row pass: the rows before it", {"--width1", "2050"}, 1, false},
+    };
+    const fs::path file = Folder() / "JCOUT.TXT";
+    for (const bool list : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (list ? ", --list" : ""));
+            std::vector<std::string> args = c.args;
+            if (list) args.insert(args.begin(), "--list");
+            // What the same run writes to standard output.
+            const Outcome reference = Run(args);
+            args.insert(args.end(), {"-o", file.string()});
+            std::ofstream(file, std::ios::binary) << earlier;
+
+            const Outcome outcome = Run(args);
+            EXPECT_EQ(outcome.status, c.status);
+            EXPECT_EQ(reference.status, c.status);
+            EXPECT_EQ(ReadBytes(file), c.kept ? earlier : reference.out);
+        }
+    }
+}
+
+// A box without a number is read as 0 and told in one line per option;
+// the exit status stays the run's own.
+TEST_F(TavrelReportTest, WarnsOfOptionsWithoutANumber) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    } cases[] = {
+        {"number with a unit", {"--pressure", "100kN"}, 0, ""},
+        {"full-width digits", {"--height1", "３００"}, 0,
+         "warning: --height1 holds full-width digits and was read as 0; use half-width digits "
+         "(0-9)\n"},
+        {"two options, in the order of the help",
+         {"--cover", "-", "--pressure", "abc"}, 0,
+         "warning: --pressure holds no number and was read as 0\n"
+         "warning: --cover holds no number and was read as 0\n"},
+        {"the run then fails", {"--width1="}, 1,
+         "warning: --width1 holds no number and was read as 0\n"
+         "tavrel-report: width 0 mm is outside the table (450 to 8550 mm)\n"},
+    };
+    for (const auto& c : cases) {
+        for (const bool list : {false, true}) {
+            std::vector<std::string> args = c.args;
+            if (list) args.push_back("--list");
+            const Outcome outcome = Run(args);
+            EXPECT_EQ(outcome.status, c.status) << c.name;
+            EXPECT_EQ(outcome.err, c.err) << c.name;
+        }
+    }
 }
 
 TEST_F(TavrelReportTest, BadUsageExitsWithStatus2) {

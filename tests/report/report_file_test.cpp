@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -193,7 +200,7 @@ TEST_F(ReportFileTest, UnopenableFileStopsTheRunBeforeAnyRow) {
     EXPECT_TRUE(fs::is_empty(Folder() / "a folder"));
 }
 
-// A full disk shows when the buffered lines reach the device at the latest.
+// A full disk shows at the first line that does not fit, before any row is listed.
 TEST_F(ReportFileTest, FullDeviceFailsTheRun) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     ReportFile report(Choose("/dev/full"));
@@ -202,7 +209,85 @@ TEST_F(ReportFileTest, FullDeviceFailsTheRun) {
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->Kind(), FailureKind::ReportFile);
     EXPECT_EQ(failure->Detail(), std::string("/dev/full: ") + std::strerror(ENOSPC));
+    EXPECT_EQ(failure->Extent(), OutputExtent{});
+    EXPECT_FALSE(failure->Width());
+    EXPECT_TRUE(list.rows.empty());
     EXPECT_FALSE(report.IsOpen());
+}
+
+// Files of this process fail to grow beyond `bytes`, as on a full disk:
+// the write that crosses the limit takes what fits, the next one fails.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, m_before.rlim_max};
+        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    bool IsSet() const { return m_set; }
+
+private:
+    rlimit m_before{};
+    void (*m_signal)(int) = nullptr;
+    bool m_set = false;
+};
+
+// Wherever the disk fills up, the file ends on a whole line, the list shows
+// the rows that the file holds, and the message says how far the file got.
+TEST_F(ReportFileTest, FullDiskLeavesWholeLinesAndSaysHowFarTheFileGot) {
+    const std::string golden = Golden("default.txt");
+    const struct {
+        const char* name;
+        std::size_t limit;
+        bool stream;  // written as standard output is: not cut back
+        std::string says;
+        std::size_t fileLength;
+    } cases[] = {
+        {"in header line 1", 30, false, "; the file is empty", 0},
+        {"in header line 2", 100, false, "; the file holds only the first header line", 56},
+        {"at a 4 KB boundary", 4096, false, "; the file holds the rows up to 3400 mm", 4043},
+        {"at the last byte", golden.size() - 1, false, "; the file holds the rows up to 3900 mm",
+         4708},
+        {"standard output at a 4 KB boundary", 4096, true,
+         ": standard output: File too large; standard output got the rows up to 3400 mm, then "
+         "part of the next line",
+         4096},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = Folder() / "JCOUT.TXT";
+        const int fd = c.stream ? ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644) : -1;
+        ReportFile report(ReportEncoding::Cp936, [&]() -> std::unique_ptr<ReportOutput> {
+            if (c.stream) return std::make_unique<FileOutput>(fd, "standard output");
+            return FileOutput::Create(path.string());
+        });
+        RecordingList list;
+        std::optional<CalculationFailure> failure;
+        {
+            const FileSizeLimit limit(c.limit);
+            ASSERT_TRUE(limit.IsSet());
+            failure = Run(Ticked(), report, list);
+        }
+        if (fd >= 0) ::close(fd);
+
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->Kind(), FailureKind::ReportFile);
+        EXPECT_TRUE(std::string(failure->what()).ends_with(c.says)) << failure->what();
+        if (!c.stream) {
+            EXPECT_NE(std::string(failure->what()).find(path.string() + ": File too large"),
+                      std::string::npos);
+        }
+        const std::string bytes = ReadBytes(path);
+        EXPECT_EQ(bytes, golden.substr(0, c.fileLength));
+        // The rows of the file, and no more, reached the list.
+        const auto lines = std::count(bytes.begin(), bytes.end(), '\n');
+        EXPECT_EQ(list.rows.size(), static_cast<std::size_t>(std::max<long>(lines - 2, 0)));
+    }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // control stands, how the keyboard moves and what Calculate lists.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QAction>
@@ -19,6 +22,8 @@
 
 namespace tavrel::testing {
 namespace {
+
+using namespace Qt::Literals::StringLiterals;
 
 using Form1Test = WindowTest;
 
@@ -189,6 +194,39 @@ TEST_F(Form1Test, FailedRunWarnsAndKeepsWhatWasListed) {
     Calculate();
     EXPECT_EQ(List().topLevelItemCount(), 35) << "the window stays usable";
     EXPECT_TRUE(warnings.isEmpty());
+}
+
+// A box read as 0 is named by its caption after the run, in the one
+// warning that also tells a failure, which such a box often causes.
+TEST_F(Form1Test, BoxesWithoutANumberAreNamedInOneWarning) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<const char*, QString>> texts;
+        QStringList says;
+        bool failed;
+    } cases[] = {
+        {"number with a unit", {{"Text1", u"100kN"_s}}, {}, false},
+        {"full-width digits", {{"Text4", u"３００"_s}},
+         {u"第1段条基高度（全角数字不能识别，请改用半角数字）"_s}, false},
+        {"empty and letters", {{"Text2", u""_s}, {"Text10", u"abc"_s}},
+         {u"已按 0 计算"_s, u"砌体宽度"_s, u"保护层"_s}, false},
+        {"empty range width, which fails the run", {{"Text3", u" "_s}},
+         {u"计算中止"_s, u"条基宽度：0 mm"_s, u"已按 0 计算"_s, u"第1段宽度上限"_s}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const InputBoxInfo& info : kInputBoxes)
+            Box(std::string(info.name).c_str()).setText(QString::fromUtf8(info.initialText));
+        for (const auto& [box, text] : c.texts) Box(box).setText(text);
+        warnings.clear();
+
+        Calculate();
+
+        ASSERT_EQ(warnings.size(), c.says.isEmpty() ? 0 : 1);
+        for (const QString& part : c.says)
+            EXPECT_TRUE(warnings[0].contains(part)) << warnings[0].toStdString();
+        EXPECT_EQ(List().topLevelItemCount() == 0, c.failed);
+    }
 }
 
 TEST_F(Form1Test, SaveBoxTogglesBetweenTwoStates) {

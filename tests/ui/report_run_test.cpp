@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "failure.h"
+#include "input_notice.h"
 #include "recording_sinks.h"
 #include "report_file.h"
 #include "results_list.h"
@@ -28,10 +29,11 @@ TEST_F(SavedReportTest, FileIsByteForByteTheBatchToolsReport) {
         const char* pressure;
         const char* wall;
         const char* cover;
+        bool boxReadAsZero;  // then a notice, not a failure
     } cases[] = {
-        {"initial texts", "100", "240", "50"},
-        {"blanks, units and Chinese in the header texts", " 100 kN", "240毫米", "５０"},
-        {"empty wall width", "100", "", "50"},
+        {"initial texts", "100", "240", "50", false},
+        {"blanks, units and Chinese in the header texts", " 100 kN", "240毫米", "５０", true},
+        {"empty wall width", "100", "", "50", true},
     };
     TickSaveBox();
     for (const auto& c : cases) {
@@ -42,9 +44,13 @@ TEST_F(SavedReportTest, FileIsByteForByteTheBatchToolsReport) {
         const QString path = PathOf("JCOUT.TXT");
         chosenFile = path.toStdString();
 
+        warnings.clear();
         Calculate();
 
-        ASSERT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
+        ASSERT_EQ(warnings.size(), c.boxReadAsZero ? 1 : 0) << warnings.join(u'\n').toStdString();
+        if (c.boxReadAsZero) {
+            EXPECT_FALSE(warnings[0].contains(u"计算中止"));
+        }
         const QByteArray expected = BatchToolOutput(
             {QStringLiteral("--pressure=") + QString::fromUtf8(c.pressure),
              QStringLiteral("--wall=") + QString::fromUtf8(c.wall),
@@ -76,19 +82,36 @@ TEST_F(SavedReportTest, CancelledChooserLeavesAnExistingFileAlone) {
 }
 
 // The warning names the file and the reason, so the engineer can pick
-// another folder.
+// another folder, and how far a file that filled up got.
 TEST_F(SavedReportTest, UnwritableFileIsToldWithItsName) {
+    const struct {
+        const char* name;
+        QString path;
+        QString reason;
+        QString extent;  // how far the file got; empty: no file was made
+    } cases[] = {
+        {"folder that does not exist", PathOf("no such folder/JCOUT.TXT"),
+         QStringLiteral(u"原因：文件夹不存在。"), QString()},
+        {"full device", QStringLiteral("/dev/full"), QStringLiteral(u"原因：磁盘空间不足。"),
+         QStringLiteral(u"文件是空的。")},
+    };
     TickSaveBox();
-    const QString path = PathOf("no such folder/JCOUT.TXT");
-    chosenFile = path.toStdString();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.path.startsWith(u"/dev/") && !QFile::exists(c.path)) continue;
+        chosenFile = c.path.toStdString();
+        warnings.clear();
 
-    Calculate();
+        Calculate();
 
-    ASSERT_EQ(warnings.size(), 1);
-    EXPECT_TRUE(warnings[0].contains(QStringLiteral(u"文件：") + path)) << warnings[0].toStdString();
-    EXPECT_TRUE(warnings[0].contains(QStringLiteral(u"原因：文件夹不存在")))
-        << warnings[0].toStdString();
-    EXPECT_EQ(List().topLevelItemCount(), 0);
+        ASSERT_EQ(warnings.size(), 1);
+        const QString& warning = warnings[0];
+        EXPECT_TRUE(warning.contains(QStringLiteral(u"文件：") + c.path)) << warning.toStdString();
+        EXPECT_TRUE(warning.contains(c.reason)) << warning.toStdString();
+        EXPECT_TRUE(warning.contains(c.extent)) << warning.toStdString();
+        EXPECT_FALSE(warning.contains(u"条基宽度")) << warning.toStdString();
+        EXPECT_EQ(List().topLevelItemCount(), 0);
+    }
 
     chosenFile = PathOf("JCOUT.TXT").toStdString();
     Calculate();
@@ -96,7 +119,8 @@ TEST_F(SavedReportTest, UnwritableFileIsToldWithItsName) {
 }
 
 // Whatever is typed, the window lists what the core makes of the same texts,
-// warns exactly when the core fails, and writes the same report bytes.
+// warns exactly when the core fails or a box holds no number, and writes the
+// same report bytes.
 TEST_F(SavedReportTest, HostileTextsInEveryBoxEndInRowsOrAWarning) {
     const struct {
         const char* name;
@@ -157,7 +181,13 @@ TEST_F(SavedReportTest, HostileTextsInEveryBoxEndInRowsOrAWarning) {
             QList<QStringList> expected;
             for (const ResultRow& row : expectedRows.rows) expected << ui::ListTexts(row);
             EXPECT_EQ(Rows(), expected);
-            EXPECT_EQ(warnings.size(), coreFailed ? 1 : 0);
+            // A box read as 0 is told as well, in the same single warning.
+            const bool readAsZero = NoticeOfText(t.text.toStdString()) != NumberNotice::None;
+            ASSERT_EQ(warnings.size(), coreFailed || readAsZero ? 1 : 0);
+            if (readAsZero) {
+                EXPECT_TRUE(warnings[0].contains(QString::fromUtf8(info.caption.data(),
+                                                                   qsizetype(info.caption.size()))));
+            }
             EXPECT_EQ(FileBytes(windowFile), FileBytes(coreFile));
         }
     }
