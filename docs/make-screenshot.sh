@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Makes docs/window.png: tavrel after one Calculate with the initial texts,
-# on a virtual X display exactly the window's size. Needs xvfb, xdotool,
+# on a virtual X display exactly the window's size; then docs/warning.png: the
+# warning after a run whose first range width is left empty and whose first
+# height is typed in full-width digits. Needs xvfb, xdotool,
 # fonts-wqy-microhei and imagemagick (for `import`).
 # Usage: docs/make-screenshot.sh [path/to/tavrel]
 set -euo pipefail
 tavrel=$(realpath "${1:-build/ui/tavrel}")
-out=$(realpath "$(dirname "$0")")/window.png
+docs=$(realpath "$(dirname "$0")")
 
 if [ -z "${TAVREL_ON_XVFB:-}" ]; then
   export TAVREL_ON_XVFB=1
@@ -29,5 +31,18 @@ sleep 0.5
 # Calculate (Command1 at 456,8, 57x25 pixels).
 xdotool mousemove --window "$window" 484 20 click 1 mousemove 0 0
 sleep 1
-import -window root "$out"
-echo "wrote $out"
+import -window root "$docs/window.png"
+echo "wrote $docs/window.png"
+
+# Text3 (168,8, 41x18 pixels) emptied, Text4 (272,8) in full-width digits.
+xdotool mousemove --window "$window" 188 17 click 1 key ctrl+a BackSpace
+xdotool mousemove --window "$window" 296 17 click 1 key ctrl+a
+xdotool type --delay 50 '３００'
+xdotool mousemove --window "$window" 484 20 click 1 mousemove 0 0
+for _ in $(seq 25); do
+  [ "$(xdotool search --onlyvisible --name '^Tavrel$' 2>/dev/null | wc -l)" -ge 2 ] && break
+  sleep 0.2
+done
+sleep 0.5
+import -window root "$docs/warning.png"
+echo "wrote $docs/warning.png"
