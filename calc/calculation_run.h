@@ -40,6 +40,10 @@ using WidthTable = std::array<WidthSlot, kWidthSlots>;
 // even a 32-bit integer.
 std::int32_t SlotOfWidth(double width);
 
+// SlotOfWidth for a width that must have a slot: throws
+// CalculationFailure(NoSlot) with the width outside 0..80.
+std::int32_t CheckedSlotOfWidth(double width);
+
 // Designs the footing section of width w and height h per metre of footing
 // length and stores h0 and both steel areas in the width's slot. Throws
 // CalculationFailure (with the width) when the width has no slot or a step

@@ -3,20 +3,26 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "calculation_run.h"
+#include "calculation_sheet.h"
 #include "input_boxes.h"
 #include "input_notice.h"
+#include "number_rules.h"
 #include "report_file.h"
 #include "report_output.h"
 #include "result_list_text.h"
+#include "run_record.h"
 
 namespace {
 
@@ -53,6 +59,8 @@ std::string Usage() {
         "  --utf8           write the report in UTF-8 instead of code page 936\n"
         "  --list           write the results list instead: a header line, then one\n"
         "                   line per footing width, tab-separated, UTF-8\n"
+        "  --sheet WIDTH    write the calculation sheet of the row for WIDTH mm\n"
+        "                   instead: how the row came about, step by step, UTF-8\n"
         "  --help           show this help\n"
         "  --version        show the version\n"
         "\n"
@@ -60,7 +68,7 @@ std::string Usage() {
         "beginning \"warning:\".\n"
         "\n"
         "Exit status: 0 done; 1 the run failed (what was written stays written);\n"
-        "2 bad usage.\n";
+        "with --sheet, 1 when the run has no row for WIDTH; 2 bad usage.\n";
     return usage;
 }
 
@@ -69,6 +77,7 @@ struct Options {
     std::optional<std::string> outputPath;
     bool utf8 = false;
     bool list = false;
+    std::optional<double> sheetWidth;
     bool help = false;
     bool version = false;
 };
@@ -103,6 +112,13 @@ Options ParseCommandLine(int argc, char** argv) {
             options.list = true;
         } else if (arg == "-o") {
             options.outputPath = value(arg);
+        } else if (arg == "--sheet") {
+            const std::string width = value(arg);
+            double number = 0;
+            const auto [end, error] = std::from_chars(width.data(), width.data() + width.size(), number);
+            if (error != std::errc() || end != width.data() + width.size() || !std::isfinite(number))
+                throw UsageError{"option '--sheet' needs a width in mm, not '" + width + "'"};
+            options.sheetWidth = number;
         } else {
             const std::size_t equals = arg.find('=');
             const std::string_view name = arg.substr(0, equals);
@@ -117,6 +133,7 @@ Options ParseCommandLine(int argc, char** argv) {
                 equals == std::string_view::npos ? value(name) : std::string(arg.substr(equals + 1));
         }
     }
+    if (options.list && options.sheetWidth) throw UsageError{"choose one of '--list' and '--sheet'"};
     return options;
 }
 
@@ -137,6 +154,16 @@ class NoList : public ResultList {
 public:
     void ClearResultList() override {}
     void AddResultRow(const ResultRow&) override {}
+};
+
+// A sheet needs the run alone: no report, whatever the save box says.
+class NoReport : public ReportSink {
+public:
+    bool OpenReport(const std::string&, const std::string&, const std::string&) override {
+        return false;
+    }
+    void WriteReportRow(const ResultRow&) override {}
+    void CloseReport() override {}
 };
 
 // The results list as lines of text, LF-ended, in the report's place.
@@ -179,11 +206,44 @@ private:
     std::optional<OutputProgress> m_progress;
 };
 
+// Why a run has no sheet for this width, as one line.
+std::string NoSheetReason(const RunRecord& record, double width) {
+    const std::optional<RunFailure>& failure = record.failure;
+    if (failure && failure->width == width) return failure->message;
+    const std::string asked = "no row for width " + FormatPlainNumber(width) + " mm";
+    if (failure && (failure->stage != RunStage::RowPass || !failure->width || width > *failure->width))
+        return asked + ": the run stopped before it: " + failure->message;
+    if (record.rows.empty()) return asked + ": the run lists no rows";
+    return asked + ": the run lists " + PlainText(record.rows.front().width) + " to " +
+           PlainText(record.rows.back().width) + " mm, every 100 mm";
+}
+
+// The sheet of one listed row, also of a run that failed after it. A width
+// without a row fails with the reason.
+void WriteSheet(double width, const RunInputs& inputs, const OpenReportOutput& open) {
+    NoList list;
+    NoReport report;
+    RunRecord record;
+    try {
+        CalculationRun(inputs, list, report, record);
+    } catch (const CalculationFailure&) {
+        // Kept in the record.
+    }
+    if (!record.RowOfWidth(width)) throw std::runtime_error(NoSheetReason(record, width));
+    const std::unique_ptr<ReportOutput> output = open();
+    output->Write(SheetText(*BuildCalculationSheet(record, width)));
+    output->Close();
+}
+
 void Run(const Options& options, const RunInputs& inputs) {
     const OpenReportOutput open = [&]() -> std::unique_ptr<ReportOutput> {
         if (options.outputPath) return FileOutput::Create(*options.outputPath);
         return std::make_unique<FileOutput>(STDOUT_FILENO, "standard output");
     };
+    if (options.sheetWidth) {
+        WriteSheet(*options.sheetWidth, inputs, open);
+        return;
+    }
     NoList list;
     if (options.list) {
         ListReport report(open);

@@ -1,11 +1,12 @@
 // The results list as plain text: its column headers and, for each row, the
-// ten column texts in the list's own order. For the batch tool's --list and
-// anything else that copies the table (a spreadsheet takes tab-separated
-// lines).
+// ten column texts in the list's own order. The window's list, its copy and
+// the batch tool's --list all take their texts from here (a spreadsheet
+// takes tab-separated lines).
 #pragma once
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "calculation_run.h"
 
@@ -25,5 +26,9 @@ std::string TabSeparated(const std::array<std::string, 10>& columns);
 
 // The header line, tab-separated, with no line end.
 std::string ResultListHeaderLine();
+
+// The header line and then the rows, tab-separated, each line ended by a
+// line feed: what the list's copy puts on the clipboard.
+std::string ResultListText(const std::vector<const ResultRow*>& rows);
 
 }  // namespace tavrel

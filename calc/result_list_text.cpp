@@ -26,4 +26,10 @@ std::string ResultListHeaderLine() {
     return TabSeparated(headers);
 }
 
+std::string ResultListText(const std::vector<const ResultRow*>& rows) {
+    std::string text = ResultListHeaderLine() + '\n';
+    for (const ResultRow* row : rows) text += TabSeparated(ResultListColumns(*row)) + '\n';
+    return text;
+}
+
 }  // namespace tavrel

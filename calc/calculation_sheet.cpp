@@ -1,0 +1,358 @@
+#include "calculation_sheet.h"
+
+#include <string_view>
+
+#include "input_boxes.h"
+#include "number_rules.h"
+
+namespace tavrel {
+namespace {
+
+// Every number as the results list writes it.
+std::string N(double value) { return FormatPlainNumber(value); }
+
+// A number inside a formula: a negative one in brackets, so that
+// "2000 − (−240)" reads as it is meant.
+std::string Op(double value) {
+    if (value >= 0) return N(value);
+    // Appended: g++ 12 takes "(" + text + ")" for overlapping copies.
+    std::string text = "(";
+    text += N(value);
+    text += ')';
+    return text;
+}
+
+std::string Mm(double value) { return N(value) + " mm"; }
+
+// The symbols of the nine inputs, in InputBox order (Text1 .. Text8, Text10).
+constexpr std::array<const char*, 9> kSymbols = {"q", "a", "R1", "h1", "R2", "h2", "R3", "h3", "c"};
+
+constexpr std::array<const char*, 3> kPassNames = {"第1段", "第2段", "第3段"};
+constexpr std::array<const char*, 2> kGradeNames = {"I 级钢筋", "II 级钢筋"};
+constexpr std::array<const char*, 2> kGradeShort = {"I", "II"};
+constexpr std::array<const char*, 3> kDiameterNames = {"d1", "d2", "d3"};
+
+// A typed text as one line can show it: control characters become '?', and
+// a long text is cut at a character boundary.
+std::string Shown(std::string_view text) {
+    constexpr std::size_t kLongest = 40;
+    std::string shown;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (shown.size() >= kLongest && (byte & 0xC0) != 0x80) return shown + "…";
+        shown += byte < 0x20 || byte == 0x7F ? '?' : text[i];
+    }
+    return shown;
+}
+
+SheetSection InputsSection(const RunRecord& record) {
+    SheetSection section{"输入", {}};
+    const DesignInputs& in = record.inputs;
+    const std::array<double, 9> values = {in.netPressure,  in.wallWidth,   in.rangeWidth1,
+                                          in.rangeHeight1, in.rangeWidth2, in.rangeHeight2,
+                                          in.rangeWidth3,  in.rangeHeight3, in.cover};
+    for (const InputBoxInfo& info : kInputBoxes) {
+        const std::size_t at = IndexOf(info.box);
+        std::string line = std::string(info.caption) + " " + kSymbols[at] + " = " + N(values[at]) +
+                           " " + std::string(info.unit);
+        // What was typed, where the number alone would not say it.
+        const std::string& text = record.Text(info.box);
+        if (text != N(values[at])) line += "（输入 “" + Shown(text) + "”）";
+        section.lines.push_back(line);
+    }
+    return section;
+}
+
+// The first and last width of range pass 1, 2 or 3.
+std::pair<double, double> PassExtent(const DesignInputs& in, int pass) {
+    switch (pass) {
+        case 1: return {600, in.rangeWidth1};
+        case 2: return {in.rangeWidth1, in.rangeWidth2};
+        default: return {in.rangeWidth2, in.rangeWidth3};
+    }
+}
+
+std::string PassName(int pass) { return kPassNames[static_cast<std::size_t>(pass - 1)]; }
+
+// Which design stands behind a width: a listed row's, or the one a run
+// was making when it failed there.
+SlotRecord DesignBehind(const RunRecord& record, double width, bool listed) {
+    const RunStage stage = record.failure ? record.failure->stage : RunStage::Done;
+    if (!listed && stage >= RunStage::Pass1 && stage <= RunStage::Pass3) {
+        const int pass = static_cast<int>(stage) - static_cast<int>(RunStage::Pass1) + 1;
+        return {{pass, width, RangeHeight(record.inputs, pass)}, {}};
+    }
+    try {
+        const std::int32_t k = SlotOfWidth(width);
+        if (k >= 0 && k < kWidthSlots) return record.slots[static_cast<std::size_t>(k)];
+    } catch (const CalculationFailure&) {
+    }
+    return {};
+}
+
+SheetSection DesignSectionOf(const RunRecord& record, double width, const SlotRecord& slot,
+                             bool listed) {
+    SheetSection section{"设计宽度与条基高度", {}};
+    const SlotDesign& design = slot.design;
+    const std::string subject = listed ? "本行宽度 " : "宽度 ";
+    if (design.pass == 0) {
+        section.lines.push_back(subject + Mm(width) + " 没有设计：宽度表中这一宽度的位置没有任何一段设计过。");
+        return section;
+    }
+    const auto [from, to] = PassExtent(record.inputs, design.pass);
+    const std::string pass = PassName(design.pass);
+    section.lines.push_back(subject + Mm(width) + " 由" + pass + "（" + N(from) + " 至 " + Mm(to) +
+                            "）以条基高度 h" + std::to_string(design.pass) + " = " +
+                            Mm(design.height) + " 设计。");
+
+    if (design.width != width) {
+        // Off the 100 mm grid: the slot is shared with the row's width.
+        const double index = design.width / 100 - 5;
+        section.lines.push_back(pass + "从 " + Mm(from) +
+                                " 起每隔 100 mm 设计一个宽度，不在 100 mm 的整数倍上：设计宽度 " +
+                                Mm(design.width) + " 与" + subject + Mm(width) +
+                                " 在宽度表中是同一位置（" + N(design.width) + " / 100 − 5 = " +
+                                N(index) + "，取最近的整数，恰为一半时取偶数：" +
+                                std::to_string(SlotOfWidth(design.width)) + "），所以列出的是 b = " +
+                                Mm(design.width) + " 的设计，以下计算都用 b = " + Mm(design.width) +
+                                "。");
+    }
+    if (slot.replaced.pass != 0) {
+        const SlotDesign& earlier = slot.replaced;
+        if (earlier.width == design.width) {
+            section.lines.push_back(
+                Mm(design.width) + " 既是" + PassName(earlier.pass) + "的终点，也是" + pass +
+                "的起点：" + PassName(earlier.pass) + "先以 h = " + Mm(earlier.height) + " 设计，" +
+                pass + "又以 h = " + Mm(design.height) + " 重新设计，以后者为准。");
+        } else {
+            section.lines.push_back("宽度表的这一位置先由" + PassName(earlier.pass) + "以 b = " +
+                                    Mm(earlier.width) + "、h = " + Mm(earlier.height) + " 设计，后由" +
+                                    pass + "以 b = " + Mm(design.width) + "、h = " +
+                                    Mm(design.height) + " 重新设计，以后者为准。");
+        }
+    }
+    if (listed && record.failure) {
+        section.lines.push_back(
+            record.failure->width
+                ? "本次计算在宽度 " + Mm(*record.failure->width) + " 处中止；本行在此之前已经列出，结果有效。"
+                : "本次计算在列出本行之后中止；本行结果有效。");
+    }
+    return section;
+}
+
+SheetSection MomentSection(const SectionSteps& s) {
+    const std::string o = Op(s.overhang);
+    return {"弯矩",
+            {"b − a = " + N(s.w) + " − " + Op(s.a) + " = " + Mm(s.overhang),
+             "M = q × 0.5 × (b − a) × (b − a) / 4",
+             "  = " + Op(s.q) + " × 0.5 × " + o + " × " + o + " / 4",
+             "  = " + N(s.moment) + " N·mm/m",
+             "（逐步：" + N(s.momentSteps[0]) + "，" + N(s.momentSteps[1]) + "，" +
+                 N(s.momentSteps[2]) + "，" + N(s.momentSteps[3]) + "）"}};
+}
+
+SheetSection ShearSection(const SectionSteps& s) {
+    SheetSection section{
+        "抗剪验算",
+        {"所需有效高度 r = q × 0.5 × (b − a) / 0.07 / 10000",
+         "  = " + Op(s.q) + " × 0.5 × " + Op(s.overhang) + " / 0.07 / 10000 = " + Mm(s.required),
+         "（逐步：" + N(s.requiredSteps[0]) + "，" + N(s.requiredSteps[1]) + "，" +
+             N(s.requiredSteps[2]) + "，" + N(s.requiredSteps[3]) + "）",
+         "h − c = " + N(s.h) + " − " + Op(s.c) + " = " + Mm(s.heightLessCover)}};
+    if (s.raised) {
+        section.lines.push_back("h − c = " + Mm(s.heightLessCover) + " < r = " + Mm(s.required) +
+                                "：h0 提高到 r 以上的下一个 50 的倍数");
+        section.lines.push_back("h0 = 50 × (取整(r / 50) + 1) = 50 × (取整(" + N(s.requiredOver50) +
+                                ") + 1) = 50 × " + N(s.raisedSteps) + " = " + Mm(s.h0));
+    } else {
+        section.lines.push_back("h − c = " + Mm(s.heightLessCover) + " ≥ r = " + Mm(s.required) +
+                                "：h0 不提高，h0 = " + Mm(s.h0));
+    }
+    return section;
+}
+
+SheetSection AreasSection(const SectionSteps& s) {
+    SheetSection section{"钢筋面积", {"M / 0.9 = " + N(s.moment) + " / 0.9 = " + N(s.lever)}};
+    for (std::size_t g = 0; g < 2; ++g) {
+        const GradeArea& area = g == 0 ? s.gradeI : s.gradeII;
+        section.lines.push_back(std::string(kGradeNames[g]) + "（f_y = " + N(area.strength) +
+                                " N/mm²）：A_s = M / 0.9 / f_y / h0 = " + N(s.lever) + " / " +
+                                N(area.strength) + " / " + Op(s.h0) + " = " + N(area.exact) +
+                                "，取整 " + N(area.steelArea) + " mm²/m");
+    }
+    return section;
+}
+
+SheetSection LayoutSection(std::size_t grade, const LayoutSteps& l) {
+    SheetSection section{std::string(kGradeNames[grade]) + "配筋（A_s = " + N(l.area) + " mm²/m）",
+                         {}};
+    auto& lines = section.lines;
+    if (l.noSteel) {
+        lines.push_back("A_s = 0：不需要钢筋，三种配筋都取 6-300（6 mm 钢筋，间距 300 mm）");
+        return section;
+    }
+    const std::string underRoot = "A_s × 0.6 / 3.1415926 = " + Op(l.area) + " × 0.6 / 3.1415926 = " +
+                                  N(l.diameterSteps[1]);
+    if (l.reached == LayoutStage::Started) {
+        lines.push_back(underRoot + " < 0：负数不能开方");
+        return section;
+    }
+    lines.push_back(underRoot);
+    lines.push_back("150 mm 间距时所需直径 d150 = √(A_s × 0.6 / 3.1415926) = √" +
+                    N(l.diameterSteps[1]) + " = " + Mm(l.diameterAt150));
+    lines.push_back("d1 = 2 × (取整(0.5 × d150) − 1) = 2 × (取整(" + N(l.halfDiameter) +
+                    ") − 1) = " + Mm(l.firstUnlimited));
+    std::string limits = "d1 不小于 6 mm，大于 22 mm 时取 25 mm：";
+    if (l.raisedTo6) {
+        limits += N(l.firstUnlimited) + " < 6，取 d1 = 6 mm";
+    } else if (l.firstAbove22) {
+        limits += N(l.firstUnlimited) + " > 22，取 d1 = 25 mm";
+    } else {
+        limits += "d1 = " + Mm(l.choices[0].diameter);
+    }
+    lines.push_back(limits);
+    const auto next = [&](const char* name, const char* plus, double unlimited) {
+        std::string line = std::string(name) + " = d1 + " + plus + " = " + Mm(unlimited);
+        if (unlimited > 22) line += " > 22 mm，取 25 mm";
+        lines.push_back(line);
+    };
+    next("d2", "2", l.secondUnlimited);
+    next("d3", "4", l.thirdUnlimited);
+    if (l.reached != LayoutStage::Done) return section;
+
+    lines.push_back("间距 s = 10 × 取整(314.15926 × d × d / 4 / A_s)，即向下取到 10 mm；"
+                    "超过 300 mm 时取 6-300");
+    for (std::size_t i = 0; i < 3; ++i) {
+        const BarChoice& c = l.choices[i];
+        std::string line = std::string(kDiameterNames[i]) + " = " + Mm(c.diameter) + "：314.15926 × " +
+                           N(c.diameter) + " × " + N(c.diameter) + " / 4 / " + Op(l.area) + " = " +
+                           N(c.spacingSteps[3]) + "，s = 10 × " + N(c.wholeTens) + " = " +
+                           Mm(c.spacing);
+        if (c.tooWide) {
+            line += " > 300 mm，间距过大 →" + std::string(c.Text());
+        } else {
+            line += " →" + std::string(c.Text());
+        }
+        lines.push_back(line);
+    }
+    return section;
+}
+
+SectionFigure FigureOf(double width, const SectionSteps& s,
+                       const std::array<std::optional<LayoutSteps>, 2>& layouts) {
+    SectionFigure figure;
+    figure.width = width;
+    figure.wallWidth = s.a;
+    figure.cover = s.c;
+    figure.h0 = s.h0;
+    figure.height = s.h0 + s.c;
+    for (std::size_t g = 0; g < 2; ++g) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            const BarChoice& choice = layouts[g]->choices[i];
+            FigureLayout layout;
+            layout.grade = static_cast<int>(g + 1);
+            layout.number = static_cast<int>(i + 1);
+            layout.text = std::string(choice.Text());
+            layout.caption = std::string(kGradeShort[g]) + " 级 " + std::to_string(i + 1) + "：" +
+                             layout.text;
+            // " 6-300" reads as 6 mm bars at 300 mm.
+            layout.diameter = choice.tooWide ? 6 : choice.diameter;
+            layout.spacing = choice.tooWide ? 300 : choice.spacing;
+            figure.layouts.push_back(std::move(layout));
+        }
+    }
+    return figure;
+}
+
+// The message's lines, one sheet line each.
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::optional<CalculationSheet> BuildCalculationSheet(const RunRecord& record, double width) {
+    const ResultRow* row = record.RowOfWidth(width);
+    const bool failedHere = !row && record.failure && record.failure->width == width;
+    if (!row && !failedHere) return std::nullopt;
+
+    CalculationSheet sheet;
+    sheet.width = width;
+    sheet.title = "计算过程：条基宽度 b = " + Mm(width);
+    sheet.sections.push_back(InputsSection(record));
+    const SlotRecord slot = DesignBehind(record, width, row != nullptr);
+    sheet.sections.push_back(DesignSectionOf(record, width, slot, row != nullptr));
+
+    // Designed again, by the very function the run used, so the digits are
+    // the run's; a failed width stops where the run stopped.
+    if (slot.design.pass != 0) {
+        SectionSteps steps{};
+        try {
+            DesignSection(record.inputs, slot.design.width, slot.design.height, steps);
+        } catch (const CalculationFailure&) {
+        }
+        sheet.section = steps;
+        if (steps.reached >= SectionStage::Moment) sheet.sections.push_back(MomentSection(steps));
+        if (steps.reached >= SectionStage::Depth) sheet.sections.push_back(ShearSection(steps));
+        if (steps.reached == SectionStage::Areas) {
+            sheet.sections.push_back(AreasSection(steps));
+            for (std::size_t g = 0; g < 2; ++g) {
+                LayoutSteps layout{};
+                try {
+                    ChooseBarLayouts(g == 0 ? steps.gradeI.steelArea : steps.gradeII.steelArea,
+                                     layout);
+                } catch (const CalculationFailure&) {
+                }
+                sheet.layouts[g] = layout;
+                sheet.sections.push_back(LayoutSection(g, layout));
+            }
+            if (sheet.layouts[0]->reached == LayoutStage::Done &&
+                sheet.layouts[1]->reached == LayoutStage::Done)
+                sheet.figure = FigureOf(width, steps, sheet.layouts);
+        }
+    }
+    if (failedHere) sheet.sections.push_back({"计算中止", Lines(record.failure->message)});
+    return sheet;
+}
+
+std::string NumberedHeading(std::size_t number, const std::string& heading) {
+    static constexpr std::array<const char*, 10> kDigits = {"〇", "一", "二", "三", "四",
+                                                            "五", "六", "七", "八", "九"};
+    std::string numeral;
+    if (number >= 100) {
+        numeral = std::to_string(number);
+    } else {
+        const std::size_t tens = number / 10, ones = number % 10;
+        if (tens > 1) numeral += kDigits[tens];
+        if (tens > 0) numeral += "十";
+        if (ones > 0 || tens == 0) numeral += kDigits[ones];
+    }
+    return numeral + "、" + heading;
+}
+
+std::string SheetText(const CalculationSheet& sheet) {
+    std::string text = sheet.title;
+    text += '\n';
+    for (std::size_t i = 0; i < sheet.sections.size(); ++i) {
+        const SheetSection& section = sheet.sections[i];
+        text += '\n';
+        text += NumberedHeading(i + 1, section.heading);
+        text += '\n';
+        for (const std::string& line : section.lines) {
+            text += "  ";
+            text += line;
+            text += '\n';
+        }
+    }
+    return text;
+}
+
+}  // namespace tavrel

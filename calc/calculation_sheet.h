@@ -1,0 +1,68 @@
+// The calculation sheet of one footing width: how its row came about, step
+// by step with the numbers the run used, in Chinese, plus what a drawing of
+// the section needs. The window, the batch tool and printed documents all
+// render this one structure.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bar_layout.h"
+#include "run_record.h"
+#include "section_steps.h"
+
+namespace tavrel {
+
+// A heading and its lines; a sheet is a list of these, so that further
+// sections (checks, notes) can be added without touching the others.
+struct SheetSection {
+    std::string heading;
+    std::vector<std::string> lines;
+};
+
+// One of a row's six bar layouts, as the drawing shows it.
+struct FigureLayout {
+    int grade = 1;         // 1 or 2 (grade I or II)
+    int number = 1;        // 1 to 3 within its grade
+    std::string text;      // the layout text as listed: " 8@ 70", " 6-300"
+    std::string caption;   // what a chooser offers: "I 级 1： 8@ 70"
+    double diameter = 0;   // mm
+    double spacing = 0;    // mm; " 6-300" is 6 mm at 300 mm
+};
+
+// The section as the drawing shows it, in mm.
+struct SectionFigure {
+    double width = 0;      // b, the row's footing width
+    double wallWidth = 0;  // a, centred on the footing
+    double cover = 0;      // c, from the bottom to the bars' centres
+    double h0 = 0;         // effective depth after the shear check
+    double height = 0;     // h0 + c: the footing height the design implies
+    std::vector<FigureLayout> layouts;  // grade I's three, then grade II's
+};
+
+struct CalculationSheet {
+    double width = 0;  // the row's footing width
+    std::string title;
+    std::vector<SheetSection> sections;
+    // Absent when the width has no complete design (a failed width).
+    std::optional<SectionFigure> figure;
+    // The values the sheet explains, as far as the design got.
+    std::optional<SectionSteps> section;
+    std::array<std::optional<LayoutSteps>, 2> layouts;  // grade I, grade II
+};
+
+// The sheet of one width of a recorded run: a listed row, or the width at
+// which the run failed. Nothing for any other width.
+std::optional<CalculationSheet> BuildCalculationSheet(const RunRecord& record, double width);
+
+// The sheet as UTF-8 text: the title, then each section as a numbered
+// heading and its lines indented, a blank line between sections; every line
+// ends with a line feed.
+std::string SheetText(const CalculationSheet& sheet);
+
+// "一、输入": the heading as the sheet numbers it, counting from 1.
+std::string NumberedHeading(std::size_t number, const std::string& heading);
+
+}  // namespace tavrel
