@@ -86,7 +86,7 @@ void Run(const RunInputs& inputs, ResultList& list, ReportSink& report, RunRecor
     const auto designWidth = [&](int pass, double w, double h) {
         const std::int32_t k = StoreSection(design, w, h, table);
         if (record) {
-            SlotRecord& slot = record->slots[static_cast<std::size_t>(k)];
+            SlotRecord& slot = record->slotRecords[static_cast<std::size_t>(k)];
             slot.replaced = slot.design;
             slot.design = {pass, w, h};
         }

@@ -84,7 +84,7 @@ SlotRecord DesignBehind(const RunRecord& record, double width, bool listed) {
     }
     try {
         const std::int32_t k = SlotOfWidth(width);
-        if (k >= 0 && k < kWidthSlots) return record.slots[static_cast<std::size_t>(k)];
+        if (k >= 0 && k < kWidthSlots) return record.slotRecords[static_cast<std::size_t>(k)];
     } catch (const CalculationFailure&) {
     }
     return {};

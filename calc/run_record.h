@@ -49,7 +49,7 @@ struct RunRecord {
     // leaves 0 (such a run stops before its first row).
     DesignInputs inputs;
     std::vector<ResultRow> rows;
-    std::array<SlotRecord, kWidthSlots> slots;
+    std::array<SlotRecord, kWidthSlots> slotRecords;
     RunStage stage = RunStage::Inputs;  // how far the run got
     std::optional<RunFailure> failure;
 

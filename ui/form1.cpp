@@ -26,6 +26,7 @@
 #include "input_notice.h"
 #include "results_list.h"
 #include "save_dialog.h"
+#include "sheet_window.h"
 #include "status_bar.h"
 #include "twips.h"
 
@@ -163,6 +164,7 @@ Form1::Form1(ChooseReportFile chooser, ShowWarning warn, QWidget* parent)
     connect(copy, &QAction::triggered, this, &Form1::CopyRows);
     m_listView1->addAction(copy);
     m_listView1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_sheets = new SheetLink(*m_listView1, m_lastRun, *this);
 
     connect(m_command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(m_command3, &QPushButton::clicked, this, &Form1::Command3_Click);
@@ -173,21 +175,27 @@ Form1::Form1(ChooseReportFile chooser, ShowWarning warn, QWidget* parent)
 void Form1::Command1_Click() {
     const BoxInputs inputs(m_boxes, *m_check1);
     ResultListRows rows(*m_listView1);
+    RunRecord record;
     std::optional<QString> failure;
+    m_sheets->BeforeRun();
     {
         // Scoped so that a report left open by a failure is closed before
         // anyone is told about it.
         ReportFile report(m_chooser);
         try {
-            CalculationRun(inputs, rows, report);
+            CalculationRun(inputs, rows, report, record);
         } catch (const CalculationFailure& error) {
             failure = FailureMessage(error);
+            // The sheet of the failed width says it as the warning does.
+            record.failure->message = failure->toStdString();
         } catch (const std::exception& error) {
             failure = UnexpectedFailureMessage(error);
         }
     }
     // The rows made before a failure stay, and show behind the warning.
+    m_lastRun = std::move(record);
     rows.Flush();
+    m_sheets->AfterRun();
     const QString warning = WarningAfterRun(failure, BoxNotices(inputs));
     if (!warning.isEmpty()) m_warn(this, warning);
 }
@@ -195,7 +203,7 @@ void Form1::Command1_Click() {
 void Form1::Command3_Click() { close(); }
 
 void Form1::CopyRows() {
-    QGuiApplication::clipboard()->setText(CopyTextOfList(*m_listView1));
+    QGuiApplication::clipboard()->setText(CopyTextOfList(*m_listView1, m_lastRun.rows));
 }
 
 }  // namespace tavrel::ui

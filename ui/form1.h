@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "report_file.h"
+#include "run_record.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -16,6 +17,8 @@ class QPushButton;
 class QTreeWidget;
 
 namespace tavrel::ui {
+
+class SheetLink;
 
 // Tells the user why a run failed and which boxes held no number. The
 // window passes itself as the parent.
@@ -52,6 +55,9 @@ private:
     QPushButton* m_command1 = nullptr;
     QPushButton* m_command3 = nullptr;
     QTreeWidget* m_listView1 = nullptr;
+    // What the list shows, kept for the copy and the calculation sheet.
+    RunRecord m_lastRun;
+    SheetLink* m_sheets = nullptr;
 };
 
 }  // namespace tavrel::ui

@@ -66,28 +66,13 @@ void ResultListRows::Flush() {
     m_pending.clear();
 }
 
-QString CopyText(const QStringList& headers, const QList<QStringList>& rows) {
-    QString text = headers.join(u'\t') + u'\n';
-    for (const QStringList& row : rows) text += row.join(u'\t') + u'\n';
-    return text;
-}
-
-QString CopyTextOfList(const QTreeWidget& list) {
-    const int columns = list.columnCount();
-    const auto textsOf = [columns](const QTreeWidgetItem& item) {
-        QStringList texts;
-        for (int column = 0; column < columns; ++column) texts << item.text(column);
-        return texts;
-    };
-
-    QStringList headers = textsOf(*list.headerItem());
-    QList<QStringList> selected, all;
-    for (int i = 0; i < list.topLevelItemCount(); ++i) {
-        const QTreeWidgetItem& item = *list.topLevelItem(i);
-        all << textsOf(item);
-        if (item.isSelected()) selected << all.back();
+QString CopyTextOfList(const QTreeWidget& list, const std::vector<ResultRow>& rows) {
+    std::vector<const ResultRow*> selected, all;
+    for (int i = 0; i < list.topLevelItemCount() && std::size_t(i) < rows.size(); ++i) {
+        all.push_back(&rows[std::size_t(i)]);
+        if (list.topLevelItem(i)->isSelected()) selected.push_back(all.back());
     }
-    return CopyText(headers, selected.isEmpty() ? all : selected);
+    return QString::fromStdString(ResultListText(selected.empty() ? all : selected));
 }
 
 }  // namespace tavrel::ui

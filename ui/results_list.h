@@ -2,6 +2,8 @@
 // that Copy puts on the clipboard.
 #pragma once
 
+#include <vector>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -41,12 +43,10 @@ private:
     QList<QTreeWidgetItem*> m_pending;
 };
 
-// Tab-separated lines, each ended by a line feed: the headers first, then
-// the rows as given. What spreadsheets take from the clipboard.
-QString CopyText(const QStringList& headers, const QList<QStringList>& rows);
-
 // The selected rows in list order, or every row when none is selected,
-// under the list's headers.
-QString CopyTextOfList(const QTreeWidget& list);
+// under the list's headers: tab-separated lines, each ended by a line feed,
+// as spreadsheets take them. The texts are those of `rows`, the run the
+// list shows.
+QString CopyTextOfList(const QTreeWidget& list, const std::vector<ResultRow>& rows);
 
 }  // namespace tavrel::ui

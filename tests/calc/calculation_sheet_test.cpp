@@ -63,7 +63,7 @@ TEST(RunRecord, KeepsTextsValuesAndWhichPassDesignedEachSlot) {
         {25, {3, 3000, 400}, {}},
     };
     for (const auto& s : slots) {
-        const SlotRecord& kept = record.slots[static_cast<std::size_t>(s.slot)];
+        const SlotRecord& kept = record.slotRecords[static_cast<std::size_t>(s.slot)];
         EXPECT_EQ(kept.design.pass, s.design.pass) << "slot " << s.slot;
         EXPECT_EQ(kept.design.width, s.design.width) << "slot " << s.slot;
         EXPECT_EQ(kept.design.height, s.design.height) << "slot " << s.slot;

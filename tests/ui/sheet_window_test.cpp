@@ -1,0 +1,204 @@
+// The calculation sheet window and its drawing: how the list opens it, that
+// it follows the list, what it copies, and that the drawing puts the bars
+// where their spacing says.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QTextBrowser>
+
+#include "calculation_sheet.h"
+#include "recording_sinks.h"
+#include "section_drawing.h"
+#include "sheet_window.h"
+#include "window_fixture.h"
+
+namespace tavrel::testing {
+namespace {
+
+using ui::DrawSection;
+using ui::LayOutSection;
+using ui::SectionGeometry;
+
+SectionFigure FigureOf(double width) {
+    MapInputs inputs;
+    RecordingList list;
+    RecordingReport report;
+    RunRecord record;
+    CalculationRun(inputs, list, report, record);
+    return *BuildCalculationSheet(record, width)->figure;
+}
+
+bool IsInk(QRgb pixel) { return qRed(pixel) < 200 || qGreen(pixel) < 200 || qBlue(pixel) < 200; }
+
+// Drawn offscreen at two sizes: one dot per bar in a metre of footing, each
+// where ink is, and the section to true proportions.
+TEST(SectionDrawing, BarsSitAtTheirSpacingInTrueProportions) {
+    const SectionFigure at2000 = FigureOf(2000);  // 8@ 70, 10@ 110, 12@ 160, 6@ 60, 8@ 100, 10@ 160
+    const SectionFigure at600 = FigureOf(600);    // " 6-300" six times
+    const struct {
+        const char* name;
+        const SectionFigure& figure;
+        std::size_t layout;
+        int bars;  // in one metre, the first half a spacing from its start
+    } cases[] = {
+        {"8@ 70", at2000, 0, 14},
+        {"10@ 110", at2000, 1, 9},
+        {"12@ 160", at2000, 2, 6},
+        {"6@ 60", at2000, 3, 17},
+        {"6-300 reads as 6 mm at 300 mm", at600, 5, 3},
+    };
+    for (const QSize size : {QSize(360, 440), QSize(900, 1100)}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(size.width()));
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            const QRectF area(QPointF(0, 0), QSizeF(size));
+            DrawSection(painter, area, c.figure, c.layout);
+            const SectionGeometry g =
+                LayOutSection(area, c.figure, c.layout, QFontMetricsF(painter.font(), &image));
+            painter.end();
+
+            ASSERT_TRUE(g.drawable);
+            ASSERT_EQ(static_cast<int>(g.bars.size()), c.bars);
+            for (const QPointF& bar : g.bars) {
+                EXPECT_TRUE(g.strip.contains(bar));
+                EXPECT_TRUE(IsInk(image.pixel(bar.toPoint()))) << bar.x() << "," << bar.y();
+            }
+            // Equal steps between the dots, a spacing in a metre's scale.
+            const double spacing = c.figure.layouts[c.layout].spacing;
+            EXPECT_NEAR(g.bars[1].x() - g.bars[0].x(), spacing * g.strip.width() / 1000, 1e-9);
+
+            const SectionFigure& f = c.figure;
+            EXPECT_NEAR(g.footing.width() / g.footing.height(), f.width / f.height, 1e-9);
+            EXPECT_NEAR(g.wall.width() / g.footing.width(), f.wallWidth / f.width, 1e-9);
+            EXPECT_NEAR(g.wall.center().x(), g.footing.center().x(), 1e-9);
+            EXPECT_NEAR(g.strip.width() / g.strip.height(), 1000 / f.height, 1e-9);
+            EXPECT_TRUE(area.contains(g.footing) && area.contains(g.strip));
+        }
+    }
+}
+
+TEST(SectionDrawing, SizesThatCannotBeDrawnSaySo) {
+    SectionFigure figure = FigureOf(2000);
+    figure.height = 0;
+    QImage image(300, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    DrawSection(painter, QRectF(0, 0, 300, 300), figure, 0);
+    EXPECT_FALSE(LayOutSection(QRectF(0, 0, 300, 300), figure, 0, QFontMetricsF(painter.font()))
+                     .drawable);
+}
+
+class SheetWindowTest : public WindowTest {
+protected:
+    ui::SheetWindow* Sheet() { return form.findChild<ui::SheetWindow*>("SheetWindow"); }
+    double ShownWidth() { return Sheet() && Sheet()->Sheet() ? Sheet()->Sheet()->width : 0; }
+    QTreeWidgetItem* RowItem(int index) { return List().topLevelItem(index); }
+    QAction* SheetAction() {
+        for (QAction* action : List().actions())
+            if (action->text() == u"计算过程") return action;
+        return nullptr;
+    }
+};
+
+TEST_F(SheetWindowTest, DoubleClickEnterOrMenuOpensTheSheetOfTheRow) {
+    Calculate();
+    QTreeWidget& list = List();
+    ASSERT_EQ(Sheet(), nullptr) << "made only when first opened";
+
+    // Double click on 2000 (the 15th row): the widget gets a click first,
+    // then the double click, as from a real mouse.
+    const QPoint row2000 = list.visualItemRect(RowItem(14)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, row2000);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, row2000);
+    ASSERT_NE(Sheet(), nullptr);
+    EXPECT_TRUE(Sheet()->isVisible());
+    EXPECT_TRUE(Sheet()->isWindow());
+    EXPECT_EQ(ShownWidth(), 2000);
+    EXPECT_EQ(Sheet()->windowTitle(), u"计算过程：2000 mm");
+
+    // Enter on the current row, once the window was closed.
+    Sheet()->close();
+    list.setCurrentItem(RowItem(0));
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_Return);
+    EXPECT_TRUE(Sheet()->isVisible());
+    EXPECT_EQ(ShownWidth(), 600);
+
+    Sheet()->close();
+    list.setCurrentItem(RowItem(7));
+    ASSERT_NE(SheetAction(), nullptr);
+    EXPECT_EQ(list.contextMenuPolicy(), Qt::ActionsContextMenu);
+    SheetAction()->trigger();
+    EXPECT_TRUE(Sheet()->isVisible());
+    EXPECT_EQ(ShownWidth(), 1300);
+}
+
+TEST_F(SheetWindowTest, FollowsTheCurrentRowAndKeepsTheLayoutChosen) {
+    Calculate();
+    List().setCurrentItem(RowItem(14));
+    SheetAction()->trigger();
+    auto& layouts = *Sheet()->findChild<QComboBox*>("SheetLayouts");
+    ASSERT_EQ(layouts.count(), 6);
+    EXPECT_EQ(layouts.currentIndex(), 0) << "the first grade I layout first";
+    EXPECT_EQ(layouts.itemText(3), u"II 级 1： 6@ 60");
+    layouts.setCurrentIndex(4);
+
+    List().setCurrentItem(RowItem(20));
+    EXPECT_EQ(ShownWidth(), 2600);
+    EXPECT_EQ(layouts.currentIndex(), 4);
+    EXPECT_TRUE(Sheet()->findChild<QTextBrowser*>("SheetText")->toPlainText().contains(
+        u"计算过程：条基宽度 b = 2600 mm"));
+
+    // A closed sheet does not follow, and is not opened by moving.
+    Sheet()->close();
+    List().setCurrentItem(RowItem(3));
+    EXPECT_FALSE(Sheet()->isVisible());
+    EXPECT_EQ(ShownWidth(), 2600);
+}
+
+// The copy is the batch tool's sheet for the same inputs, byte for byte.
+TEST_F(SheetWindowTest, CopyPutsTheSheetAsTextOnTheClipboard) {
+    Box("Text3").setText(QStringLiteral("2030"));
+    Calculate();
+    List().setCurrentItem(RowItem(15));  // 2100, designed at 2130
+    SheetAction()->trigger();
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(Sheet()->findChild<QPushButton*>("SheetCopy"), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(),
+              BatchToolOutput({"--width1", "2030", "--sheet", "2100"}));
+}
+
+TEST_F(SheetWindowTest, NextRunKeepsTheWidthOrShowsWhereItFailed) {
+    Calculate();
+    List().setCurrentItem(RowItem(14));
+    SheetAction()->trigger();
+
+    Box("Text1").setText(QStringLiteral("500"));
+    Calculate();
+    EXPECT_EQ(ShownWidth(), 2000);
+    EXPECT_EQ(Sheet()->Sheet()->section->h0, 650) << "the new run's design";
+    EXPECT_EQ(List().currentItem(), RowItem(14));
+
+    // A failed run: 2000 is still listed, and with no row chosen the sheet
+    // shows the width that failed, in the warning's words.
+    Box("Text3").setText(QStringLiteral("2050"));
+    Calculate();
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_EQ(ShownWidth(), 2000);
+    List().setCurrentItem(nullptr);
+    EXPECT_EQ(ShownWidth(), 2200);
+    const SheetSection& last = Sheet()->Sheet()->sections.back();
+    EXPECT_EQ(last.heading, "计算中止");
+    EXPECT_EQ(QString::fromStdString(last.lines.front()), warnings[0].split(u'\n').front());
+    EXPECT_FALSE(Sheet()->findChild<QComboBox*>("SheetLayouts")->isEnabled()) << "nothing to draw";
+}
+
+}  // namespace
+}  // namespace tavrel::testing

@@ -1,0 +1,71 @@
+// A drawing of a footing section to true proportions, with its bars and
+// dimension lines, painted as vectors on any QPainter: a widget, an image,
+// a printer or a PDF page.
+//
+// Two views: the cross-section under the wall (footing b by h0 + c, the wall
+// of width a centred on it, the main bars along the bottom at the cover),
+// and one metre of footing along the wall, where the main bars are cut and
+// show as dots at their spacing. The main bars run across the footing, so
+// their spacing can only be seen along the wall.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include <QFontMetricsF>
+#include <QLineF>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include "calculation_sheet.h"
+
+class QPainter;
+
+namespace tavrel::ui {
+
+// A dimension line between two points, its value written beside it, and
+// the extension lines from what it measures.
+struct Dimension {
+    enum class Side { Above, Below, Left, Right };
+    QPointF from, to;
+    QString text;
+    Side side;
+    QPointF textAt;  // the text's centre
+    QLineF extension1, extension2;
+};
+
+// Where everything goes in the drawing's area, in the painter's coordinates.
+struct SectionGeometry {
+    bool drawable = false;  // false: sizes that cannot be drawn to scale
+    QString label;          // the layout: "I 级 1： 8@ 70"
+    QPointF labelAt;        // the label's top-left corner
+
+    QString sectionCaption, stripCaption;
+    QPointF sectionCaptionAt, stripCaptionAt;  // top-left corners
+
+    QRectF footing;      // the cross-section
+    QRectF wall;         // the wall's foot standing on it (empty without a wall)
+    QLineF mainBar;      // the main bars across the footing, at the cover
+    QRectF strip;        // one metre of footing along the wall
+    std::vector<QPointF> bars;  // the cut main bars in the strip, at their spacing
+    double barRadius = 0;
+    std::vector<Dimension> dimensions;
+};
+
+// How many bars at `spacing` mm lie in one metre of footing when the first
+// sits half a spacing from the metre's start (so a metre holds 1000 / s
+// bars, rounded). None for a spacing of 0 or less.
+int BarsPerMetre(double spacing);
+
+// The geometry for `figure` with its layout number `layout` (0 to 5) inside
+// `area`; `metrics` measures the texts.
+SectionGeometry LayOutSection(const QRectF& area, const SectionFigure& figure, std::size_t layout,
+                              const QFontMetricsF& metrics);
+
+// Paints the drawing into `area` with the painter's font; the background is
+// left as it is (white paper or the widget's white).
+void DrawSection(QPainter& painter, const QRectF& area, const SectionFigure& figure,
+                 std::size_t layout);
+
+}  // namespace tavrel::ui

@@ -1,0 +1,233 @@
+#include "sheet_window.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "captions.h"
+#include "number_rules.h"
+#include "section_drawing.h"
+
+namespace tavrel::ui {
+
+namespace {
+
+constexpr char kSheetCaption[] = "计算过程";
+constexpr char kLayoutCaption[] = "配筋：";
+constexpr char kChooseRow[] = "在结果列表中选择一行（双击或按 Enter），这里显示它的计算过程。";
+
+QString Html(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
+
+// The sheet as the text pane shows it: the same title, numbered headings and
+// lines as the plain text.
+QString SheetHtml(const CalculationSheet& sheet) {
+    QString html = QStringLiteral("<h3>") + Html(sheet.title) + QStringLiteral("</h3>");
+    for (std::size_t i = 0; i < sheet.sections.size(); ++i) {
+        const SheetSection& section = sheet.sections[i];
+        html += QStringLiteral("<p style=\"margin-top:0.8em; margin-bottom:0.2em\"><b>") +
+                Html(NumberedHeading(i + 1, section.heading)) + QStringLiteral("</b></p>");
+        for (const std::string& line : section.lines)
+            html += QStringLiteral("<p style=\"margin:0 0 0 1.5em; white-space:pre-wrap\">") +
+                    Html(line) +
+                    QStringLiteral("</p>");
+    }
+    return html;
+}
+
+}  // namespace
+
+// The drawing, on white like the page it may be printed on.
+class SectionView : public QWidget {
+public:
+    explicit SectionView(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("SheetDrawing"));
+        setAccessibleName(QStringLiteral(u"截面图"));
+        const QFontMetrics metrics(font());
+        setMinimumSize(metrics.averageCharWidth() * 36, metrics.height() * 22);
+    }
+    void Show(const std::optional<SectionFigure>& figure, std::size_t layout) {
+        m_figure = figure;
+        m_layout = layout;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        if (!m_figure) return;
+        const double margin = fontMetrics().height() * 0.6;
+        DrawSection(painter, QRectF(rect()).adjusted(margin, margin, -margin, -margin), *m_figure,
+                    m_layout);
+    }
+
+private:
+    std::optional<SectionFigure> m_figure;
+    std::size_t m_layout = 0;
+};
+
+SheetWindow::SheetWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("SheetWindow"));
+    setWindowTitle(QString::fromUtf8(kSheetCaption));
+    // Closing the main window ends the program, whether this one is open or not.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    m_text = new QTextBrowser(this);
+    m_text->setObjectName(QStringLiteral("SheetText"));
+    m_text->setAccessibleName(QString::fromUtf8(kSheetCaption));
+    m_text->setOpenLinks(false);
+
+    auto* drawingSide = new QWidget(this);
+    m_layouts = new QComboBox(drawingSide);
+    m_layouts->setObjectName(QStringLiteral("SheetLayouts"));
+    auto* layoutLabel = new QLabel(QString::fromUtf8(kLayoutCaption), drawingSide);
+    layoutLabel->setBuddy(m_layouts);
+    m_drawing = new SectionView(drawingSide);
+    auto* chooser = new QHBoxLayout;
+    chooser->addWidget(layoutLabel);
+    chooser->addWidget(m_layouts, 1);
+    auto* drawingColumn = new QVBoxLayout(drawingSide);
+    drawingColumn->setContentsMargins(0, 0, 0, 0);
+    drawingColumn->addLayout(chooser);
+    drawingColumn->addWidget(m_drawing, 1);
+
+    auto* splitter = new QSplitter(this);
+    splitter->addWidget(m_text);
+    splitter->addWidget(drawingSide);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    splitter->setChildrenCollapsible(false);
+
+    m_copy = new QPushButton(QString::fromUtf8(kCopyCaption), this);
+    m_copy->setObjectName(QStringLiteral("SheetCopy"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_copy);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(splitter, 1);
+    layout->addLayout(buttons);
+
+    connect(m_layouts, &QComboBox::currentIndexChanged, this, &SheetWindow::ShowLayout);
+    connect(m_copy, &QPushButton::clicked, this, &SheetWindow::CopySheet);
+
+    // Room for the sheet's longest lines beside a drawing of useful size,
+    // measured in the font the desktop gives.
+    const QFontMetrics metrics(font());
+    resize(metrics.averageCharWidth() * 130, metrics.height() * 38);
+}
+
+void SheetWindow::ShowSheet(const RunRecord& record, std::optional<double> width) {
+    if (!width && record.failure && record.failure->width) width = record.failure->width;
+    m_sheet = width ? BuildCalculationSheet(record, *width) : std::nullopt;
+
+    const int chosen = std::max(m_layouts->currentIndex(), 0);
+    const QSignalBlocker blocker(m_layouts);
+    m_layouts->clear();
+    if (m_sheet) {
+        setWindowTitle(QString::fromUtf8(kSheetCaption) + QStringLiteral(u"：") +
+                       QString::fromStdString(FormatPlainNumber(m_sheet->width)) +
+                       QStringLiteral(" mm"));
+        m_text->setHtml(SheetHtml(*m_sheet));
+        if (m_sheet->figure)
+            for (const FigureLayout& layout : m_sheet->figure->layouts)
+                m_layouts->addItem(QString::fromStdString(layout.caption));
+    } else {
+        setWindowTitle(QString::fromUtf8(kSheetCaption));
+        QString text = QString::fromUtf8(kChooseRow);
+        if (record.failure) text = QString::fromStdString(record.failure->message);
+        m_text->setPlainText(text);
+    }
+    // The layout chosen stays chosen from row to row.
+    m_layouts->setCurrentIndex(std::min(chosen, m_layouts->count() - 1));
+    m_layouts->setEnabled(m_layouts->count() > 0);
+    m_copy->setEnabled(m_sheet.has_value());
+    ShowLayout(m_layouts->currentIndex());
+}
+
+void SheetWindow::ShowLayout(int index) {
+    if (!m_sheet || !m_sheet->figure || index < 0) {
+        m_drawing->Show(std::nullopt, 0);
+        return;
+    }
+    m_drawing->Show(m_sheet->figure, static_cast<std::size_t>(index));
+}
+
+void SheetWindow::CopySheet() {
+    if (m_sheet) QGuiApplication::clipboard()->setText(QString::fromStdString(SheetText(*m_sheet)));
+}
+
+SheetLink::SheetLink(QTreeWidget& list, const RunRecord& record, QWidget& owner)
+    : QObject(&owner), m_list(list), m_record(record), m_owner(owner) {
+    m_open = new QAction(QString::fromUtf8(kSheetCaption), &list);
+    connect(m_open, &QAction::triggered, this, &SheetLink::Open);
+    list.addAction(m_open);
+    // Activation is a double click, or Enter on the current row.
+    connect(&list, &QTreeWidget::itemActivated, this, &SheetLink::Open);
+    connect(&list, &QTreeWidget::currentItemChanged, this, &SheetLink::Follow);
+}
+
+void SheetLink::Open() {
+    if (!m_window) {
+        m_window = new SheetWindow(&m_owner);
+        // Beside the main window when the screen has room, so the list stays in sight.
+        const QRect owner = m_owner.frameGeometry();
+        const QRect screen = m_owner.screen()->availableGeometry();
+        m_window->resize(m_window->size().boundedTo(screen.size() * 0.9));
+        const QPoint beside(owner.right() + 1, owner.top());
+        if (beside.x() + m_window->width() <= screen.right()) m_window->move(beside);
+    }
+    m_window->ShowSheet(m_record, CurrentWidth());
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void SheetLink::BeforeRun() { m_running = true; }
+
+void SheetLink::AfterRun() {
+    m_running = false;
+    if (!m_window || !m_window->isVisible()) return;
+    const std::optional<CalculationSheet>& shown = m_window->Sheet();
+    if (shown) {
+        const auto& rows = m_record.rows;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i].width.NumberValue() != shown->width) continue;
+            // Follow moves the sheet along with the new current row.
+            m_list.setCurrentItem(m_list.topLevelItem(static_cast<int>(i)));
+            return;
+        }
+    }
+    Show();
+}
+
+void SheetLink::Follow() {
+    // While a run empties and fills the list the sheet keeps its width;
+    // AfterRun takes it up again.
+    if (!m_running) Show();
+}
+
+void SheetLink::Show() {
+    if (m_window && m_window->isVisible()) m_window->ShowSheet(m_record, CurrentWidth());
+}
+
+std::optional<double> SheetLink::CurrentWidth() const {
+    QTreeWidgetItem* item = m_list.currentItem();
+    if (!item) return std::nullopt;
+    // The list's rows are the record's, in the same order.
+    const int row = m_list.indexOfTopLevelItem(item);
+    if (row < 0 || static_cast<std::size_t>(row) >= m_record.rows.size()) return std::nullopt;
+    return m_record.rows[static_cast<std::size_t>(row)].width.NumberValue();
+}
+
+}  // namespace tavrel::ui

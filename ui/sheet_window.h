@@ -1,0 +1,78 @@
+// The calculation sheet window: how one row of the results list came
+// about, step by step, beside a drawing of the footing section. A window
+// of its own that follows the list's current row while it is open.
+#pragma once
+
+#include <optional>
+
+#include <QObject>
+#include <QWidget>
+
+#include "calculation_sheet.h"
+#include "run_record.h"
+
+class QAction;
+class QComboBox;
+class QPushButton;
+class QTextBrowser;
+class QTreeWidget;
+
+namespace tavrel::ui {
+
+class SectionView;
+
+class SheetWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit SheetWindow(QWidget* parent = nullptr);
+
+    // The sheet of `width` in `record`. Without a width (no row chosen) it
+    // shows where a failed run stopped, or asks for a row.
+    void ShowSheet(const RunRecord& record, std::optional<double> width);
+    const std::optional<CalculationSheet>& Sheet() const { return m_sheet; }
+
+private:
+    void ShowLayout(int index);
+    void CopySheet();
+
+    std::optional<CalculationSheet> m_sheet;
+    QTextBrowser* m_text = nullptr;
+    QComboBox* m_layouts = nullptr;
+    SectionView* m_drawing = nullptr;
+    QPushButton* m_copy = nullptr;
+};
+
+// Ties the sheet window to the results list: a double click or Enter on a
+// row, or 计算过程 in the list's context menu, opens it; while it is open
+// it follows the list's current row. The window is made when first opened.
+class SheetLink : public QObject {
+    Q_OBJECT
+public:
+    // `record` is the window's record of the last run; `owner` the window
+    // the sheet window belongs to.
+    SheetLink(QTreeWidget& list, const RunRecord& record, QWidget& owner);
+
+    // Shows the sheet of the list's current row.
+    void Open();
+    // Around a run: while it empties and fills the list the sheet stays as
+    // it is; afterwards an open sheet stays on the width it showed, if the
+    // new run lists it.
+    void BeforeRun();
+    void AfterRun();
+    // Null until first opened.
+    SheetWindow* Window() const { return m_window; }
+
+private:
+    void Follow();
+    void Show();
+    std::optional<double> CurrentWidth() const;
+
+    QTreeWidget& m_list;
+    const RunRecord& m_record;
+    QWidget& m_owner;
+    QAction* m_open = nullptr;
+    SheetWindow* m_window = nullptr;
+    bool m_running = false;
+};
+
+}  // namespace tavrel::ui
