@@ -178,6 +178,8 @@ int main() {
     const double runReport = coreMicros("BM_CalculationRunWithReport80Rows");
     const double emojiMs = coreMicros("BM_EncodeEmoji1MB") / 1000.0;
     const double chineseMs = coreMicros("BM_EncodeChinese1MB") / 1000.0;
+    const double runRecorded = coreMicros("BM_RecordedCalculationRun80Rows");
+    const double sheet = coreMicros("BM_CalculationSheet");
 
     char date[32];
     const std::time_t now = std::time(nullptr);
@@ -190,6 +192,9 @@ int main() {
                 Fixed(run, 1).c_str());
     std::printf("| the same run with the report formatted into memory | %s µs | | | |\n",
                 Fixed(runReport, 1).c_str());
+    std::printf("| the same run kept as a record, as the window runs it | %s µs | | | |\n",
+                Fixed(runRecorded, 1).c_str());
+    std::printf("| one calculation sheet and its text | %s µs | | | |\n", Fixed(sheet, 1).c_str());
     std::printf("| code page 936 encoding of 1 MB of emoji (none encodable) | %s ms | %s ms (1 MB of Chinese) | %s | at most 2 |\n",
                 Fixed(emojiMs, 1).c_str(), Fixed(chineseMs, 1).c_str(), ratio(emojiMs, chineseMs).c_str());
     std::printf("| window start-up to first paint (offscreen) | %s ms | %s ms (bare QMainWindow) | %s | at most 1.2 |\n",

@@ -3,9 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "calculation_sheet.h"
 #include "recording_sinks.h"
 #include "report_encoding.h"
 #include "report_file.h"
+#include "run_record.h"
 
 namespace tavrel {
 namespace {
@@ -28,6 +30,34 @@ void BM_CalculationRun80Rows(benchmark::State& state) {
     if (list.rows.size() != 80) state.SkipWithError("expected 80 rows");
 }
 BENCHMARK(BM_CalculationRun80Rows);
+
+// The same run kept as a record of the run, as the window runs it.
+void BM_RecordedCalculationRun80Rows(benchmark::State& state) {
+    const testing::MapInputs inputs = EightyRows(0);
+    testing::RecordingList list;
+    testing::RecordingReport report;
+    RunRecord record;
+    for (auto _ : state) {
+        CalculationRun(inputs, list, report, record);
+        benchmark::DoNotOptimize(record.rows.data());
+    }
+    if (record.rows.size() != 80) state.SkipWithError("expected 80 rows");
+}
+BENCHMARK(BM_RecordedCalculationRun80Rows);
+
+// One calculation sheet and its text, the widest row of the longest table.
+void BM_CalculationSheet(benchmark::State& state) {
+    const testing::MapInputs inputs = EightyRows(0);
+    testing::RecordingList list;
+    testing::RecordingReport report;
+    RunRecord record;
+    CalculationRun(inputs, list, report, record);
+    for (auto _ : state) {
+        const std::string text = SheetText(*BuildCalculationSheet(record, 8500));
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(BM_CalculationSheet);
 
 // The same run with the report laid out and encoded in code page 936 into memory.
 void BM_CalculationRunWithReport80Rows(benchmark::State& state) {

@@ -202,6 +202,7 @@ void CalculationRun(const RunInputs& inputs, ResultList& list, ReportSink& repor
     record = RunRecord{};
     for (const InputBoxInfo& info : kInputBoxes) record.texts[IndexOf(info.box)] = inputs.InputText(info.box);
     record.inputs = ReadInputs(record.texts);
+    record.rows.reserve(kWidthSlots);  // a run lists at most 80 rows
     RecordedList recordedList(list, record.rows);
     try {
         Run(inputs, recordedList, report, &record);

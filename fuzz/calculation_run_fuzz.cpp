@@ -5,7 +5,9 @@
 // Checks: the run ends with rows or a CalculationFailure, nothing else; every
 // report line ends with CRLF; every row line holds its ten items; every
 // layout is " 6-300" or a series diameter '@' a spacing of 0..300 in tens;
-// no row shows a non-finite number or "-0".
+// no row shows a non-finite number or "-0"; the calculation sheet of every
+// row explains that row's h0, areas and layouts, and the width a run failed
+// at has a sheet too.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -15,9 +17,11 @@
 #include <vector>
 
 #include "calculation_run.h"
+#include "calculation_sheet.h"
 #include "failure.h"
 #include "report_file.h"
 #include "result_list_text.h"
+#include "run_record.h"
 
 namespace {
 
@@ -148,8 +152,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReportFile report(ReportEncoding::Cp936,
                       [&bytes] { return std::make_unique<StringOutput>(bytes); });
     ListedRows list;
+    RunRecord record;
     try {
-        CalculationRun(inputs, list, report);
+        CalculationRun(inputs, list, report, record);
     } catch (const CalculationFailure&) {
         // A failure of the run is an outcome; anything else escapes and crashes.
     }
@@ -174,6 +179,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto columns = ResultListColumns(row);
         for (std::size_t c = 0; c < 4; ++c) Check(IsNumberToken(columns[c]));
         for (std::size_t c = 4; c < 10; ++c) Check(IsLayout(columns[c]));
+
+        const auto sheet = BuildCalculationSheet(record, row.width.NumberValue());
+        Check(sheet && sheet->figure && sheet->section);
+        Check(Cell::Number(sheet->section->h0) == row.h0);
+        Check(Cell::Number(sheet->section->gradeI.steelArea) == row.steelAreaI);
+        Check(Cell::Number(sheet->section->gradeII.steelArea) == row.steelAreaII);
+        for (std::size_t i = 0; i < 6; ++i) Check(sheet->figure->layouts[i].text == columns[4 + i]);
+    }
+    Check(record.rows == list.rows);
+    if (record.failure && record.failure->width) {
+        const auto sheet = BuildCalculationSheet(record, *record.failure->width);
+        Check(sheet && sheet->sections.back().heading == "计算中止");
     }
     return 0;
 }

@@ -269,6 +269,50 @@ TEST_F(TavrelReportTest, WarnsOfOptionsWithoutANumber) {
     }
 }
 
+TEST_F(TavrelReportTest, SheetWritesTheRowsCalculationSheet) {
+    const std::string golden =
+        ReadBytes(fs::path(TAVREL_SHEET_GOLDEN_DIR) / "sheet_width1_2030_2100.txt");
+    const Outcome outcome = Run({"--width1", "2030", "--sheet", "2100"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(outcome.out, golden);
+
+    const fs::path file = Folder() / "sheet.txt";
+    EXPECT_EQ(Run({"--sheet", "2100", "-o", file.string(), "--width1=2030"}).status, 0);
+    EXPECT_EQ(ReadBytes(file), golden);
+
+    // A row listed before the run failed still has its sheet, which says so.
+    const Outcome listed = Run({"--width1", "2050", "--sheet", "2100"});
+    EXPECT_EQ(listed.status, 0);
+    EXPECT_NE(listed.out.find("本次计算在宽度 2200 mm 处中止"), std::string::npos);
+}
+
+TEST_F(TavrelReportTest, SheetOfAWidthWithoutARowFailsWithOneLine) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {"off the row grid", {"--sheet", "650"},
+         "no row for width 650 mm: the run lists 600 to 4000 mm, every 100 mm"},
+        {"the width the run failed at", {"--width1", "2050", "--sheet", "2200"},
+         "no design for width 2200 mm"},
+        {"after the width the run failed at", {"--width1", "2050", "--sheet", "2300"},
+         "no row for width 2300 mm: the run stopped before it: no design for width 2200 mm"},
+        {"a run that failed before its rows", {"--width1", "400", "--sheet", "600"},
+         "no row for width 600 mm: the run stopped before it: width 400 mm is outside the "
+         "table (450 to 8550 mm)"},
+        {"a run that lists no rows", {"--width3", "500", "--sheet", "600"},
+         "no row for width 600 mm: the run lists no rows"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = Run(c.args);
+        EXPECT_EQ(outcome.status, 1) << c.name;
+        EXPECT_EQ(outcome.out, "") << c.name;
+        EXPECT_EQ(outcome.err, "tavrel-report: " + c.err + "\n") << c.name;
+    }
+}
+
 TEST_F(TavrelReportTest, BadUsageExitsWithStatus2) {
     struct Case {
         const char* name;
@@ -281,6 +325,10 @@ TEST_F(TavrelReportTest, BadUsageExitsWithStatus2) {
         {"stray argument", {"100"}, "unexpected argument '100'"},
         {"switch given a value", {"--utf8=yes"}, "unknown option '--utf8=yes'"},
         {"single dash input", {"-pressure", "100"}, "unknown option '-pressure'"},
+        {"sheet width not a number", {"--sheet", "2000mm"},
+         "option '--sheet' needs a width in mm, not '2000mm'"},
+        {"sheet and list at once", {"--list", "--sheet", "2000"},
+         "choose one of '--list' and '--sheet'"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = Run(c.args);
