@@ -48,8 +48,8 @@ std::string Shown(std::string_view text) {
 SheetSection InputsSection(const RunRecord& record) {
     SheetSection section{"输入", {}};
     const DesignInputs& in = record.inputs;
-    const std::array<double, 9> values = {in.netPressure,  in.wallWidth,   in.rangeWidth1,
-                                          in.rangeHeight1, in.rangeWidth2, in.rangeHeight2,
+    const std::array<double, 9> values = {in.netPressure,  in.wallWidth,    in.rangeWidth1,
+                                          in.rangeHeight1, in.rangeWidth2,  in.rangeHeight2,
                                           in.rangeWidth3,  in.rangeHeight3, in.cover};
     for (const InputBoxInfo& info : kInputBoxes) {
         const std::size_t at = IndexOf(info.box);
@@ -96,7 +96,8 @@ SheetSection DesignSectionOf(const RunRecord& record, double width, const SlotRe
     const SlotDesign& design = slot.design;
     const std::string subject = listed ? "本行宽度 " : "宽度 ";
     if (design.pass == 0) {
-        section.lines.push_back(subject + Mm(width) + " 没有设计：宽度表中这一宽度的位置没有任何一段设计过。");
+        section.lines.push_back(subject + Mm(width) +
+                                " 没有设计：宽度表中这一宽度的位置没有任何一段设计过。");
         return section;
     }
     const auto [from, to] = PassExtent(record.inputs, design.pass);
@@ -108,47 +109,46 @@ SheetSection DesignSectionOf(const RunRecord& record, double width, const SlotRe
     if (design.width != width) {
         // Off the 100 mm grid: the slot is shared with the row's width.
         const double index = design.width / 100 - 5;
-        section.lines.push_back(pass + "从 " + Mm(from) +
-                                " 起每隔 100 mm 设计一个宽度，不在 100 mm 的整数倍上：设计宽度 " +
-                                Mm(design.width) + " 与" + subject + Mm(width) +
-                                " 在宽度表中是同一位置（" + N(design.width) + " / 100 − 5 = " +
-                                N(index) + "，取最近的整数，恰为一半时取偶数：" +
-                                std::to_string(SlotOfWidth(design.width)) + "），所以列出的是 b = " +
-                                Mm(design.width) + " 的设计，以下计算都用 b = " + Mm(design.width) +
-                                "。");
+        section.lines.push_back(
+            pass + "从 " + Mm(from) +
+            " 起每隔 100 mm 设计一个宽度，不在 100 mm 的整数倍上：设计宽度 " + Mm(design.width) +
+            " 与" + subject + Mm(width) + " 在宽度表中是同一位置（" + N(design.width) +
+            " / 100 − 5 = " + N(index) + "，取最近的整数，恰为一半时取偶数：" +
+            std::to_string(SlotOfWidth(design.width)) + "），所以列出的是 b = " + Mm(design.width) +
+            " 的设计，以下计算都用 b = " + Mm(design.width) + "。");
     }
     if (slot.replaced.pass != 0) {
         const SlotDesign& earlier = slot.replaced;
         if (earlier.width == design.width) {
-            section.lines.push_back(
-                Mm(design.width) + " 既是" + PassName(earlier.pass) + "的终点，也是" + pass +
-                "的起点：" + PassName(earlier.pass) + "先以 h = " + Mm(earlier.height) + " 设计，" +
-                pass + "又以 h = " + Mm(design.height) + " 重新设计，以后者为准。");
+            section.lines.push_back(Mm(design.width) + " 既是" + PassName(earlier.pass) +
+                                    "的终点，也是" + pass + "的起点：" + PassName(earlier.pass) +
+                                    "先以 h = " + Mm(earlier.height) + " 设计，" + pass +
+                                    "又以 h = " + Mm(design.height) + " 重新设计，以后者为准。");
         } else {
-            section.lines.push_back("宽度表的这一位置先由" + PassName(earlier.pass) + "以 b = " +
-                                    Mm(earlier.width) + "、h = " + Mm(earlier.height) + " 设计，后由" +
-                                    pass + "以 b = " + Mm(design.width) + "、h = " +
-                                    Mm(design.height) + " 重新设计，以后者为准。");
+            section.lines.push_back("宽度表的这一位置先由" + PassName(earlier.pass) +
+                                    "以 b = " + Mm(earlier.width) + "、h = " + Mm(earlier.height) +
+                                    " 设计，后由" + pass + "以 b = " + Mm(design.width) +
+                                    "、h = " + Mm(design.height) + " 重新设计，以后者为准。");
         }
     }
     if (listed && record.failure) {
-        section.lines.push_back(
-            record.failure->width
-                ? "本次计算在宽度 " + Mm(*record.failure->width) + " 处中止；本行在此之前已经列出，结果有效。"
-                : "本次计算在列出本行之后中止；本行结果有效。");
+        section.lines.push_back(record.failure->width
+                                    ? "本次计算在宽度 " + Mm(*record.failure->width) +
+                                          " 处中止；本行在此之前已经列出，结果有效。"
+                                    : "本次计算在列出本行之后中止；本行结果有效。");
     }
     return section;
 }
 
 SheetSection MomentSection(const SectionSteps& s) {
     const std::string o = Op(s.overhang);
-    return {"弯矩",
-            {"b − a = " + N(s.w) + " − " + Op(s.a) + " = " + Mm(s.overhang),
-             "M = q × 0.5 × (b − a) × (b − a) / 4",
-             "  = " + Op(s.q) + " × 0.5 × " + o + " × " + o + " / 4",
-             "  = " + N(s.moment) + " N·mm/m",
-             "（逐步：" + N(s.momentSteps[0]) + "，" + N(s.momentSteps[1]) + "，" +
-                 N(s.momentSteps[2]) + "，" + N(s.momentSteps[3]) + "）"}};
+    return {
+        "弯矩",
+        {"b − a = " + N(s.w) + " − " + Op(s.a) + " = " + Mm(s.overhang),
+         "M = q × 0.5 × (b − a) × (b − a) / 4",
+         "  = " + Op(s.q) + " × 0.5 × " + o + " × " + o + " / 4", "  = " + N(s.moment) + " N·mm/m",
+         "（逐步：" + N(s.momentSteps[0]) + "，" + N(s.momentSteps[1]) + "，" +
+             N(s.momentSteps[2]) + "，" + N(s.momentSteps[3]) + "）"}};
 }
 
 SheetSection ShearSection(const SectionSteps& s) {
@@ -191,8 +191,8 @@ SheetSection LayoutSection(std::size_t grade, const LayoutSteps& l) {
         lines.push_back("A_s = 0：不需要钢筋，三种配筋都取 6-300（6 mm 钢筋，间距 300 mm）");
         return section;
     }
-    const std::string underRoot = "A_s × 0.6 / 3.1415926 = " + Op(l.area) + " × 0.6 / 3.1415926 = " +
-                                  N(l.diameterSteps[1]);
+    const std::string underRoot =
+        "A_s × 0.6 / 3.1415926 = " + Op(l.area) + " × 0.6 / 3.1415926 = " + N(l.diameterSteps[1]);
     if (l.reached == LayoutStage::Started) {
         lines.push_back(underRoot + " < 0：负数不能开方");
         return section;
@@ -220,14 +220,15 @@ SheetSection LayoutSection(std::size_t grade, const LayoutSteps& l) {
     next("d3", "4", l.thirdUnlimited);
     if (l.reached != LayoutStage::Done) return section;
 
-    lines.push_back("间距 s = 10 × 取整(314.15926 × d × d / 4 / A_s)，即向下取到 10 mm；"
-                    "超过 300 mm 时取 6-300");
+    lines.push_back(
+        "间距 s = 10 × 取整(314.15926 × d × d / 4 / A_s)，即向下取到 10 mm；"
+        "超过 300 mm 时取 6-300");
     for (std::size_t i = 0; i < 3; ++i) {
         const BarChoice& c = l.choices[i];
-        std::string line = std::string(kDiameterNames[i]) + " = " + Mm(c.diameter) + "：314.15926 × " +
-                           N(c.diameter) + " × " + N(c.diameter) + " / 4 / " + Op(l.area) + " = " +
-                           N(c.spacingSteps[3]) + "，s = 10 × " + N(c.wholeTens) + " = " +
-                           Mm(c.spacing);
+        std::string line = std::string(kDiameterNames[i]) + " = " + Mm(c.diameter) +
+                           "：314.15926 × " + N(c.diameter) + " × " + N(c.diameter) + " / 4 / " +
+                           Op(l.area) + " = " + N(c.spacingSteps[3]) + "，s = 10 × " +
+                           N(c.wholeTens) + " = " + Mm(c.spacing);
         if (c.tooWide) {
             line += " > 300 mm，间距过大 →" + std::string(c.Text());
         } else {
@@ -253,8 +254,8 @@ SectionFigure FigureOf(double width, const SectionSteps& s,
             layout.grade = static_cast<int>(g + 1);
             layout.number = static_cast<int>(i + 1);
             layout.text = std::string(choice.Text());
-            layout.caption = std::string(kGradeShort[g]) + " 级 " + std::to_string(i + 1) + "：" +
-                             layout.text;
+            layout.caption =
+                std::string(kGradeShort[g]) + " 级 " + std::to_string(i + 1) + "：" + layout.text;
             // " 6-300" reads as 6 mm bars at 300 mm.
             layout.diameter = choice.tooWide ? 6 : choice.diameter;
             layout.spacing = choice.tooWide ? 300 : choice.spacing;

@@ -24,21 +24,21 @@ struct SheetSection {
 
 // One of a row's six bar layouts, as the drawing shows it.
 struct FigureLayout {
-    int grade = 1;         // 1 or 2 (grade I or II)
-    int number = 1;        // 1 to 3 within its grade
-    std::string text;      // the layout text as listed: " 8@ 70", " 6-300"
-    std::string caption;   // what a chooser offers: "I 级 1： 8@ 70"
-    double diameter = 0;   // mm
-    double spacing = 0;    // mm; " 6-300" is 6 mm at 300 mm
+    int grade = 1;        // 1 or 2 (grade I or II)
+    int number = 1;       // 1 to 3 within its grade
+    std::string text;     // the layout text as listed: " 8@ 70", " 6-300"
+    std::string caption;  // what a chooser offers: "I 级 1： 8@ 70"
+    double diameter = 0;  // mm
+    double spacing = 0;   // mm; " 6-300" is 6 mm at 300 mm
 };
 
 // The section as the drawing shows it, in mm.
 struct SectionFigure {
-    double width = 0;      // b, the row's footing width
-    double wallWidth = 0;  // a, centred on the footing
-    double cover = 0;      // c, from the bottom to the bars' centres
-    double h0 = 0;         // effective depth after the shear check
-    double height = 0;     // h0 + c: the footing height the design implies
+    double width = 0;                   // b, the row's footing width
+    double wallWidth = 0;               // a, centred on the footing
+    double cover = 0;                   // c, from the bottom to the bars' centres
+    double h0 = 0;                      // effective depth after the shear check
+    double height = 0;                  // h0 + c: the footing height the design implies
     std::vector<FigureLayout> layouts;  // grade I's three, then grade II's
 };
 

@@ -16,10 +16,10 @@ inline constexpr double kStrengthII = 310;
 
 // The steel area of one grade: M / 0.9 / f / h0, then truncated.
 struct GradeArea {
-    double strength = 0;    // f, N/mm^2
-    double perStrength = 0; // M / 0.9 / f
-    double exact = 0;       // ... / h0, before truncation, mm^2 per metre
-    double steelArea = 0;   // the whole number the table keeps
+    double strength = 0;     // f, N/mm^2
+    double perStrength = 0;  // M / 0.9 / f
+    double exact = 0;        // ... / h0, before truncation, mm^2 per metre
+    double steelArea = 0;    // the whole number the table keeps
 };
 
 // How far a design got; a failed step leaves the values before it.
@@ -44,7 +44,7 @@ struct SectionSteps {
     std::array<double, 4> momentSteps;
     double moment = 0;  // M, the last of the steps
 
-    std::int32_t slot = 0;   // the width table's slot for w
+    std::int32_t slot = 0;       // the width table's slot for w
     double heightLessCover = 0;  // h - c
 
     // Effective depth the shear check requires, mm: q x 0.5, x (w - a),

@@ -42,8 +42,8 @@ Dimension Horizontal(const Measures& m, double x1, double x2, double y, double o
     return d;
 }
 
-Dimension Vertical(const Measures& m, double x, double y1, double y2, double objectX,
-                   double value, Dimension::Side side) {
+Dimension Vertical(const Measures& m, double x, double y1, double y2, double objectX, double value,
+                   Dimension::Side side) {
     Dimension d{{x, y1}, {x, y2}, Number(value), side, {}, {}, {}};
     const double half = m.Width(d.text) / 2 + m.gap + m.tick;
     d.textAt = {side == Dimension::Side::Left ? x - half : x + half, (y1 + y2) / 2};
@@ -63,7 +63,8 @@ double LayOutCrossSection(const Measures& m, const QRectF& box, const SectionFig
     g.sectionCaptionAt = box.topLeft();
     const QString heightText = Number(h);
     const double left = m.Width(heightText) + 2 * m.gap + m.tick;
-    const double right = std::max(m.Width(Number(figure.h0)), m.Width(Number(c))) + 2 * m.gap + m.tick;
+    const double right =
+        std::max(m.Width(Number(figure.h0)), m.Width(Number(c))) + 2 * m.gap + m.tick;
     const double top = m.line + (Positive(a) ? m.line + m.gap : 0);
     const double bottom = m.gap + m.tick + m.line;
     const QRectF inner = box.adjusted(left, top, -right, -bottom);
@@ -77,8 +78,8 @@ double LayOutCrossSection(const Measures& m, const QRectF& box, const SectionFig
     const double bottomY = inner.top() + (h + stub) * scale;
     g.footing = QRectF(centre - b * scale / 2, bottomY - h * scale, b * scale, h * scale);
     if (Positive(a))
-        g.wall = QRectF(centre - a * scale / 2, g.footing.top() - stub * scale, a * scale,
-                        stub * scale);
+        g.wall =
+            QRectF(centre - a * scale / 2, g.footing.top() - stub * scale, a * scale, stub * scale);
 
     using Side = Dimension::Side;
     g.dimensions.push_back(Horizontal(m, g.footing.left(), g.footing.right(),
@@ -95,8 +96,8 @@ double LayOutCrossSection(const Measures& m, const QRectF& box, const SectionFig
         const double barY = bottomY - c * scale;
         g.mainBar = QLineF(g.footing.left() + c * scale, barY, g.footing.right() - c * scale, barY);
         const double x = g.footing.right() + m.gap + m.tick;
-        Dimension depth = Vertical(m, x, g.footing.top(), barY, g.footing.right(), figure.h0,
-                                   Side::Right);
+        Dimension depth =
+            Vertical(m, x, g.footing.top(), barY, g.footing.right(), figure.h0, Side::Right);
         Dimension cover = Vertical(m, x, barY, bottomY, g.footing.right(), c, Side::Right);
         // A thin cover pushes its value below the depth's rather than onto it.
         cover.textAt.setY(std::max(cover.textAt.y(), depth.textAt.y() + m.line));
@@ -125,14 +126,15 @@ void LayOutStrip(const Measures& m, const QRectF& box, const SectionFigure& figu
                                     g.strip.bottom(), g.strip.left(), h, Side::Left));
     const double spacingY = g.strip.bottom() + m.gap + m.tick;
     const double lengthY = spacingY + m.line + m.gap + m.tick;
-    g.dimensions.push_back(Horizontal(m, g.strip.left(), g.strip.right(), lengthY,
-                                      g.strip.bottom(), kStripLength, Side::Below));
+    g.dimensions.push_back(Horizontal(m, g.strip.left(), g.strip.right(), lengthY, g.strip.bottom(),
+                                      kStripLength, Side::Below));
 
     if (c < 0 || c > h) return;
     const double barY = g.strip.bottom() - c * scale;
     const int count = BarsPerMetre(layout.spacing);
     for (int i = 0; i < count; ++i)
-        g.bars.emplace_back(g.strip.left() + (layout.spacing / 2 + i * layout.spacing) * scale, barY);
+        g.bars.emplace_back(g.strip.left() + (layout.spacing / 2 + i * layout.spacing) * scale,
+                            barY);
     // True size, but never smaller than a dot one can see.
     g.barRadius = std::max(layout.diameter / 2 * scale, m.line * 0.12);
     if (g.bars.size() >= 2)

@@ -44,10 +44,10 @@ struct SectionGeometry {
     QString sectionCaption, stripCaption;
     QPointF sectionCaptionAt, stripCaptionAt;  // top-left corners
 
-    QRectF footing;      // the cross-section
-    QRectF wall;         // the wall's foot standing on it (empty without a wall)
-    QLineF mainBar;      // the main bars across the footing, at the cover
-    QRectF strip;        // one metre of footing along the wall
+    QRectF footing;             // the cross-section
+    QRectF wall;                // the wall's foot standing on it (empty without a wall)
+    QLineF mainBar;             // the main bars across the footing, at the cover
+    QRectF strip;               // one metre of footing along the wall
     std::vector<QPointF> bars;  // the cut main bars in the strip, at their spacing
     double barRadius = 0;
     std::vector<Dimension> dimensions;

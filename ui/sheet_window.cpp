@@ -38,8 +38,7 @@ QString SheetHtml(const CalculationSheet& sheet) {
                 Html(NumberedHeading(i + 1, section.heading)) + QStringLiteral("</b></p>");
         for (const std::string& line : section.lines)
             html += QStringLiteral("<p style=\"margin:0 0 0 1.5em; white-space:pre-wrap\">") +
-                    Html(line) +
-                    QStringLiteral("</p>");
+                    Html(line) + QStringLiteral("</p>");
     }
     return html;
 }

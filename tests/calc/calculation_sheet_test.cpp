@@ -82,8 +82,11 @@ TEST(RunRecord, KeepsTheFailureAndWhereTheRunStopped) {
     } cases[] = {
         {"pass 2 starts below slot 0", {{InputBox::Text3, "400"}}, RunStage::Pass2, 400, 0},
         {"row pass meets an empty slot", {{InputBox::Text3, "2050"}}, RunStage::RowPass, 2200, 16},
-        {"soil pressure too large to read", {{InputBox::Text1, "1e400"}}, RunStage::Inputs,
-         std::nullopt, 0},
+        {"soil pressure too large to read",
+         {{InputBox::Text1, "1e400"}},
+         RunStage::Inputs,
+         std::nullopt,
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,13 +135,15 @@ TEST(CalculationSheet, ExplainsExactlyTheListedRow) {
 
             // The text says the same numbers.
             const std::string text = SheetText(*sheet);
-            const auto shear = std::find_if(sheet->sections.begin(), sheet->sections.end(),
-                                            [](const SheetSection& s) { return s.heading == "抗剪验算"; });
+            const auto shear =
+                std::find_if(sheet->sections.begin(), sheet->sections.end(),
+                             [](const SheetSection& s) { return s.heading == "抗剪验算"; });
             ASSERT_NE(shear, sheet->sections.end());
             EXPECT_TRUE(shear->lines.back().ends_with(" = " + PlainText(row.h0) + " mm"))
                 << shear->lines.back();
             EXPECT_NE(text.find("取整 " + PlainText(row.steelAreaI) + " mm²/m"), std::string::npos);
-            EXPECT_NE(text.find("取整 " + PlainText(row.steelAreaII) + " mm²/m"), std::string::npos);
+            EXPECT_NE(text.find("取整 " + PlainText(row.steelAreaII) + " mm²/m"),
+                      std::string::npos);
             for (const std::string& layout : Layouts(row))
                 EXPECT_NE(text.find("→" + layout + "\n"), std::string::npos) << layout;
         }
@@ -155,13 +160,25 @@ TEST(CalculationSheet, FailedWidthSaysTheFailure) {
         SectionStage reached;  // Started: no design at all
         const char* lastLine;  // of the sections before the failure
     } cases[] = {
-        {"a width no range designed", {{InputBox::Text3, "2050"}}, 2200, SectionStage::Started,
+        {"a width no range designed",
+         {{InputBox::Text3, "2050"}},
+         2200,
+         SectionStage::Started,
          "宽度 2200 mm 没有设计：宽度表中这一宽度的位置没有任何一段设计过。"},
-        {"pass 2 starts below slot 0", {{InputBox::Text3, "400"}}, 400, SectionStage::Moment,
+        {"pass 2 starts below slot 0",
+         {{InputBox::Text3, "400"}},
+         400,
+         SectionStage::Moment,
          "（逐步：50，8000，1280000，320000）"},
-        {"zero h0 and zero moment", {{InputBox::Text1, "0"}, {InputBox::Text4, "50"}}, 600,
-         SectionStage::Depth, "h − c = 0 mm ≥ r = 0 mm：h0 不提高，h0 = 0 mm"},
-        {"negative areas", {{InputBox::Text1, "-100"}}, 600, SectionStage::Areas,
+        {"zero h0 and zero moment",
+         {{InputBox::Text1, "0"}, {InputBox::Text4, "50"}},
+         600,
+         SectionStage::Depth,
+         "h − c = 0 mm ≥ r = 0 mm：h0 不提高，h0 = 0 mm"},
+        {"negative areas",
+         {{InputBox::Text1, "-100"}},
+         600,
+         SectionStage::Areas,
          "A_s × 0.6 / 3.1415926 = (-23) × 0.6 / 3.1415926 = -4.39267650426729 < 0：负数不能开方"},
     };
     for (const auto& c : cases) {
@@ -200,7 +217,8 @@ TEST(CalculationSheet, MatchesTheGoldenText) {
     for (const auto& c : cases) {
         const auto sheet = BuildCalculationSheet(RecordRun(c.changes), c.width);
         ASSERT_TRUE(sheet) << c.golden;
-        const std::filesystem::path golden = std::filesystem::path(TAVREL_SHEET_GOLDEN_DIR) / c.golden;
+        const std::filesystem::path golden =
+            std::filesystem::path(TAVREL_SHEET_GOLDEN_DIR) / c.golden;
         const std::string text = SheetText(*sheet);
         EXPECT_EQ(text, testing::ReadBytes(golden)) << c.golden;
     }
@@ -210,7 +228,7 @@ TEST(CalculationSheet, HeadingsAreNumberedInChinese) {
     const struct {
         std::size_t number;
         const char* heading;
-    } cases[] = {{1, "一、输入"}, {7, "七、输入"}, {10, "十、输入"}, {12, "十二、输入"},
+    } cases[] = {{1, "一、输入"},    {7, "七、输入"},      {10, "十、输入"},  {12, "十二、输入"},
                  {20, "二十、输入"}, {99, "九十九、输入"}, {100, "100、输入"}};
     for (const auto& c : cases) EXPECT_EQ(NumberedHeading(c.number, "输入"), c.heading);
 }

@@ -91,8 +91,8 @@ TEST(SectionDrawing, SizesThatCannotBeDrawnSaySo) {
     image.fill(Qt::white);
     QPainter painter(&image);
     DrawSection(painter, QRectF(0, 0, 300, 300), figure, 0);
-    EXPECT_FALSE(LayOutSection(QRectF(0, 0, 300, 300), figure, 0, QFontMetricsF(painter.font()))
-                     .drawable);
+    EXPECT_FALSE(
+        LayOutSection(QRectF(0, 0, 300, 300), figure, 0, QFontMetricsF(painter.font())).drawable);
 }
 
 class SheetWindowTest : public WindowTest {
@@ -153,8 +153,10 @@ TEST_F(SheetWindowTest, FollowsTheCurrentRowAndKeepsTheLayoutChosen) {
     List().setCurrentItem(RowItem(20));
     EXPECT_EQ(ShownWidth(), 2600);
     EXPECT_EQ(layouts.currentIndex(), 4);
-    EXPECT_TRUE(Sheet()->findChild<QTextBrowser*>("SheetText")->toPlainText().contains(
-        u"计算过程：条基宽度 b = 2600 mm"));
+    EXPECT_TRUE(Sheet()
+                    ->findChild<QTextBrowser*>("SheetText")
+                    ->toPlainText()
+                    .contains(u"计算过程：条基宽度 b = 2600 mm"));
 
     // A closed sheet does not follow, and is not opened by moving.
     Sheet()->close();
