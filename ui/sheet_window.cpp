@@ -64,7 +64,10 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
-        if (!m_figure) return;
+        if (!m_figure) {
+            painter.drawText(rect(), Qt::AlignCenter, QStringLiteral(u"没有完整的设计，无截面图"));
+            return;
+        }
         const double margin = fontMetrics().height() * 0.6;
         DrawSection(painter, QRectF(rect()).adjusted(margin, margin, -margin, -margin), *m_figure,
                     m_layout);
