@@ -18,7 +18,7 @@ inline constexpr char kCommand1Caption[] = "计算";
 inline constexpr char kCommand3Caption[] = "退出";
 
 // The results list's column widths; its headers and column order are the
-// report library's (kResultListHeaders), shared with the batch tool's list.
+// core's (kResultListHeaders), shared with the batch tool's list.
 inline constexpr int kListColumns = 10;
 inline constexpr std::array<int, kListColumns> kListColumnTwips = {500, 550, 550, 500, 900,
                                                                    900, 900, 900, 900, 900};

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -155,6 +156,15 @@ void SheetWindow::ShowSheet(const RunRecord& record, std::optional<double> width
     m_layouts->setEnabled(m_layouts->count() > 0);
     m_copy->setEnabled(m_sheet.has_value());
     ShowLayout(m_layouts->currentIndex());
+}
+
+void SheetWindow::keyPressEvent(QKeyEvent* event) {
+    // A window opened from the keyboard closes from it too, as a dialog does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void SheetWindow::ShowLayout(int index) {

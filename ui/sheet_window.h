@@ -31,6 +31,9 @@ public:
     void ShowSheet(const RunRecord& record, std::optional<double> width);
     const std::optional<CalculationSheet>& Sheet() const { return m_sheet; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void ShowLayout(int index);
     void CopySheet();

@@ -123,8 +123,9 @@ TEST_F(SheetWindowTest, DoubleClickEnterOrMenuOpensTheSheetOfTheRow) {
     EXPECT_EQ(ShownWidth(), 2000);
     EXPECT_EQ(Sheet()->windowTitle(), u"计算过程：2000 mm");
 
-    // Enter on the current row, once the window was closed.
-    Sheet()->close();
+    // Enter on the current row, once the window was closed by Escape.
+    QTest::keyClick(Sheet()->findChild<QTextBrowser*>("SheetText"), Qt::Key_Escape);
+    EXPECT_FALSE(Sheet()->isVisible());
     list.setCurrentItem(RowItem(0));
     list.setFocus();
     QTest::keyClick(&list, Qt::Key_Return);
