@@ -28,7 +28,9 @@ test-sanitize: deps
 	@cmake --build $(BUILD_DIR)-asan -j $(JOBS)
 	@cd $(BUILD_DIR)-asan && ctest --output-on-failure -j $(JOBS)
 
-run: build
+# Only the window: no test suites, fuzz replays or benchmark tools.
+run: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target tavrel
 	@scripts/run-tavrel $(BUILD_DIR)/ui/tavrel
 
 # The Debian package tavrel_<version>_<arch>.deb, built in Release without the

@@ -28,6 +28,18 @@ inline constexpr char kWelcome[] = "欢迎访问[Morlenda]";
 inline constexpr char kSiteAddress[] = "http://www.example.org/";
 
 inline constexpr char kCopyCaption[] = "复制";
+
+// What screen readers say of the controls beyond their captions. A box is
+// described by its caption (which names the range and whether width or
+// height) and its unit after this lead.
+inline constexpr char kUnitLead[] = "，单位：";
+inline constexpr char kCommand1Description[] = "按输入的数值计算，在结果列表中逐个条基宽度列出配筋";
+inline constexpr char kCommand3Description[] = "立即关闭程序，输入不保存";
+inline constexpr char kCheck1Description[] = "勾选后，计算时先选择文件，再把结果写入该文本文件";
+inline constexpr char kListName[] = "计算结果";
+inline constexpr char kListDescription[] =
+    "每行一个条基宽度：L 条基宽度(mm)，I、II 为 I 级、II 级钢筋面积(mm²/m)，Ho 有效高度(mm)，"
+    "ASI、ASII 为 I 级、II 级钢筋的三种配筋(直径@间距，mm)；Ctrl+C 复制各行";
 inline constexpr char kWarningTitle[] = "Tavrel";
 
 }  // namespace tavrel::ui

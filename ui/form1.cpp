@@ -28,16 +28,17 @@
 #include "save_dialog.h"
 #include "sheet_window.h"
 #include "status_bar.h"
-#include "twips.h"
+#include "window_layout.h"
 
 #include "tavrel.xpm"
 
 namespace tavrel::ui {
 namespace {
 
-// The client area, without frame and title bar.
+// The client area above the status bar, without frame and title bar; with
+// the status bar it is 5835 twips high.
 constexpr int kClientWidthTwips = 7965;
-constexpr int kClientHeightTwips = 5835;
+constexpr int kAboveStatusBarTwips = 5580;
 
 // A run reads the boxes as they stand; the save box's three states map to
 // 0 unticked, 1 ticked, 2 greyed, and only 1 writes a report.
@@ -64,36 +65,54 @@ private:
 };
 
 template <typename Widget>
-Widget* Place(Widget* widget, std::string_view name, TwipsRect where) {
+Widget* Place(DesignLayout& layout, Widget* widget, std::string_view name, TwipsRect where,
+              Qt::Orientations grows = {}) {
     widget->setObjectName(QString::fromLatin1(name.data(), qsizetype(name.size())));
-    widget->setGeometry(ToPixels(where));
+    layout.Add(widget, where, grows);
     return widget;
 }
 
-QLabel* MakeLabel(QWidget* client, const char* name, TwipsRect where, const char* caption) {
-    auto* label = Place(new QLabel(QString::fromUtf8(caption), client), name, where);
+// For screen readers: what the control is and what it does.
+void Describe(QWidget& control, const QString& name, const char* description) {
+    control.setAccessibleName(name);
+    control.setAccessibleDescription(QString::fromUtf8(description));
+}
+
+QLabel* MakeLabel(DesignLayout& layout, const char* name, TwipsRect where, const char* caption) {
+    auto* label = new QLabel(QString::fromUtf8(caption), layout.parentWidget());
+    Place(layout, label, name, where);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     return label;
 }
 
-QLineEdit* MakeBox(QWidget* client, std::string_view name, TwipsRect where,
-                   std::string_view text) {
-    auto* box = Place(new QLineEdit(QString::fromUtf8(text.data(), qsizetype(text.size())), client),
-                      name, where);
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QLineEdit* MakeBox(DesignLayout& layout, const InputBoxInfo& info, TwipsRect where) {
+    auto* box = new QLineEdit(FromView(info.initialText), layout.parentWidget());
+    Place(layout, box, info.name, where);
     // The default cap of 32767 characters would cut a pasted text short.
     box->setMaxLength(std::numeric_limits<int>::max());
     box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The caption names the range and whether width or height.
+    const QString caption = FromView(info.caption);
+    box->setAccessibleName(caption);
+    box->setAccessibleDescription(caption + QString::fromUtf8(kUnitLead) + FromView(info.unit));
     return box;
 }
 
-QPushButton* MakeButton(QWidget* client, const char* name, TwipsRect where, const char* caption) {
-    auto* button = Place(new QPushButton(QString::fromUtf8(caption), client), name, where);
+QPushButton* MakeButton(DesignLayout& layout, const char* name, TwipsRect where,
+                        const char* caption, const char* description) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), layout.parentWidget());
+    Place(layout, button, name, where);
     // Outside a dialog no button is the window's default; auto-default only
     // makes Enter click the button that has the focus, as Space does.
     button->setAutoDefault(true);
     button->setDefault(false);
+    Describe(*button, button->text(), description);
     return button;
 }
 
@@ -105,10 +124,7 @@ void ShowWarningBox(QWidget* parent, const QString& text) {
 
 Form1::Form1(ChooseReportFile chooser, ShowWarning warn, QWidget* parent)
     : QMainWindow(parent), m_chooser(std::move(chooser)), m_warn(std::move(warn)) {
-    if (!m_chooser)
-        m_chooser = [this](const SaveDialogSettings& settings) {
-            return ShowSaveDialog(this, settings);
-        };
+    if (!m_chooser) m_chooser = SaveDialogChooser(this);
     if (!m_warn) m_warn = ShowWarningBox;
 
     setWindowTitle(QString::fromUtf8(kTitle));
@@ -116,10 +132,13 @@ Form1::Form1(ChooseReportFile chooser, ShowWarning warn, QWidget* parent)
 
     auto* client = new QWidget(this);
     setCentralWidget(client);
+    auto& layout = *new DesignLayout(client, QSize(kClientWidthTwips, kAboveStatusBarTwips));
 
     // Created in focus order; the labels take no focus.
-    m_command1 = MakeButton(client, "Command1", {6840, 120, 855, 375}, kCommand1Caption);
-    m_command3 = MakeButton(client, "Command3", {6840, 600, 855, 375}, kCommand3Caption);
+    m_command1 = MakeButton(layout, "Command1", {6840, 120, 855, 375}, kCommand1Caption,
+                            kCommand1Description);
+    m_command3 = MakeButton(layout, "Command3", {6840, 600, 855, 375}, kCommand3Caption,
+                            kCommand3Description);
     // Each box in the design grid; the range boxes hold width left, height right.
     const std::array<TwipsRect, 9> boxPlaces = {{
         {1560, 120, 735, 375},  // Text1
@@ -134,17 +153,21 @@ Form1::Form1(ChooseReportFile chooser, ShowWarning warn, QWidget* parent)
     }};
     for (const InputBoxInfo& info : kInputBoxes) {
         const std::size_t at = IndexOf(info.box);
-        m_boxes[at] = MakeBox(client, info.name, boxPlaces[at], info.initialText);
+        m_boxes[at] = MakeBox(layout, info, boxPlaces[at]);
     }
-    m_listView1 = Place(new QTreeWidget(client), "ListView1", {0, 1080, 7935, 4455});
+    // The list takes all the room that the window gains.
+    m_listView1 = new QTreeWidget(client);
     SetUpResultList(*m_listView1);
-    m_check1 = Place(new QCheckBox(QString::fromUtf8(kCheck1Caption), client), "Check1",
+    Place(layout, m_listView1, "ListView1", {0, 1080, 7935, 4455}, Qt::Horizontal | Qt::Vertical);
+    Describe(*m_listView1, QString::fromUtf8(kListName), kListDescription);
+    m_check1 = Place(layout, new QCheckBox(QString::fromUtf8(kCheck1Caption), client), "Check1",
                      {5160, 600, 1095, 255});
+    Describe(*m_check1, m_check1->text(), kCheck1Description);
 
-    MakeLabel(client, "Label1", {240, 120, 975, 495}, kLabel1Caption);
-    MakeLabel(client, "Label2", {240, 600, 855, 495}, kLabel2Caption);
-    MakeLabel(client, "Label3", {3240, 360, 855, 735}, kLabel3Caption);
-    MakeLabel(client, "Label4", {5160, 240, 615, 255}, kLabel4Caption);
+    MakeLabel(layout, "Label1", {240, 120, 975, 495}, kLabel1Caption);
+    MakeLabel(layout, "Label2", {240, 600, 855, 495}, kLabel2Caption);
+    MakeLabel(layout, "Label3", {3240, 360, 855, 735}, kLabel3Caption);
+    MakeLabel(layout, "Label4", {5160, 240, 615, 255}, kLabel4Caption);
 
     auto* statusBar = new ClockStatusBar(this);
     statusBar->setObjectName(QStringLiteral(u"StatusBar1"));
@@ -157,10 +180,11 @@ Form1::Form1(ChooseReportFile chooser, ShowWarning warn, QWidget* parent)
         setTabOrder(it[0], it[1]);
     m_command1->setFocus();
 
-    // For engineers who move the table into a spreadsheet.
+    // For engineers who move the table into a spreadsheet. Ctrl+C anywhere
+    // in the window; a text box takes its own Ctrl+C first and copies its text.
     auto* copy = new QAction(QString::fromUtf8(kCopyCaption), m_listView1);
     copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WidgetShortcut);
+    copy->setShortcutContext(Qt::WindowShortcut);
     connect(copy, &QAction::triggered, this, &Form1::CopyRows);
     m_listView1->addAction(copy);
     m_listView1->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -169,7 +193,9 @@ Form1::Form1(ChooseReportFile chooser, ShowWarning warn, QWidget* parent)
     connect(m_command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(m_command3, &QPushButton::clicked, this, &Form1::Command3_Click);
 
-    resize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
+    // As large as the font needs and no larger; the layout keeps it from
+    // ever getting smaller.
+    resize(sizeHint());
 }
 
 void Form1::Command1_Click() {

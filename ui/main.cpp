@@ -2,9 +2,16 @@
 #include <QApplication>
 
 #include "form1.h"
+#include "qt_translation.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    // The window reads no command line: Qt gets the program's name alone,
+    // so that none of its own options (-style, -platform, ...) reach it.
+    char programName[] = "tavrel";
+    char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : programName, nullptr};
+    int qtArgc = 1;
+    QApplication app(qtArgc, qtArgv);
+    tavrel::ui::InstallQtChinese(app);
     // Lets the desktop match the window to its desktop entry and icon
     // (packaging/org.example.Tavrel.desktop).
     QGuiApplication::setDesktopFileName(QStringLiteral(u"org.example.Tavrel"));

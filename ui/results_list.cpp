@@ -1,11 +1,14 @@
 #include "results_list.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 #include "captions.h"
 #include "result_list_text.h"
-#include "twips.h"
+#include "window_layout.h"
 
 namespace tavrel::ui {
 
@@ -23,8 +26,6 @@ void SetUpResultList(QTreeWidget& list) {
     // the engineer's eye both rely on the order.
     header.setStretchLastSection(false);
     header.setSectionsMovable(false);
-    for (int column = 0; column < kListColumns; ++column)
-        list.setColumnWidth(column, TwipsToPixels(kListColumnTwips[column]));
 
     list.setRootIsDecorated(false);
     list.setItemsExpandable(false);
@@ -34,9 +35,29 @@ void SetUpResultList(QTreeWidget& list) {
     list.setSelectionMode(QAbstractItemView::ExtendedSelection);
     list.setEditTriggers(QAbstractItemView::NoEditTriggers);
     list.setSortingEnabled(false);
-    // The columns are narrow for today's fonts; a clipped last digit still
-    // reads, an ellipsis in its place does not.
+    // The columns are fitted to their texts; should one ever fall short, a
+    // clipped digit shows that something is missing, an ellipsis hides it.
     list.setTextElideMode(Qt::ElideNone);
+    FitColumns(list);
+}
+
+void FitColumns(QTreeWidget& list) {
+    const double scale = DesignScale(list.fontMetrics()).x;
+    QHeaderView& header = *list.header();
+    // QTreeView overrides this measure without making it public.
+    const QAbstractItemView& view = list;
+    int columnsWidth = 0;
+    for (int column = 0; column < kListColumns; ++column) {
+        const int width =
+            std::max({TwipsToPixels(kListColumnTwips[column], scale),
+                      header.sectionSizeHint(column), view.sizeHintForColumn(column)});
+        header.resizeSection(column, width);
+        columnsWidth += width;
+    }
+    // Room for the scroll bar that a long table brings, so that it never
+    // covers the last column.
+    list.setMinimumWidth(columnsWidth + 2 * list.frameWidth() +
+                         list.verticalScrollBar()->sizeHint().width());
 }
 
 QStringList ListTexts(const ResultRow& row) {
@@ -48,7 +69,9 @@ QStringList ListTexts(const ResultRow& row) {
 
 ResultListRows::ResultListRows(QTreeWidget& list) : m_list(list) {}
 
-ResultListRows::~ResultListRows() { Flush(); }
+ResultListRows::~ResultListRows() {
+    if (!m_pending.isEmpty()) Flush();
+}
 
 void ResultListRows::ClearResultList() {
     qDeleteAll(m_pending);
@@ -61,9 +84,9 @@ void ResultListRows::AddResultRow(const ResultRow& row) {
 }
 
 void ResultListRows::Flush() {
-    if (m_pending.isEmpty()) return;
-    m_list.addTopLevelItems(m_pending);
+    if (!m_pending.isEmpty()) m_list.addTopLevelItems(m_pending);
     m_pending.clear();
+    FitColumns(m_list);
 }
 
 QString CopyTextOfList(const QTreeWidget& list, const std::vector<ResultRow>& rows) {

@@ -15,9 +15,14 @@ class QTreeWidgetItem;
 
 namespace tavrel::ui {
 
-// A report-style list: ten left-aligned headers of fixed width, whole rows
-// selected (several at once), nothing edited, nothing sorted.
+// A report-style list: ten left-aligned headers, whole rows selected
+// (several at once), nothing edited, nothing sorted.
 void SetUpResultList(QTreeWidget& list);
+
+// Makes each column as wide as its drawn width in the list's font, its
+// header and its widest cell, whichever is widest, and the list at least
+// wide enough to show them all side by side.
+void FitColumns(QTreeWidget& list);
 
 // The ten texts of a row in the list's column order: width, steel area I,
 // steel area II, h0, layouts I1..I3, layouts II1..II3.
@@ -26,7 +31,7 @@ QStringList ListTexts(const ResultRow& row);
 // The list as a run's second sink. Rows are held back and added in one
 // batch when the run is over (Flush, or at the latest the destructor), so
 // that a run of 80 rows costs one insertion; a failed run still shows the
-// rows it made.
+// rows it made. Flush fits the columns to the rows.
 class ResultListRows : public ResultList {
 public:
     explicit ResultListRows(QTreeWidget& list);

@@ -1,6 +1,8 @@
-// StatusBar1: three panels of fixed width along the bottom edge, today's
+// StatusBar1: three panels side by side along the bottom edge, today's
 // date, the time of day and the welcome line.
 #pragma once
+
+#include <array>
 
 #include <QStatusBar>
 #include <QTimer>
@@ -18,9 +20,14 @@ private:
     // Shows the date and time and wakes again at the next full minute, so
     // the panels never lag a minute behind the clock.
     void ShowNow();
+    // Each panel as wide as drawn in this font and at least as wide as its
+    // text; the bar as high as the tallest needs and never narrower than
+    // the panels.
+    void FitPanels();
 
     QLabel* m_date;
     QLabel* m_time;
+    QLabel* m_welcome;
     QTimer m_nextMinute;
 };
 

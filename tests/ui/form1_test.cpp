@@ -80,43 +80,6 @@ TEST_F(Form1Test, StatusBarShowsDateTimeAndWelcome) {
               QStringLiteral(u"欢迎访问[Morlenda] http://www.example.org/"));
 }
 
-// Positions in pixels relative to the client area: the twips of the layout
-// divided by 15.
-TEST_F(Form1Test, ControlsStandWhereTheLayoutPutsThem) {
-    EXPECT_EQ(form.size(), QSize(531, 389));
-    const struct {
-        const char* name;
-        QRect pixels;
-    } places[] = {
-        {"Label1", {16, 8, 65, 33}},    {"Text1", {104, 8, 49, 25}},
-        {"Label2", {16, 40, 57, 33}},   {"Text2", {104, 32, 49, 25}},
-        {"Text3", {168, 8, 41, 18}},    {"Text5", {168, 24, 41, 18}},
-        {"Text7", {168, 40, 41, 18}},   {"Label3", {216, 24, 57, 49}},
-        {"Text4", {272, 8, 49, 18}},    {"Text6", {272, 24, 49, 18}},
-        {"Text8", {272, 40, 49, 18}},   {"Label4", {344, 16, 41, 17}},
-        {"Text10", {392, 8, 49, 18}},   {"Check1", {344, 40, 73, 17}},
-        {"Command1", {456, 8, 57, 25}}, {"Command3", {456, 40, 57, 25}},
-        {"ListView1", {0, 72, 529, 297}}, {"StatusBar1", {0, 372, 531, 17}},
-        {"Panel1", {0, 372, 100, 17}},  {"Panel2", {100, 372, 96, 17}},
-        {"Panel3", {196, 372, 333, 17}},
-    };
-    for (const auto& place : places) {
-        const QWidget& widget = Find<QWidget>(place.name);
-        EXPECT_EQ(QRect(widget.mapTo(&form, QPoint(0, 0)), widget.size()), place.pixels)
-            << place.name;
-    }
-
-    const int columnWidths[] = {33, 37, 37, 33, 60, 60, 60, 60, 60, 60};
-    for (int column = 0; column < 10; ++column)
-        EXPECT_EQ(List().columnWidth(column), columnWidths[column]) << "column " << column;
-
-    // Resizing moves only the status bar, which follows the bottom edge.
-    form.resize(700, 500);
-    const QWidget& bar = Find<QWidget>("StatusBar1");
-    EXPECT_EQ(QRect(bar.mapTo(&form, QPoint(0, 0)), bar.size()), QRect(0, 483, 700, 17));
-    EXPECT_EQ(List().geometry().size(), QSize(529, 297));
-}
-
 TEST_F(Form1Test, FocusStartsOnCalculateAndTabsInLayoutOrder) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     ASSERT_NE(QApplication::focusWidget(), nullptr);
@@ -267,6 +230,43 @@ TEST_F(Form1Test, CopyPutsRowsOnTheClipboardInListOrder) {
     box.selectAll();
     QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(clipboard.text(), "100");
+}
+
+// Right after a run the focus is still on 计算; Ctrl+C there copies the
+// table, as everywhere outside a text box.
+TEST_F(Form1Test, CtrlCOnCalculateCopiesTheRows) {
+    QPushButton& calculate = Find<QPushButton>("Command1");
+    calculate.setFocus();
+    QTest::keyClick(&calculate, Qt::Key_Space);
+    ASSERT_EQ(QApplication::focusWidget(), &calculate);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&calculate, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(), BatchToolOutput({"--list"}));
+}
+
+// What a screen reader says: every box its caption with range and width or
+// height, and its unit; buttons, save box and list what they do.
+TEST_F(Form1Test, ControlsTellScreenReadersWhatTheyHold) {
+    const struct {
+        const char* name;
+        const char* accessibleName;
+        const char* unit;
+    } boxes[] = {{"Text1", "基底净反力", "kN/m²"},   {"Text2", "砌体宽度", "mm"},
+                 {"Text10", "保护层", "mm"},         {"Text3", "第1段宽度上限", "mm"},
+                 {"Text4", "第1段条基高度", "mm"},   {"Text5", "第2段宽度上限", "mm"},
+                 {"Text6", "第2段条基高度", "mm"},   {"Text7", "第3段宽度上限", "mm"},
+                 {"Text8", "第3段条基高度", "mm"}};
+    for (const auto& box : boxes) {
+        const QLineEdit& edit = Box(box.name);
+        EXPECT_EQ(edit.accessibleName(), QString::fromUtf8(box.accessibleName)) << box.name;
+        EXPECT_TRUE(edit.accessibleDescription().endsWith(QString::fromUtf8(box.unit)))
+            << box.name << ": " << edit.accessibleDescription().toStdString();
+    }
+    for (const char* name : {"Command1", "Command3", "Check1", "ListView1"}) {
+        const QWidget& control = Find<QWidget>(name);
+        EXPECT_FALSE(control.accessibleName().isEmpty()) << name;
+        EXPECT_FALSE(control.accessibleDescription().isEmpty()) << name;
+    }
 }
 
 TEST_F(Form1Test, ExitClosesAtOnceWithoutAsking) {

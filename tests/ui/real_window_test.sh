@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The real tavrel on a virtual X display: tick the save box, click Calculate,
-# type a path into the real save dialog, and compare the file with the batch
-# tool's report. Every wait is bounded; the program is killed at the end.
+# The real tavrel on a virtual X display: tick the save box and press
+# Calculate from the keyboard, type a path into the real save dialog (in
+# Chinese), and compare the file with the batch tool's report. Every wait is
+# bounded; the program is killed at the end.
 # Usage: real_window_test.sh TAVREL TAVREL_REPORT
 set -euo pipefail
 
@@ -67,20 +68,23 @@ unset QT_QPA_PLATFORMTHEME XDG_CURRENT_DESKTOP
 export QT_QPA_PLATFORM=xcb
 
 cd "$work"
-"$tavrel" >"$work/tavrel.log" 2>&1 &
+# Qt's own options must not reach the window: had it taken this one, no
+# window would show on the display.
+"$tavrel" -platform offscreen >"$work/tavrel.log" 2>&1 &
 app=$!
 
 within 20 has_window '^Tavrel$' || fail "the window did not open"
 main=$(window_named '^Tavrel$')
 xdotool windowfocus "$main" 2>/dev/null || true
-
-# Client coordinates: Check1 at (344,40) 73x17, Command1 at (456,8) 57x25.
-xdotool mousemove --window "$main" 352 48 click 1
+within 10 has_focus "$main" || fail "the window did not take the keyboard focus"
 sleep 0.3
-xdotool mousemove --window "$main" 484 20 click 1
 
-within 20 has_window '^Save As$' || fail "the save dialog did not open"
-dialog=$(window_named '^Save As$')
+# The focus starts on 计算 (Calculate); the save box comes before it in the
+# focus order. Tick it, go back to Calculate and press it.
+xdotool key --delay 100 shift+Tab space Tab space
+
+within 20 has_window '^另存为$' || fail "the save dialog (另存为) did not open"
+dialog=$(window_named '^另存为$')
 xdotool windowfocus "$dialog" 2>/dev/null || true
 within 10 has_focus "$dialog" || fail "the save dialog did not take the keyboard focus"
 sleep 0.3

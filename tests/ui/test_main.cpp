@@ -2,11 +2,20 @@
 // so discovery works without any display at all.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <QApplication>
+
+#include "qt_translation.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     QApplication app(argc, argv);
+    // Qt's own dialogs as the program shows them.
+    if (!tavrel::ui::InstallQtChinese(app)) {
+        fprintf(stderr, "Qt's Chinese translation (qt6-translations-l10n) is not installed\n");
+        return 1;
+    }
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,14 @@
+// Qt's own texts (the file dialog, the buttons of message boxes) in
+// Chinese, like the rest of the window.
+#pragma once
+
+class QCoreApplication;
+
+namespace tavrel::ui {
+
+// Loads Qt's Chinese translation whatever the locale says; the window is
+// Chinese on every desktop. Returns false when the translation is not
+// installed, and Qt's texts stay English.
+bool InstallQtChinese(QCoreApplication& app);
+
+}  // namespace tavrel::ui
