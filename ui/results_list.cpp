@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTreeWidget>
@@ -14,6 +15,20 @@ namespace tavrel::ui {
 
 static_assert(kResultListHeaders.size() == kListColumns);
 
+namespace {
+
+// Fits the columns anew when the desktop's font changes under the window.
+class RefitOnFontChange : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FontChange) FitColumns(static_cast<QTreeWidget&>(*watched));
+        return false;
+    }
+};
+
+}  // namespace
+
 void SetUpResultList(QTreeWidget& list) {
     list.setColumnCount(kListColumns);
     QStringList headers;
@@ -22,8 +37,7 @@ void SetUpResultList(QTreeWidget& list) {
 
     QHeaderView& header = *list.header();
     header.setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // The columns keep the widths and the order they were given: Copy and
-    // the engineer's eye both rely on the order.
+    // The columns keep their order: Copy and the engineer's eye rely on it.
     header.setStretchLastSection(false);
     header.setSectionsMovable(false);
 
@@ -39,6 +53,7 @@ void SetUpResultList(QTreeWidget& list) {
     // clipped digit shows that something is missing, an ellipsis hides it.
     list.setTextElideMode(Qt::ElideNone);
     FitColumns(list);
+    list.installEventFilter(new RefitOnFontChange(&list));
 }
 
 void FitColumns(QTreeWidget& list) {

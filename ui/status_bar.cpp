@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QDateTime>
+#include <QEvent>
 #include <QLabel>
 #include <QLocale>
 
@@ -63,6 +64,11 @@ void ClockStatusBar::ShowNow() {
     const int intoMinute = now.time().second() * 1000 + now.time().msec();
     // A few milliseconds past the turn, so the new minute has surely begun.
     m_nextMinute.start(60'000 - intoMinute + 20);
+}
+
+void ClockStatusBar::changeEvent(QEvent* event) {
+    QStatusBar::changeEvent(event);
+    if (event->type() == QEvent::FontChange) FitPanels();
 }
 
 void ClockStatusBar::FitPanels() {

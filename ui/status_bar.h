@@ -16,6 +16,9 @@ class ClockStatusBar : public QStatusBar {
 public:
     explicit ClockStatusBar(QWidget* parent = nullptr);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     // Shows the date and time and wakes again at the next full minute, so
     // the panels never lag a minute behind the clock.

@@ -291,6 +291,28 @@ TEST(WindowFitTest, NothingIsCutAtAnyDesktopFont) {
     }
 }
 
+// A desktop whose font grows while the window is open: everything refits,
+// and the window grows to hold it.
+TEST(WindowFitTest, RefitsWhenTheDesktopFontChanges) {
+    Window window;
+    window.Find<QLineEdit>("Text7").setText(QStringLiteral("8500"));
+    window.Find<QPushButton>("Command1").click();
+    const QSize before = window.form.size();
+
+    // As QApplication passes a new desktop font on to every window (it
+    // does so only inside its event loop, which the tests do not run).
+    QFont larger = window.form.font();
+    larger.setPointSize(16);
+    window.form.setFont(larger);
+    window.Settle();
+    EXPECT_GT(window.form.width(), before.width());
+    EXPECT_GT(window.form.height(), before.height());
+    ExpectControlsFit(window);
+    ExpectListFits(window);
+    ExpectStatusBarFits(window);
+    ExpectTheDrawnArrangement(window);
+}
+
 // The list takes what the window gains, the status bar follows the bottom
 // edge, and the window never gets smaller than it opened.
 TEST(WindowFitTest, ListTakesTheRoomAndTheWindowKeepsItsMinimum) {
