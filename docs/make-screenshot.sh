@@ -1,82 +1,89 @@
 #!/usr/bin/env bash
-# Makes the screenshots in docs/ on a virtual X display:
-#   window  docs/window.png: tavrel after one Calculate with the initial
-#           texts, on a display exactly the window's size; then
-#           docs/warning.png: the warning after a run whose first range width
-#           is left empty and whose first height is typed in full-width digits;
-#   sheet   docs/sheet.png: the calculation sheet of the row 2000, opened
-#           from the list with Enter, the desktop font at 11 pt (Qt's 9 pt
-#           default at 117 instead of 96 dpi).
-# Needs xvfb, xdotool, fonts-wqy-microhei and imagemagick (for `import`).
-# Usage: docs/make-screenshot.sh [path/to/tavrel] [window|sheet]
+# Makes docs/window.png and docs/window-2x.png: tavrel after one Calculate
+# with the initial texts, with the desktop's font at 11 pt (set as a KDE
+# desktop sets it, through kdeglobals), once at one device pixel per pixel
+# and once at QT_SCALE_FACTOR=2; then docs/warning.png: the warning after a
+# run whose first range width is left empty and whose first height is typed
+# in full-width digits; and docs/sheet.png: the calculation sheet of the row
+# 2000, opened from the list with Enter. Each on a virtual X display. Needs
+# xvfb, xdotool, fonts-wqy-microhei and imagemagick (for `import`).
+# Usage: docs/make-screenshot.sh [path/to/tavrel]
 set -euo pipefail
-tavrel=$(realpath "${1:-build/ui/tavrel}")
-shot=${2:-window}
 docs=$(realpath "$(dirname "$0")")
 
 if [ -z "${TAVREL_ON_XVFB:-}" ]; then
+  tavrel=$(realpath "${1:-build/ui/tavrel}")
   export TAVREL_ON_XVFB=1
-  screen=531x389x24
-  [ "$shot" = sheet ] && screen=1600x900x24
-  exec timeout 60 xvfb-run -a -s "-screen 0 $screen" "$0" "$tavrel" "$shot"
+  screen="-screen 0 2400x1600x24"
+  timeout 60 xvfb-run -a -s "$screen" "$0" "$tavrel" 1 window "$docs/window.png" "$docs/warning.png"
+  timeout 60 xvfb-run -a -s "$screen" "$0" "$tavrel" 2 window "$docs/window-2x.png"
+  timeout 60 xvfb-run -a -s "$screen" "$0" "$tavrel" 1 sheet "$docs/sheet.png"
+  exit 0
 fi
+tavrel=$1 scale=$2 shot=$3 out=$4 warning=${5:-}
 
-unset QT_QPA_PLATFORMTHEME XDG_CURRENT_DESKTOP
-export QT_QPA_PLATFORM=xcb
-[ "$shot" = sheet ] && export QT_FONT_DPI=117
 work=$(mktemp -d)
+app=
+trap '[ -n "$app" ] && kill $app 2>/dev/null; rm -rf "$work"' EXIT
+mkdir "$work/config"
+printf '[General]\nfont=Sans Serif,11,-1,5,50,0,0,0,0,0\n' >"$work/config/kdeglobals"
+unset QT_QPA_PLATFORMTHEME
+export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale
+export XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 XDG_CONFIG_HOME=$work/config
 cd "$work"
 "$tavrel" 2>/dev/null &
 app=$!
-trap 'kill $app 2>/dev/null || true; rm -rf "$work"' EXIT
 
-# Prints the first visible window whose title matches $1, waiting up to 10 s.
-wait_for() {
-  local found
+windows() { xdotool search --onlyvisible --name '^Tavrel$' 2>/dev/null; }
+for _ in $(seq 50); do
+  window=$(windows | head -n1) && [ -n "$window" ] && break
+  sleep 0.2
+done
+[ -n "${window:-}" ] || { echo "the window did not open" >&2; exit 1; }
+sleep 0.5
+# The focus starts on 计算 (Calculate).
+xdotool windowfocus "$window"
+sleep 0.3
+xdotool key Return
+sleep 1
+if [ "$shot" = sheet ]; then
+  # Eleven tabs from 计算 to the list; the first Down makes 600 current,
+  # thirteen more reach 2000; Enter opens its sheet.
+  xdotool key --delay 20 --repeat 11 Tab
+  xdotool key --delay 20 --repeat 14 Down
+  sleep 0.2
+  xdotool key Return
   for _ in $(seq 50); do
-    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) && [ -n "$found" ] &&
-      { echo "$found"; return; }
+    sheet=$(xdotool search --onlyvisible --name '^计算过程' 2>/dev/null | head -n1) &&
+      [ -n "$sheet" ] && break
     sleep 0.2
   done
-  echo "no window named $1 opened" >&2
-  exit 1
-}
-
-window=$(wait_for '^Tavrel$')
-sleep 0.5
-if [ "$shot" = sheet ]; then
-  xdotool windowfocus "$window" 2>/dev/null || true
-  keys() { xdotool key --window "$window" "$@" 2>/dev/null; }
-  # Enter on 计算, which has the focus; eleven tabs to the list; the first
-  # Down makes 600 current, thirteen more reach 2000; Enter opens its sheet.
-  keys Return
-  sleep 0.5
-  keys --repeat 11 Tab
-  keys --repeat 14 Down
-  sleep 0.2
-  keys Return
-  sheet=$(wait_for '^计算过程')
+  [ -n "${sheet:-}" ] || { echo "the sheet did not open" >&2; exit 1; }
   sleep 1
-  import -window "$sheet" "$docs/sheet.png"
-  echo "wrote $docs/sheet.png"
-  exit
+  import -window "$sheet" "$out"
+  echo "wrote $out"
+  exit 0
 fi
+import -window "$window" "$out"
+echo "wrote $out"
+[ -n "$warning" ] || exit 0
 
-# Calculate (Command1 at 456,8, 57x25 pixels).
-xdotool mousemove --window "$window" 484 20 click 1 mousemove 0 0
-sleep 1
-import -window root "$docs/window.png"
-echo "wrote $docs/window.png"
-
-# Text3 (168,8, 41x18 pixels) emptied, Text4 (272,8) in full-width digits.
-xdotool mousemove --window "$window" 188 17 click 1 key ctrl+a BackSpace
-xdotool mousemove --window "$window" 296 17 click 1 key ctrl+a
+# From 计算, Tab passes 退出, Text1 and Text2 to Text3 (the first range's
+# width): empty it, and type Text4 (its height) anew in full-width digits.
+xdotool key --delay 50 Tab Tab Tab Tab ctrl+a BackSpace Tab ctrl+a
 xdotool type --delay 50 '３００'
-xdotool mousemove --window "$window" 484 20 click 1 mousemove 0 0
+xdotool key --delay 50 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Return
 for _ in $(seq 25); do
-  [ "$(xdotool search --onlyvisible --name '^Tavrel$' 2>/dev/null | wc -l)" -ge 2 ] && break
+  [ "$(windows | wc -l)" -ge 2 ] && break
   sleep 0.2
 done
 sleep 0.5
-import -window root "$docs/warning.png"
-echo "wrote $docs/warning.png"
+# The window and the warning over it: the box that holds both.
+read -r left top right bottom < <(for w in $(windows); do
+  eval "$(xdotool getwindowgeometry --shell "$w")"
+  echo "$X $Y $((X + WIDTH)) $((Y + HEIGHT))"
+done | sort -n | awk 'NR == 1 { l = $1; t = $2; r = $3; b = $4 }
+  { if ($1 < l) l = $1; if ($2 < t) t = $2; if ($3 > r) r = $3; if ($4 > b) b = $4 }
+  END { print l, t, r, b }')
+import -window root -crop "$((right - left))x$((bottom - top))+$left+$top" +repage "$warning"
+echo "wrote $warning"

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include <QEvent>
+#include <QHash>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <QTreeWidget>
 
 #include "captions.h"
@@ -26,6 +28,34 @@ public:
         return false;
     }
 };
+
+// What the widest cell of a column needs with the item margins. Each text
+// is measured once (layouts such as " 6-300" repeat down a column), and
+// only the widest goes through the delegate, which costs far more.
+int WidestCell(const QTreeWidget& list, int column) {
+    const QFontMetrics metrics = list.fontMetrics();
+    QHash<QString, int> measured;
+    int widest = -1;
+    int widestRow = -1;
+    for (int row = 0; row < list.topLevelItemCount(); ++row) {
+        const QString text = list.topLevelItem(row)->text(column);
+        auto known = measured.constFind(text);
+        if (known == measured.cend())
+            known = measured.insert(text, metrics.horizontalAdvance(text));
+        const int advance = *known;
+        if (advance > widest) {
+            widest = advance;
+            widestRow = row;
+        }
+    }
+    if (widestRow < 0) return 0;
+    QStyleOptionViewItem option;
+    option.initFrom(&list);
+    option.widget = &list;
+    option.font = list.font();
+    option.textElideMode = list.textElideMode();
+    return list.itemDelegate()->sizeHint(option, list.model()->index(widestRow, column)).width();
+}
 
 }  // namespace
 
@@ -59,13 +89,10 @@ void SetUpResultList(QTreeWidget& list) {
 void FitColumns(QTreeWidget& list) {
     const double scale = DesignScale(list.fontMetrics()).x;
     QHeaderView& header = *list.header();
-    // QTreeView overrides this measure without making it public.
-    const QAbstractItemView& view = list;
     int columnsWidth = 0;
     for (int column = 0; column < kListColumns; ++column) {
-        const int width =
-            std::max({TwipsToPixels(kListColumnTwips[column], scale),
-                      header.sectionSizeHint(column), view.sizeHintForColumn(column)});
+        const int width = std::max({TwipsToPixels(kListColumnTwips[column], scale),
+                                    header.sectionSizeHint(column), WidestCell(list, column)});
         header.resizeSection(column, width);
         columnsWidth += width;
     }

@@ -291,6 +291,19 @@ TEST(WindowFitTest, NothingIsCutAtAnyDesktopFont) {
     }
 }
 
+// A cover of 0.123456789 mm makes h0 "299.876543211", far wider than the
+// column was drawn: the window widens rather than hide a column.
+TEST(WindowFitTest, WidensForARunOfWiderValues) {
+    Window window;
+    const int before = window.form.width();
+    window.Find<QLineEdit>("Text10").setText(QStringLiteral("0.123456789"));
+    window.Find<QPushButton>("Command1").click();
+    window.Settle();
+    ASSERT_EQ(window.List().topLevelItem(0)->text(3), "299.876543211");
+    EXPECT_GT(window.form.width(), before);
+    ExpectListFits(window);
+}
+
 // A desktop whose font grows while the window is open: everything refits,
 // and the window grows to hold it.
 TEST(WindowFitTest, RefitsWhenTheDesktopFontChanges) {
