@@ -97,7 +97,8 @@ void FitColumns(QTreeWidget& list) {
         columnsWidth += width;
     }
     // Room for the scroll bar that a long table brings, so that it never
-    // covers the last column.
+    // covers the last column. The window's layout honours the minimum, so a
+    // run of wider values widens the window rather than hide a column.
     list.setMinimumWidth(columnsWidth + 2 * list.frameWidth() +
                          list.verticalScrollBar()->sizeHint().width());
 }
