@@ -232,24 +232,33 @@ void ExpectTheDrawnArrangement(Window& window) {
                 << a->first.toStdString() << " overlaps " << b->first.toStdString();
     }
     const auto at = [&](const char* name) { return places.at(QString::fromLatin1(name)); };
+    // The drawing's order: first left of or above second.
+    constexpr auto kLeftOf = Qt::Horizontal, kAbove = Qt::Vertical;
     const struct {
-        const char* left;
-        const char* right;
-    } leftToRight[] = {{"Label1", "Text1"},   {"Text1", "Text3"},  {"Text2", "Text5"},
-                       {"Text5", "Label3"},   {"Label3", "Text6"}, {"Text4", "Label4"},
-                       {"Label4", "Text10"},  {"Text8", "Check1"}, {"Text10", "Command1"},
-                       {"Check1", "Command3"}};
-    for (const auto& pair : leftToRight)
-        EXPECT_LE(at(pair.left).right(), at(pair.right).left()) << pair.left << " | " << pair.right;
-    const struct {
-        const char* top;
-        const char* bottom;
-    } topToBottom[] = {{"Label1", "Label2"},    {"Text1", "Text2"},       {"Text3", "Text5"},
-                       {"Text5", "Text7"},      {"Text4", "Text6"},       {"Text6", "Text8"},
-                       {"Label4", "Check1"},    {"Command1", "Command3"}, {"Label2", "ListView1"},
-                       {"Label3", "ListView1"}, {"Text7", "ListView1"}};
-    for (const auto& pair : topToBottom)
-        EXPECT_LE(at(pair.top).bottom(), at(pair.bottom).top()) << pair.top << " / " << pair.bottom;
+        const char* first;
+        const char* second;
+        Qt::Orientation along;
+    } orders[] = {
+        {"Label1", "Text1", kLeftOf},    {"Text1", "Text3", kLeftOf},
+        {"Text2", "Text5", kLeftOf},     {"Text5", "Label3", kLeftOf},
+        {"Label3", "Text6", kLeftOf},    {"Text4", "Label4", kLeftOf},
+        {"Label4", "Text10", kLeftOf},   {"Text8", "Check1", kLeftOf},
+        {"Text10", "Command1", kLeftOf}, {"Check1", "Command3", kLeftOf},
+        {"Label1", "Label2", kAbove},    {"Text1", "Text2", kAbove},
+        {"Text3", "Text5", kAbove},      {"Text5", "Text7", kAbove},
+        {"Text4", "Text6", kAbove},      {"Text6", "Text8", kAbove},
+        {"Label4", "Check1", kAbove},    {"Command1", "Command3", kAbove},
+        {"Label2", "ListView1", kAbove}, {"Label3", "ListView1", kAbove},
+        {"Text7", "ListView1", kAbove},
+    };
+    for (const auto& order : orders) {
+        const QRect a = at(order.first);
+        const QRect b = at(order.second);
+        if (order.along == kLeftOf)
+            EXPECT_LE(a.x() + a.width(), b.x()) << order.first << " left of " << order.second;
+        else
+            EXPECT_LE(a.y() + a.height(), b.y()) << order.first << " above " << order.second;
+    }
     // Boxes of one column stay on one edge and of one width.
     for (const auto& column :
          {std::array{"Text3", "Text5", "Text7"}, std::array{"Text4", "Text6", "Text8"}}) {
