@@ -2,7 +2,6 @@
 // as the window's save option writes its report, or as the results list.
 #include <unistd.h>
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -16,8 +15,9 @@
 
 #include "calculation_run.h"
 #include "calculation_sheet.h"
+#include "document_options.h"
 #include "input_boxes.h"
-#include "input_notice.h"
+#include "input_options.h"
 #include "number_rules.h"
 #include "report_file.h"
 #include "report_output.h"
@@ -27,6 +27,7 @@
 namespace {
 
 using namespace tavrel;
+using namespace tavrel::cli;
 
 constexpr const char* kProgram = "tavrel-report";
 
@@ -39,16 +40,7 @@ std::string Usage() {
         "to standard output.\n"
         "\n"
         "Inputs, each the text of a window box exactly as typed [initial text]:\n";
-    for (const InputBoxInfo& info : kInputBoxes) {
-        std::string line = "  " + std::string(info.option) + " TEXT";
-        line.resize(19, ' ');
-        std::string what = std::string(info.description) + ", " + std::string(info.unit);
-        // Pad by characters, not bytes: the unit may hold a superscript.
-        const auto width = std::count_if(what.begin(), what.end(),
-                                         [](char c) { return (c & 0xC0) != 0x80; });
-        if (width < 36) what.append(std::size_t(36 - width), ' ');
-        usage += line + what + "[" + std::string(info.initialText) + "]\n";
-    }
+    usage += InputOptionsHelp();
     usage +=
         "  --NAME=TEXT works as well; TEXT may be empty or begin with '-'.\n"
         "\n"
@@ -61,6 +53,8 @@ std::string Usage() {
         "                   line per footing width, tab-separated, UTF-8\n"
         "  --sheet WIDTH    write the calculation sheet of the row for WIDTH mm\n"
         "                   instead: how the row came about, step by step, UTF-8\n"
+        "  --pdf FILE       write the calculation document to FILE as PDF instead:\n"
+        "                   tavrel-pdf does it, see tavrel-pdf --help for its options\n"
         "  --help           show this help\n"
         "  --version        show the version\n"
         "\n"
@@ -73,31 +67,21 @@ std::string Usage() {
 }
 
 struct Options {
-    std::map<InputBox, std::string> texts;
+    std::map<InputBox, std::string> texts = InitialTexts();
     std::optional<std::string> outputPath;
     bool utf8 = false;
     bool list = false;
     std::optional<double> sheetWidth;
     bool help = false;
     bool version = false;
-};
-
-struct UsageError {
-    std::string message;
+    bool pdf = false;
 };
 
 Options ParseCommandLine(int argc, char** argv) {
     Options options;
-    for (const InputBoxInfo& info : kInputBoxes) options.texts[info.box] = info.initialText;
-
+    std::string_view documentOption;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        // The next argument is a value whatever it looks like: a box text may
-        // begin with '-'.
-        const auto value = [&](std::string_view name) -> std::string {
-            if (i + 1 >= argc) throw UsageError{"option '" + std::string(name) + "' needs a value"};
-            return argv[++i];
-        };
         if (arg == "--help") {
             options.help = true;
             return options;
@@ -111,44 +95,36 @@ Options ParseCommandLine(int argc, char** argv) {
         } else if (arg == "--list") {
             options.list = true;
         } else if (arg == "-o") {
-            options.outputPath = value(arg);
+            options.outputPath = OptionValue(arg, argc, argv, i);
         } else if (arg == "--sheet") {
-            const std::string width = value(arg);
+            const std::string width = OptionValue(arg, argc, argv, i);
             double number = 0;
             const auto [end, error] = std::from_chars(width.data(), width.data() + width.size(), number);
             if (error != std::errc() || end != width.data() + width.size() || !std::isfinite(number))
                 throw UsageError{"option '--sheet' needs a width in mm, not '" + width + "'"};
             options.sheetWidth = number;
         } else {
-            const std::size_t equals = arg.find('=');
-            const std::string_view name = arg.substr(0, equals);
-            const InputBoxInfo* input = nullptr;
-            for (const InputBoxInfo& info : kInputBoxes)
-                if (info.option == name) input = &info;
+            const std::string_view name = arg.substr(0, arg.find('='));
+            const InputBoxInfo* input = InputOptionNamed(name);
+            if (DocumentOptionNamed(name)) {
+                // Read past its value only; tavrel-pdf reads the options.
+                OptionValue(arg, argc, argv, i);
+                options.pdf = options.pdf || name == kPdfOption;
+                documentOption = name;
+                continue;
+            }
             if (!input || !arg.starts_with("--")) {
                 throw UsageError{(arg.starts_with("-") ? "unknown option '" : "unexpected argument '") +
                                  std::string(arg) + "'"};
             }
-            options.texts[input->box] =
-                equals == std::string_view::npos ? value(name) : std::string(arg.substr(equals + 1));
+            options.texts[input->box] = OptionValue(arg, argc, argv, i);
         }
     }
     if (options.list && options.sheetWidth) throw UsageError{"choose one of '--list' and '--sheet'"};
+    if (!documentOption.empty() && !options.pdf)
+        throw UsageError{"option '" + std::string(documentOption) + "' needs --pdf FILE"};
     return options;
 }
-
-// The save box is always ticked: the tool's output opens where the window's
-// report would, after the boxes that the report's header shows are read. A
-// run that fails before that point leaves an existing file as it was.
-class CommandLineInputs : public RunInputs {
-public:
-    explicit CommandLineInputs(const std::map<InputBox, std::string>& texts) : m_texts(texts) {}
-    std::string InputText(InputBox box) const override { return m_texts.at(box); }
-    int SaveBoxState() const override { return 1; }
-
-private:
-    const std::map<InputBox, std::string>& m_texts;
-};
 
 class NoList : public ResultList {
 public:
@@ -254,40 +230,25 @@ void Run(const Options& options, const RunInputs& inputs) {
     }
 }
 
-// One line per option that holds no number; the run has read it as 0.
-void WarnOfBoxesWithoutNumber(const RunInputs& inputs) {
-    for (const BoxNotice& notice : BoxNotices(inputs)) {
-        const std::string option(InputBoxInfoOf(notice.box).option);
-        if (notice.notice == NumberNotice::FullWidthNumber) {
-            std::fprintf(stderr,
-                         "warning: %s holds full-width digits and was read as 0; use half-width "
-                         "digits (0-9)\n",
-                         option.c_str());
-        } else {
-            std::fprintf(stderr, "warning: %s holds no number and was read as 0\n", option.c_str());
-        }
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options;
-    try {
+    const auto parse = [&] {
         options = ParseCommandLine(argc, argv);
-    } catch (const UsageError& error) {
-        std::fprintf(stderr, "%s: %s\n\n%s", kProgram, error.message.c_str(), Usage().c_str());
-        return 2;
-    }
-    if (options.help) {
-        std::fputs(Usage().c_str(), stdout);
-        return std::fflush(stdout) == 0 ? 0 : 1;
-    }
+        return options.help;
+    };
+    if (const std::optional<int> status = ParseOrExplain(kProgram, Usage, parse)) return *status;
     if (options.version) {
         std::printf("%s %s\n", kProgram, TAVREL_VERSION);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
-    const CommandLineInputs inputs(options.texts);
+    if (options.pdf) return HandOverToPdfTool(argv);
+    // The save box is always ticked: the tool's output opens where the
+    // window's report would, after the boxes that the report's header shows
+    // are read. A run that fails before that point leaves an existing file
+    // as it was.
+    const CommandLineInputs inputs(options.texts, true);
     std::optional<std::string> failure;
     try {
         Run(options, inputs);

@@ -1,0 +1,70 @@
+#include "input_options.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "input_notice.h"
+
+namespace tavrel::cli {
+
+std::optional<int> ParseOrExplain(const char* program, std::string (*usage)(),
+                                  const std::function<bool()>& parse) {
+    try {
+        if (!parse()) return std::nullopt;
+    } catch (const UsageError& error) {
+        std::fprintf(stderr, "%s: %s\n\n%s", program, error.message.c_str(), usage().c_str());
+        return 2;
+    }
+    std::fputs(usage().c_str(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+const InputBoxInfo* InputOptionNamed(std::string_view name) {
+    for (const InputBoxInfo& info : kInputBoxes)
+        if (info.option == name) return &info;
+    return nullptr;
+}
+
+std::string InputOptionsHelp() {
+    std::string help;
+    for (const InputBoxInfo& info : kInputBoxes) {
+        std::string line = "  " + std::string(info.option) + " TEXT";
+        line.resize(19, ' ');
+        std::string what = std::string(info.description) + ", " + std::string(info.unit);
+        // Pad by characters, not bytes: the unit may hold a superscript.
+        const auto width = std::count_if(what.begin(), what.end(),
+                                         [](char c) { return (c & 0xC0) != 0x80; });
+        if (width < 36) what.append(std::size_t(36 - width), ' ');
+        help += line + what + "[" + std::string(info.initialText) + "]\n";
+    }
+    return help;
+}
+
+std::map<InputBox, std::string> InitialTexts() {
+    std::map<InputBox, std::string> texts;
+    for (const InputBoxInfo& info : kInputBoxes) texts[info.box] = info.initialText;
+    return texts;
+}
+
+std::string OptionValue(std::string_view argument, int argc, char** argv, int& i) {
+    const std::size_t equals = argument.find('=');
+    if (equals != std::string_view::npos) return std::string(argument.substr(equals + 1));
+    if (i + 1 >= argc) throw UsageError{"option '" + std::string(argument) + "' needs a value"};
+    return argv[++i];
+}
+
+void WarnOfBoxesWithoutNumber(const RunInputs& inputs) {
+    for (const BoxNotice& notice : BoxNotices(inputs)) {
+        const std::string option(InputBoxInfoOf(notice.box).option);
+        if (notice.notice == NumberNotice::FullWidthNumber) {
+            std::fprintf(stderr,
+                         "warning: %s holds full-width digits and was read as 0; use half-width "
+                         "digits (0-9)\n",
+                         option.c_str());
+        } else {
+            std::fprintf(stderr, "warning: %s holds no number and was read as 0\n", option.c_str());
+        }
+    }
+}
+
+}  // namespace tavrel::cli

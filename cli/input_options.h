@@ -1,0 +1,57 @@
+// What both batch programs read from the command line: the nine input
+// options, taken from the input table, and the run's view of their texts.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calculation_run.h"
+#include "input_boxes.h"
+
+namespace tavrel::cli {
+
+// Bad usage: the program says `message`, shows its help and ends with 2.
+struct UsageError {
+    std::string message;
+};
+
+// Reads the command line with `parse`, which says whether --help was
+// asked for. Bad usage is told with the help on standard error (status 2),
+// --help writes the help (status 0). Empty when the program goes on.
+std::optional<int> ParseOrExplain(const char* program, std::string (*usage)(),
+                                  const std::function<bool()>& parse);
+
+// The input option called `name` ("--wall"), or nullptr.
+const InputBoxInfo* InputOptionNamed(std::string_view name);
+
+// One help line per input option, with its initial text in brackets.
+std::string InputOptionsHelp();
+
+// Every box with its initial text, for the options to overwrite.
+std::map<InputBox, std::string> InitialTexts();
+
+// The option's value: the text after '=' in `argument`, or else the next
+// argument whatever it looks like (a box text may begin with '-').
+std::string OptionValue(std::string_view argument, int argc, char** argv, int& i);
+
+// The texts given on the command line, as a run reads them.
+class CommandLineInputs : public RunInputs {
+public:
+    CommandLineInputs(const std::map<InputBox, std::string>& texts, bool saveBoxTicked)
+        : m_texts(texts), m_saveBox(saveBoxTicked ? 1 : 0) {}
+    std::string InputText(InputBox box) const override { return m_texts.at(box); }
+    int SaveBoxState() const override { return m_saveBox; }
+
+private:
+    const std::map<InputBox, std::string>& m_texts;
+    int m_saveBox;
+};
+
+// One line on standard error, beginning "warning:", per option that holds
+// no number; the run has read it as 0.
+void WarnOfBoxesWithoutNumber(const RunInputs& inputs);
+
+}  // namespace tavrel::cli

@@ -1,0 +1,165 @@
+// tavrel-pdf: one calculation run from the command line, written as the
+// calculation document in PDF, page for page as the window prints it.
+// Needs no display.
+#include <cstdio>
+#include <exception>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QDate>
+#include <QGuiApplication>
+
+#include "calculation_document.h"
+#include "calculation_run.h"
+#include "document_options.h"
+#include "failure.h"
+#include "failure_message.h"
+#include "input_notice.h"
+#include "input_options.h"
+
+namespace {
+
+using namespace tavrel;
+using namespace tavrel::cli;
+
+constexpr const char* kProgram = "tavrel-pdf";
+
+std::string Usage() {
+    return "Usage: tavrel-pdf --pdf FILE [OPTION]...\n"
+           "Runs one footing calculation and writes the calculation document (A4, PDF):\n"
+           "the inputs, the results table and a title block on every page.\n"
+           "\n"
+           "Inputs, each the text of a window box exactly as typed [initial text]:\n" +
+           InputOptionsHelp() +
+           "  --NAME=TEXT works as well; TEXT may be empty or begin with '-'.\n"
+           "\n"
+           "Document:\n" +
+           DocumentOptionsHelp() +
+           "  --help           show this help\n"
+           "\n"
+           "tavrel-report --pdf FILE ... runs this program with the same options.\n"
+           "Exit status: 0 done; 1 the run failed (the document is written and says\n"
+           "why) or the file could not be written; 2 bad usage.\n";
+}
+
+struct Options {
+    std::map<InputBox, std::string> texts = InitialTexts();
+    std::map<std::string_view, std::string> document;  // by option name
+    bool help = false;
+};
+
+Options ParseCommandLine(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help") {
+            options.help = true;
+            return options;
+        }
+        const std::string_view name = arg.substr(0, arg.find('='));
+        const InputBoxInfo* input = arg.starts_with("--") ? InputOptionNamed(name) : nullptr;
+        const DocumentOption* document = DocumentOptionNamed(name);
+        if (input) {
+            options.texts[input->box] = OptionValue(arg, argc, argv, i);
+        } else if (document) {
+            options.document[document->option] = OptionValue(arg, argc, argv, i);
+        } else {
+            throw UsageError{(arg.starts_with("-") ? "unknown option '" : "unexpected argument '") +
+                             std::string(arg) + "'"};
+        }
+    }
+    if (!options.document.contains(kPdfOption)) throw UsageError{"--pdf FILE is needed"};
+    return options;
+}
+
+// The report stays closed: the save box is never ticked.
+class NoReport : public ReportSink {
+public:
+    bool OpenReport(const std::string&, const std::string&, const std::string&) override {
+        return false;
+    }
+    void WriteReportRow(const ResultRow&) override {}
+    void CloseReport() override {}
+};
+
+// The list of a run: every row as it comes.
+class KeptRows : public ResultList {
+public:
+    explicit KeptRows(std::vector<ResultRow>& rows) : m_rows(rows) {}
+    void ClearResultList() override { m_rows.clear(); }
+    void AddResultRow(const ResultRow& row) override { m_rows.push_back(row); }
+
+private:
+    std::vector<ResultRow>& m_rows;
+};
+
+QString DocumentText(const Options& options, std::string_view option) {
+    const auto given = options.document.find(option);
+    return given == options.document.end() ? QString() : QString::fromStdString(given->second);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    const auto parse = [&] {
+        options = ParseCommandLine(argc, argv);
+        return options.help;
+    };
+    if (const std::optional<int> status = ParseOrExplain(kProgram, Usage, parse)) return *status;
+
+    // Fonts need a GUI application, a display does not: without one, paint
+    // offscreen. Qt gets the program's name alone, none of our options, and
+    // keeps its notes on the environment (no XDG_RUNTIME_DIR under cron or
+    // in a container) out of the one line this tool writes on failure.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "%s: %s\n", kProgram, message.toLocal8Bit().constData());
+    });
+    int qtArgc = 1;
+    QGuiApplication application(qtArgc, argv);
+
+    document::RunPrintout run;
+    for (const InputBoxInfo& info : kInputBoxes)
+        run.inputTexts[IndexOf(info.box)] = options.texts.at(info.box);
+    const CommandLineInputs inputs(options.texts, false);
+    std::optional<QString> failure;
+    std::string failureLine;
+    try {
+        KeptRows list(run.rows);
+        NoReport report;
+        CalculationRun(inputs, list, report);
+    } catch (const CalculationFailure& error) {
+        failure = ui::FailureMessage(error);
+        failureLine = error.what();
+    } catch (const std::exception& error) {
+        failure = ui::UnexpectedFailureMessage(error);
+        failureLine = error.what();
+    }
+    // The document tells what the window's warning would.
+    run.failure = ui::WarningAfterRun(failure, BoxNotices(inputs));
+    WarnOfBoxesWithoutNumber(inputs);
+    if (failure) std::fprintf(stderr, "%s: %s\n", kProgram, failureLine.c_str());
+    const int status = failure ? 1 : 0;
+
+    document::TitleBlock title{DocumentText(options, "--project"),
+                               DocumentText(options, "--mark"),
+                               DocumentText(options, "--designer"),
+                               DocumentText(options, "--checker"),
+                               DocumentText(options, "--date")};
+    if (!options.document.contains("--date"))
+        title.date = QDate::currentDate().toString(Qt::ISODate);
+
+    const std::string& path = options.document.at(kPdfOption);
+    QString error;
+    if (document::WritePdf(run, title, QString::fromStdString(path), error) == 0) {
+        std::fprintf(stderr, "%s: cannot write %s: %s\n", kProgram, path.c_str(),
+                     error.toStdString().c_str());
+        return 1;
+    }
+    return status;
+}

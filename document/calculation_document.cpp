@@ -1,0 +1,410 @@
+#include "calculation_document.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPen>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include "input_boxes.h"
+#include "result_list_text.h"
+
+namespace tavrel::document {
+namespace {
+
+// The CJK font that every machine running Tavrel has; a PDF embeds it.
+const QString kFontFamily = QStringLiteral(u"WenQuanYi Micro Hei");
+
+const QString kHeading = QStringLiteral(u"墙下条形基础配筋计算书");
+const QString kInputsCaption = QStringLiteral(u"一、设计输入");
+const QString kResultsCaption = QStringLiteral(u"二、计算结果");
+const QString kResultsContinued = QStringLiteral(u"二、计算结果（续）");
+const std::array<QString, 3> kInputHeaders = {QStringLiteral(u"输入项"),
+                                              QStringLiteral(u"输入值"),
+                                              QStringLiteral(u"单位")};
+// The list's headers are terse; the reviewer reading paper needs the key.
+const QString kLegend = QStringLiteral(
+    u"L：条基宽度 (mm)；I、II：I 级 (210 N/mm²)、II 级 (310 N/mm²) 钢筋的计算面积 "
+    u"(mm²/m)；Ho：有效高度 h0 (mm)；ASI、ASII：I 级、II 级钢筋的三种配筋，直径@间距 "
+    u"(mm)；“ 6-300” 表示间距将超过 300 mm 时取 6 mm 钢筋、间距 300 mm。");
+
+const QString kProjectLabel = QStringLiteral(u"项目");
+const QString kMarkLabel = QStringLiteral(u"基础编号");
+const QString kDesignerLabel = QStringLiteral(u"设计");
+const QString kCheckerLabel = QStringLiteral(u"校核");
+const QString kDateLabel = QStringLiteral(u"日期");
+const QString kPageOf = QStringLiteral(u"第 %1 页 共 %2 页");
+
+// Sizes in millimetres and points, for A4 with 15 mm margins.
+constexpr double kMarginMm = 15;
+constexpr double kTitleRowMm = 7;
+constexpr double kTitleBlockMm = 2 * kTitleRowMm;
+constexpr double kAboveTitleBlockMm = 4;
+constexpr double kHeadingMm = 10;
+constexpr double kCaptionMm = 8;
+constexpr double kHeaderRowMm = 6;
+constexpr double kRowMm = 4.6;
+constexpr double kGapMm = 3;
+constexpr double kCellPaddingMm = 1.2;
+constexpr double kLineMm = 0.2;
+constexpr double kInputColumnsMm[3] = {50, 50, 20};
+
+constexpr double kHeadingPt = 15;
+constexpr double kCaptionPt = 10.5;
+constexpr double kBodyPt = 9;
+constexpr double kSmallPt = 8;
+// Below this a printed digit stops being legible.
+constexpr double kSmallestPt = 5;
+
+QFont Font(double points) {
+    QFont font(kFontFamily);
+    font.setPointSizeF(points);
+    // Vector outlines at any scale: hinting would snap glyphs to the
+    // device's pixel grid, which a PDF does not have.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+
+// One run's layout on one device: what goes on which page, and where.
+class Layout {
+public:
+    Layout(const RunPrintout& run, const QPagedPaintDevice& device)
+        : m_run(run), m_device(device), m_perMm(device.logicalDpiY() / 25.4) {
+        const QRect paintRect = device.pageLayout().paintRectPixels(device.logicalDpiY());
+        m_width = paintRect.width();
+        m_height = paintRect.height();
+        m_bodyHeight = m_height - Mm(kTitleBlockMm + kAboveTitleBlockMm);
+        for (const ResultRow& row : run.rows) {
+            std::array<QString, 10> texts;
+            const auto columns = ResultListColumns(row);
+            std::transform(columns.begin(), columns.end(), texts.begin(), Utf8);
+            m_rowTexts.push_back(texts);
+        }
+        FitTable();
+        m_notesHeight = NotesHeight();
+        PlanPages();
+    }
+
+    double Mm(double mm) const { return mm * m_perMm; }
+    double Width() const { return m_width; }
+    double Height() const { return m_height; }
+
+    enum class Part { Heading, Inputs, Caption, Table, Notes };
+    struct Item {
+        Part part;
+        double top;
+        int first = 0, last = 0;  // table rows [first, last)
+        QString caption = {};
+    };
+    using Page = std::vector<Item>;
+    const std::vector<Page>& Pages() const { return m_pages; }
+
+    const RunPrintout& Run() const { return m_run; }
+    const std::array<QString, 10>& RowTexts(int row) const { return m_rowTexts[row]; }
+    const QFont& TableFont() const { return m_tableFont; }
+    const std::array<double, 10>& ColumnWidths() const { return m_columnWidths; }
+    double NotesHeightOf(const QString& text, const QFont& font) const {
+        if (text.isEmpty()) return 0;
+        const QFontMetricsF metrics(font, &m_device);
+        return metrics
+                   .boundingRect(QRectF(0, 0, m_width - 2 * Mm(kCellPaddingMm), 1e9),
+                                 Qt::TextWordWrap, text)
+                   .height() +
+               2 * Mm(kCellPaddingMm);
+    }
+
+private:
+    // Every column as wide as its widest text, the spare width shared out
+    // in proportion; a table wider than the page gets a smaller font
+    // instead, since a cut-off digit would read as another number.
+    void FitTable() {
+        m_tableFont = Font(kBodyPt);
+        for (;;) {
+            const QFontMetricsF metrics(m_tableFont, &m_device);
+            double total = 0;
+            for (std::size_t column = 0; column < 10; ++column) {
+                double widest = metrics.horizontalAdvance(QString::fromUtf8(kResultListHeaders[column]));
+                for (const auto& texts : m_rowTexts)
+                    widest = std::max(widest, metrics.horizontalAdvance(texts[column]));
+                m_columnWidths[column] = widest + 2 * Mm(kCellPaddingMm);
+                total += m_columnWidths[column];
+            }
+            if (total <= m_width || m_tableFont.pointSizeF() <= kSmallestPt) {
+                const double spread = std::max(1.0, m_width / total);
+                for (double& width : m_columnWidths) width *= spread;
+                return;
+            }
+            m_tableFont.setPointSizeF(
+                std::max(kSmallestPt, m_tableFont.pointSizeF() * m_width / total * 0.98));
+        }
+    }
+
+    double NotesHeight() const {
+        return NotesHeightOf(m_run.failure, Font(kBodyPt)) + NotesHeightOf(kLegend, Font(kSmallPt));
+    }
+
+    // First pass: pages and places, so that every title block can say how
+    // many pages there are before the first one is painted.
+    void PlanPages() {
+        m_pages.emplace_back();
+        double y = 0;
+        const auto place = [&](Part part, double height, QString caption = {}) {
+            m_pages.back().push_back({part, y, 0, 0, std::move(caption)});
+            y += height;
+        };
+        const auto newPage = [&] {
+            m_pages.emplace_back();
+            y = 0;
+        };
+
+        place(Part::Heading, Mm(kHeadingMm));
+        place(Part::Caption, Mm(kCaptionMm), kInputsCaption);
+        place(Part::Inputs, Mm(kHeaderRowMm + kInputBoxes.size() * kRowMm + kGapMm));
+        place(Part::Caption, Mm(kCaptionMm), kResultsCaption);
+
+        const int rows = static_cast<int>(m_rowTexts.size());
+        int next = 0;
+        do {
+            const int room = static_cast<int>((m_bodyHeight - y - Mm(kHeaderRowMm)) / Mm(kRowMm));
+            if (room < 1 && next < rows) {
+                newPage();
+                place(Part::Caption, Mm(kCaptionMm), kResultsContinued);
+                continue;
+            }
+            const int last = std::min(rows, next + std::max(room, 0));
+            m_pages.back().push_back({Part::Table, y, next, last});
+            y += Mm(kHeaderRowMm + (last - next) * kRowMm + kGapMm);
+            next = last;
+        } while (next < rows);
+
+        if (y + m_notesHeight > m_bodyHeight) newPage();
+        place(Part::Notes, m_notesHeight);
+    }
+
+    const RunPrintout& m_run;
+    const QPagedPaintDevice& m_device;
+    double m_perMm;
+    double m_width = 0, m_height = 0, m_bodyHeight = 0;
+    std::vector<std::array<QString, 10>> m_rowTexts;
+    QFont m_tableFont;
+    std::array<double, 10> m_columnWidths{};
+    double m_notesHeight = 0;
+    std::vector<Page> m_pages;
+};
+
+// Draws the text on one line inside its cell; a text too long shrinks
+// down to the smallest legible size and is then shortened with an
+// ellipsis, so that it never runs into the next cell.
+void DrawFitted(QPainter& painter, const QRectF& cell, const QString& text, QFont font,
+                Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    QString shown = text;
+    for (;;) {
+        const QFontMetricsF metrics(font, painter.device());
+        const double width = metrics.horizontalAdvance(text);
+        if (width <= cell.width()) break;
+        if (font.pointSizeF() <= kSmallestPt) {
+            shown = metrics.elidedText(text, Qt::ElideRight, cell.width());
+            break;
+        }
+        font.setPointSizeF(std::max(kSmallestPt, font.pointSizeF() * cell.width() / width));
+    }
+    painter.setFont(font);
+    painter.drawText(cell, alignment | Qt::TextSingleLine, shown);
+}
+
+class PagePainter {
+public:
+    PagePainter(const Layout& layout, const TitleBlock& title, QPainter& painter)
+        : m_layout(layout), m_title(title), m_painter(painter) {
+        QPen pen(Qt::black);
+        pen.setWidthF(layout.Mm(kLineMm));
+        m_painter.setPen(pen);
+    }
+
+    void Paint(const Layout::Page& page, int number, int count) {
+        for (const Layout::Item& item : page) {
+            switch (item.part) {
+                case Layout::Part::Heading: Heading(item.top); break;
+                case Layout::Part::Caption: Caption(item.top, item.caption); break;
+                case Layout::Part::Inputs: Inputs(item.top); break;
+                case Layout::Part::Table: Table(item.top, item.first, item.last); break;
+                case Layout::Part::Notes: Notes(item.top); break;
+            }
+        }
+        TitleBlockAt(number, count);
+    }
+
+private:
+    double Mm(double mm) const { return m_layout.Mm(mm); }
+
+    QRectF Inset(const QRectF& cell) const {
+        return cell.adjusted(Mm(kCellPaddingMm), 0, -Mm(kCellPaddingMm), 0);
+    }
+
+    void Heading(double top) {
+        m_painter.setFont(Font(kHeadingPt));
+        m_painter.drawText(QRectF(0, top, m_layout.Width(), Mm(kHeadingMm)),
+                           Qt::AlignHCenter | Qt::AlignTop, kHeading);
+    }
+
+    void Caption(double top, const QString& caption) {
+        m_painter.setFont(Font(kCaptionPt));
+        m_painter.drawText(QRectF(0, top, m_layout.Width(), Mm(kCaptionMm)),
+                           Qt::AlignLeft | Qt::AlignVCenter, caption);
+    }
+
+    // A grid row: the cells' texts left-aligned, framed by thin lines.
+    void GridRow(double top, double height, const double* widths, const QString* texts,
+                 std::size_t cells, const QFont& font, bool header) {
+        double x = 0;
+        if (header) m_painter.fillRect(QRectF(0, top, Sum(widths, cells), height), kHeaderShade);
+        m_painter.setFont(font);
+        for (std::size_t i = 0; i < cells; ++i) {
+            const QRectF cell(x, top, widths[i], height);
+            m_painter.drawRect(cell);
+            m_painter.drawText(Inset(cell), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                               texts[i]);
+            x += widths[i];
+        }
+    }
+
+    static double Sum(const double* widths, std::size_t cells) {
+        return std::accumulate(widths, widths + cells, 0.0);
+    }
+
+    void Inputs(double top) {
+        double widths[3];
+        for (int i = 0; i < 3; ++i) widths[i] = Mm(kInputColumnsMm[i]);
+        GridRow(top, Mm(kHeaderRowMm), widths, kInputHeaders.data(), 3, Font(kBodyPt), true);
+        double y = top + Mm(kHeaderRowMm);
+        for (const InputBoxInfo& info : kInputBoxes) {
+            const QString texts[3] = {Utf8(std::string(info.caption)),
+                                      Utf8(m_layout.Run().inputTexts[IndexOf(info.box)]),
+                                      Utf8(std::string(info.unit))};
+            double x = 0;
+            for (int i = 0; i < 3; ++i) {
+                const QRectF cell(x, y, widths[i], Mm(kRowMm));
+                m_painter.drawRect(cell);
+                DrawFitted(m_painter, Inset(cell), texts[i], Font(kBodyPt));
+                x += widths[i];
+            }
+            y += Mm(kRowMm);
+        }
+    }
+
+    void Table(double top, int first, int last) {
+        const auto& widths = m_layout.ColumnWidths();
+        std::array<QString, 10> headers;
+        for (std::size_t i = 0; i < headers.size(); ++i)
+            headers[i] = QString::fromUtf8(kResultListHeaders[i]);
+        GridRow(top, Mm(kHeaderRowMm), widths.data(), headers.data(), 10, m_layout.TableFont(),
+                true);
+        double y = top + Mm(kHeaderRowMm);
+        for (int row = first; row < last; ++row, y += Mm(kRowMm))
+            GridRow(y, Mm(kRowMm), widths.data(), m_layout.RowTexts(row).data(), 10,
+                    m_layout.TableFont(), false);
+    }
+
+    void Notes(double top) {
+        const QString& failure = m_layout.Run().failure;
+        const double pad = Mm(kCellPaddingMm);
+        if (!failure.isEmpty()) {
+            const double height = m_layout.NotesHeightOf(failure, Font(kBodyPt));
+            const QRectF box(0, top, m_layout.Width(), height);
+            m_painter.drawRect(box);
+            m_painter.setFont(Font(kBodyPt));
+            m_painter.drawText(box.adjusted(pad, pad, -pad, -pad), Qt::TextWordWrap, failure);
+            top += height;
+        }
+        m_painter.setFont(Font(kSmallPt));
+        m_painter.drawText(QRectF(0, top + pad, m_layout.Width(), 1e6), Qt::TextWordWrap,
+                           kLegend);
+    }
+
+    // Two rows across the foot of the page:
+    //   项目 | project               | 基础编号 | mark
+    //   设计 | designer | 校核 | checker | 日期 | date | 第 x 页 共 y 页
+    void TitleBlockAt(int number, int count) {
+        const double top = m_layout.Height() - Mm(kTitleBlockMm);
+        const QFont font = Font(kSmallPt);
+        const auto row = [&](double y, std::initializer_list<std::pair<double, QString>> cells) {
+            double x = 0;
+            for (const auto& [widthMm, text] : cells) {
+                const QRectF cell(x, y, Mm(widthMm), Mm(kTitleRowMm));
+                m_painter.drawRect(cell);
+                DrawFitted(m_painter, Inset(cell), text, font);
+                x += Mm(widthMm);
+            }
+        };
+        row(top, {{15, kProjectLabel}, {85, m_title.project}, {20, kMarkLabel}, {60, m_title.mark}});
+        row(top + Mm(kTitleRowMm), {{15, kDesignerLabel},
+                                    {35, m_title.designer},
+                                    {15, kCheckerLabel},
+                                    {35, m_title.checker},
+                                    {15, kDateLabel},
+                                    {30, m_title.date},
+                                    {35, kPageOf.arg(number).arg(count)}});
+    }
+
+    static inline const QColor kHeaderShade = QColor(225, 225, 225);
+
+    const Layout& m_layout;
+    const TitleBlock& m_title;
+    QPainter& m_painter;
+};
+
+}  // namespace
+
+void SetUpPage(QPagedPaintDevice& device) {
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                                     QPageLayout::Millimeter));
+}
+
+int PaintDocument(const RunPrintout& run, const TitleBlock& title, QPagedPaintDevice& device) {
+    const Layout layout(run, device);
+    QPainter painter;
+    if (!painter.begin(&device)) return 0;
+    painter.setRenderHint(QPainter::Antialiasing);
+    PagePainter pagePainter(layout, title, painter);
+    const int count = static_cast<int>(layout.Pages().size());
+    for (int page = 0; page < count; ++page) {
+        if (page > 0) device.newPage();
+        pagePainter.Paint(layout.Pages()[page], page + 1, count);
+    }
+    return painter.end() ? count : 0;
+}
+
+int WritePdf(const RunPrintout& run, const TitleBlock& title, const QString& path,
+             QString& error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString();
+        return 0;
+    }
+    int pages = 0;
+    {
+        QPdfWriter writer(&file);
+        writer.setCreator(QStringLiteral(u"Tavrel"));
+        writer.setTitle(title.project.isEmpty() ? kHeading : kHeading + QStringLiteral(u" - ") + title.project);
+        SetUpPage(writer);
+        pages = PaintDocument(run, title, writer);
+    }
+    if (pages == 0 || !file.commit()) {
+        error = file.errorString();
+        return 0;
+    }
+    return pages;
+}
+
+}  // namespace tavrel::document

@@ -1,0 +1,50 @@
+// The calculation document that an engineer hands in: the run's inputs and
+// its whole table, A4 portrait, a title block on every page. The same
+// painting serves the print preview, the printer and the PDF file.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include <QString>
+
+#include "calculation_run.h"
+
+class QPagedPaintDevice;
+
+namespace tavrel::document {
+
+// The title block's fields. They describe the job, not the design, so they
+// never enter a run.
+struct TitleBlock {
+    QString project;
+    QString mark;  // the footing's mark on the drawings
+    QString designer;
+    QString checker;
+    QString date;
+};
+
+// What the document shows of one run.
+struct RunPrintout {
+    std::array<std::string, 9> inputTexts;  // in InputBox order, exactly as typed
+    std::vector<ResultRow> rows;            // as the list shows them
+    QString failure;                        // what the warning box said; empty if none
+};
+
+// A4 portrait with the document's margins; every caller sets the device up
+// this way before painting on it.
+void SetUpPage(QPagedPaintDevice& device);
+
+// Paints every page on a device that SetUpPage has prepared (a printer's
+// paper size is honoured if the user changed it). Returns the page count,
+// or 0 when the device cannot be painted on.
+int PaintDocument(const RunPrintout& run, const TitleBlock& title, QPagedPaintDevice& device);
+
+// Writes the document to `path` as PDF, all or nothing: an existing file
+// is replaced only once the new one is complete. Returns the number of
+// pages, or 0 with the reason in `error`.
+int WritePdf(const RunPrintout& run, const TitleBlock& title, const QString& path,
+             QString& error);
+
+}  // namespace tavrel::document
