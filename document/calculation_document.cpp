@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <span>
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -43,8 +44,9 @@ const QString kCheckerLabel = QStringLiteral(u"校核");
 const QString kDateLabel = QStringLiteral(u"日期");
 const QString kPageOf = QStringLiteral(u"第 %1 页 共 %2 页");
 
-// Sizes in millimetres and points, for A4 with 15 mm margins.
-constexpr double kMarginMm = 15;
+// Sizes in millimetres and points, for A4 with 12 mm margins: room for the
+// 35 rows of the initial texts on the first page.
+constexpr double kMarginMm = 12;
 constexpr double kTitleRowMm = 7;
 constexpr double kTitleBlockMm = 2 * kTitleRowMm;
 constexpr double kAboveTitleBlockMm = 4;
@@ -91,7 +93,6 @@ public:
             m_rowTexts.push_back(texts);
         }
         FitTable();
-        m_notesHeight = NotesHeight();
         PlanPages();
     }
 
@@ -99,7 +100,7 @@ public:
     double Width() const { return m_width; }
     double Height() const { return m_height; }
 
-    enum class Part { Heading, Inputs, Caption, Table, Notes };
+    enum class Part { Heading, Inputs, Caption, Legend, Table, Failure };
     struct Item {
         Part part;
         double top;
@@ -113,7 +114,8 @@ public:
     const std::array<QString, 10>& RowTexts(int row) const { return m_rowTexts[row]; }
     const QFont& TableFont() const { return m_tableFont; }
     const std::array<double, 10>& ColumnWidths() const { return m_columnWidths; }
-    double NotesHeightOf(const QString& text, const QFont& font) const {
+    // The height of a text wrapped across the page, with padding.
+    double WrappedHeight(const QString& text, const QFont& font) const {
         if (text.isEmpty()) return 0;
         const QFontMetricsF metrics(font, &m_device);
         return metrics
@@ -149,10 +151,6 @@ private:
         }
     }
 
-    double NotesHeight() const {
-        return NotesHeightOf(m_run.failure, Font(kBodyPt)) + NotesHeightOf(kLegend, Font(kSmallPt));
-    }
-
     // First pass: pages and places, so that every title block can say how
     // many pages there are before the first one is painted.
     void PlanPages() {
@@ -171,6 +169,7 @@ private:
         place(Part::Caption, Mm(kCaptionMm), kInputsCaption);
         place(Part::Inputs, Mm(kHeaderRowMm + kInputBoxes.size() * kRowMm + kGapMm));
         place(Part::Caption, Mm(kCaptionMm), kResultsCaption);
+        place(Part::Legend, WrappedHeight(kLegend, Font(kSmallPt)));
 
         const int rows = static_cast<int>(m_rowTexts.size());
         int next = 0;
@@ -187,8 +186,11 @@ private:
             next = last;
         } while (next < rows);
 
-        if (y + m_notesHeight > m_bodyHeight) newPage();
-        place(Part::Notes, m_notesHeight);
+        const double failureHeight = WrappedHeight(m_run.failure, Font(kBodyPt));
+        if (failureHeight > 0) {
+            if (y + failureHeight > m_bodyHeight) newPage();
+            place(Part::Failure, failureHeight);
+        }
     }
 
     const RunPrintout& m_run;
@@ -198,7 +200,6 @@ private:
     std::vector<std::array<QString, 10>> m_rowTexts;
     QFont m_tableFont;
     std::array<double, 10> m_columnWidths{};
-    double m_notesHeight = 0;
     std::vector<Page> m_pages;
 };
 
@@ -238,7 +239,8 @@ public:
                 case Layout::Part::Caption: Caption(item.top, item.caption); break;
                 case Layout::Part::Inputs: Inputs(item.top); break;
                 case Layout::Part::Table: Table(item.top, item.first, item.last); break;
-                case Layout::Part::Notes: Notes(item.top); break;
+                case Layout::Part::Legend: Legend(item.top); break;
+                case Layout::Part::Failure: Failure(item.top); break;
             }
         }
         TitleBlockAt(number, count);
@@ -263,41 +265,33 @@ private:
                            Qt::AlignLeft | Qt::AlignVCenter, caption);
     }
 
-    // A grid row: the cells' texts left-aligned, framed by thin lines.
-    void GridRow(double top, double height, const double* widths, const QString* texts,
-                 std::size_t cells, const QFont& font, bool header) {
+    // A grid row: the cells' texts left-aligned, framed by thin lines;
+    // `shaded` for a header row.
+    void GridRow(double top, double height, std::span<const double> widths,
+                 std::span<const QString> texts, const QFont& font, bool shaded = false) {
+        if (shaded)
+            m_painter.fillRect(
+                QRectF(0, top, std::accumulate(widths.begin(), widths.end(), 0.0), height),
+                kHeaderShade);
         double x = 0;
-        if (header) m_painter.fillRect(QRectF(0, top, Sum(widths, cells), height), kHeaderShade);
-        m_painter.setFont(font);
-        for (std::size_t i = 0; i < cells; ++i) {
+        for (std::size_t i = 0; i < widths.size(); ++i) {
             const QRectF cell(x, top, widths[i], height);
             m_painter.drawRect(cell);
-            m_painter.drawText(Inset(cell), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                               texts[i]);
+            DrawFitted(m_painter, Inset(cell), texts[i], font);
             x += widths[i];
         }
     }
 
-    static double Sum(const double* widths, std::size_t cells) {
-        return std::accumulate(widths, widths + cells, 0.0);
-    }
-
     void Inputs(double top) {
-        double widths[3];
-        for (int i = 0; i < 3; ++i) widths[i] = Mm(kInputColumnsMm[i]);
-        GridRow(top, Mm(kHeaderRowMm), widths, kInputHeaders.data(), 3, Font(kBodyPt), true);
+        std::array<double, 3> widths;
+        for (std::size_t i = 0; i < widths.size(); ++i) widths[i] = Mm(kInputColumnsMm[i]);
+        GridRow(top, Mm(kHeaderRowMm), widths, kInputHeaders, Font(kBodyPt), true);
         double y = top + Mm(kHeaderRowMm);
         for (const InputBoxInfo& info : kInputBoxes) {
-            const QString texts[3] = {Utf8(std::string(info.caption)),
-                                      Utf8(m_layout.Run().inputTexts[IndexOf(info.box)]),
-                                      Utf8(std::string(info.unit))};
-            double x = 0;
-            for (int i = 0; i < 3; ++i) {
-                const QRectF cell(x, y, widths[i], Mm(kRowMm));
-                m_painter.drawRect(cell);
-                DrawFitted(m_painter, Inset(cell), texts[i], Font(kBodyPt));
-                x += widths[i];
-            }
+            const std::array<QString, 3> texts = {
+                Utf8(std::string(info.caption)),
+                Utf8(m_layout.Run().inputTexts[IndexOf(info.box)]), Utf8(std::string(info.unit))};
+            GridRow(y, Mm(kRowMm), widths, texts, Font(kBodyPt));
             y += Mm(kRowMm);
         }
     }
@@ -307,53 +301,36 @@ private:
         std::array<QString, 10> headers;
         for (std::size_t i = 0; i < headers.size(); ++i)
             headers[i] = QString::fromUtf8(kResultListHeaders[i]);
-        GridRow(top, Mm(kHeaderRowMm), widths.data(), headers.data(), 10, m_layout.TableFont(),
-                true);
+        GridRow(top, Mm(kHeaderRowMm), widths, headers, m_layout.TableFont(), true);
         double y = top + Mm(kHeaderRowMm);
         for (int row = first; row < last; ++row, y += Mm(kRowMm))
-            GridRow(y, Mm(kRowMm), widths.data(), m_layout.RowTexts(row).data(), 10,
-                    m_layout.TableFont(), false);
+            GridRow(y, Mm(kRowMm), widths, m_layout.RowTexts(row), m_layout.TableFont());
     }
 
-    void Notes(double top) {
-        const QString& failure = m_layout.Run().failure;
+    // A text across the page, wrapped, framed when it is a failure.
+    void Wrapped(double top, const QString& text, const QFont& font, bool framed) {
         const double pad = Mm(kCellPaddingMm);
-        if (!failure.isEmpty()) {
-            const double height = m_layout.NotesHeightOf(failure, Font(kBodyPt));
-            const QRectF box(0, top, m_layout.Width(), height);
-            m_painter.drawRect(box);
-            m_painter.setFont(Font(kBodyPt));
-            m_painter.drawText(box.adjusted(pad, pad, -pad, -pad), Qt::TextWordWrap, failure);
-            top += height;
-        }
-        m_painter.setFont(Font(kSmallPt));
-        m_painter.drawText(QRectF(0, top + pad, m_layout.Width(), 1e6), Qt::TextWordWrap,
-                           kLegend);
+        const QRectF box(0, top, m_layout.Width(), m_layout.WrappedHeight(text, font));
+        if (framed) m_painter.drawRect(box);
+        m_painter.setFont(font);
+        m_painter.drawText(box.adjusted(pad, pad, -pad, -pad), Qt::TextWordWrap, text);
     }
+    void Legend(double top) { Wrapped(top, kLegend, Font(kSmallPt), false); }
+    void Failure(double top) { Wrapped(top, m_layout.Run().failure, Font(kBodyPt), true); }
 
-    // Two rows across the foot of the page:
+    // Two rows across the foot of the page, in shares of its width:
     //   项目 | project               | 基础编号 | mark
     //   设计 | designer | 校核 | checker | 日期 | date | 第 x 页 共 y 页
     void TitleBlockAt(int number, int count) {
         const double top = m_layout.Height() - Mm(kTitleBlockMm);
-        const QFont font = Font(kSmallPt);
-        const auto row = [&](double y, std::initializer_list<std::pair<double, QString>> cells) {
-            double x = 0;
-            for (const auto& [widthMm, text] : cells) {
-                const QRectF cell(x, y, Mm(widthMm), Mm(kTitleRowMm));
-                m_painter.drawRect(cell);
-                DrawFitted(m_painter, Inset(cell), text, font);
-                x += Mm(widthMm);
-            }
+        const auto row = [&](double y, std::vector<double> shares, std::vector<QString> texts) {
+            for (double& share : shares) share *= m_layout.Width() / 180;
+            GridRow(y, Mm(kTitleRowMm), shares, texts, Font(kSmallPt));
         };
-        row(top, {{15, kProjectLabel}, {85, m_title.project}, {20, kMarkLabel}, {60, m_title.mark}});
-        row(top + Mm(kTitleRowMm), {{15, kDesignerLabel},
-                                    {35, m_title.designer},
-                                    {15, kCheckerLabel},
-                                    {35, m_title.checker},
-                                    {15, kDateLabel},
-                                    {30, m_title.date},
-                                    {35, kPageOf.arg(number).arg(count)}});
+        row(top, {15, 85, 20, 60}, {kProjectLabel, m_title.project, kMarkLabel, m_title.mark});
+        row(top + Mm(kTitleRowMm), {15, 35, 15, 35, 15, 30, 35},
+            {kDesignerLabel, m_title.designer, kCheckerLabel, m_title.checker, kDateLabel,
+             m_title.date, kPageOf.arg(number).arg(count)});
     }
 
     static inline const QColor kHeaderShade = QColor(225, 225, 225);

@@ -2,10 +2,7 @@
 // standard error and its exit status.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <iconv.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -13,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "run_process.h"
 #include "temp_folder.h"
 
 namespace {
@@ -36,42 +34,14 @@ std::string Cp936ToUtf8(const std::string& bytes) {
     return out;
 }
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using tavrel::testing::Outcome;
 
 class TavrelReportTest : public tavrel::testing::TempFolderTest {
 protected:
     // Runs the tool with `args`; standard output goes to `stdoutPath` when given.
     Outcome Run(const std::vector<std::string>& args, const fs::path& stdoutPath = {}) {
-        const fs::path outPath = stdoutPath.empty() ? Folder() / "stdout" : stdoutPath;
-        const fs::path errPath = Folder() / "stderr";
-        std::vector<char*> argv{const_cast<char*>(TAVREL_REPORT_EXE)};
-        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-
-        const pid_t child = fork();
-        if (child == 0) {
-            const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(127);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        Outcome outcome;
-        int status = 0;
-        if (child < 0 || waitpid(child, &status, 0) != child) {
-            ADD_FAILURE() << "could not run " << TAVREL_REPORT_EXE;
-            return outcome;
-        }
-        outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        if (stdoutPath.empty()) outcome.out = ReadBytes(outPath);
-        outcome.err = ReadBytes(errPath);
-        return outcome;
+        return tavrel::testing::RunProcess(TAVREL_REPORT_EXE, args, Folder(), stdoutPath);
     }
-
 };
 
 const std::string kPushedPressure = "120.0 (净, kN/m2)";

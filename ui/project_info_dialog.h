@@ -1,0 +1,38 @@
+// 项目信息: the title block's fields, asked before a document is printed or
+// exported. Project, footing mark, designer and checker are remembered
+// between starts; the date is today's unless changed.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include "calculation_document.h"
+
+class QLineEdit;
+class QSettings;
+
+namespace tavrel::ui {
+
+// Where the window keeps what it remembers: an INI file in the user's
+// configuration folder (tests switch QStandardPaths to its test mode).
+QString SettingsPath();
+
+document::TitleBlock LoadTitleBlock(const QSettings& settings);
+// The date is not kept: a document is dated the day it is made.
+void SaveTitleBlock(QSettings& settings, const document::TitleBlock& title);
+
+class ProjectInfoDialog : public QDialog {
+    Q_OBJECT
+public:
+    ProjectInfoDialog(const document::TitleBlock& title, QWidget* parent);
+    document::TitleBlock Title() const;
+
+private:
+    QLineEdit* m_project;
+    QLineEdit* m_mark;
+    QLineEdit* m_designer;
+    QLineEdit* m_checker;
+    QLineEdit* m_date;
+};
+
+}  // namespace tavrel::ui
