@@ -1,0 +1,198 @@
+// The calculation document read back as its reader's PDF viewer reads it:
+// every row's texts, the inputs, the title block and page numbers, the
+// embedded fonts, and the page counts.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <QStringList>
+
+#include "calculation_run.h"
+#include "failure.h"
+#include "failure_message.h"
+#include "recording_sinks.h"
+#include "result_list_text.h"
+#include "run_process.h"
+
+namespace tavrel::testing {
+namespace {
+
+const std::vector<std::string> kTitleOptions = {
+    "--project", "滨江花园 3 号楼", "--mark", "J-2", "--designer", "王工",
+    "--checker", "李工",          "--date", "2026-12-12"};
+
+class DocumentTest : public TempFolderTest {
+protected:
+    // tavrel-pdf with the title block above and `args`; the document's text.
+    std::string Document(const std::vector<std::string>& args, int expectedStatus = 0) {
+        std::vector<std::string> all = {"--pdf", Pdf()};
+        all.insert(all.end(), kTitleOptions.begin(), kTitleOptions.end());
+        all.insert(all.end(), args.begin(), args.end());
+        const Outcome outcome = RunProcess(TAVREL_PDF_EXE, all, Folder());
+        EXPECT_EQ(outcome.status, expectedStatus) << outcome.err;
+        return Text(Pdf());
+    }
+    std::string Text(const std::string& pdf) {
+        // -raw keeps the order of painting: one line per table row.
+        return Tool("pdftotext", {"-raw", pdf, "-"});
+    }
+    std::string Tool(const std::string& tool, const std::vector<std::string>& args) {
+        const Outcome outcome = RunProcess(tool, args, Folder());
+        EXPECT_EQ(outcome.status, 0) << tool << ": " << outcome.err;
+        return outcome.out;
+    }
+    int PageCount() {
+        std::istringstream info(Tool("pdfinfo", {Pdf()}));
+        for (std::string line; std::getline(info, line);)
+            if (line.starts_with("Pages:")) return std::stoi(line.substr(6));
+        return 0;
+    }
+    std::string Pdf() const { return (Folder() / "document.pdf").string(); }
+};
+
+// The rows the list shows for these box texts, each as one line of text
+// extraction: a PDF holds no blanks, only gaps, so a column's leading blank
+// (" 6@ 90") reads as the gap before it, and one blank parts the columns.
+std::vector<std::string> ListLines(const std::map<InputBox, std::string>& texts) {
+    MapInputs inputs(texts);
+    RecordingList list;
+    RecordingReport report(nullptr, false);
+    try {
+        CalculationRun(inputs, list, report);
+    } catch (const CalculationFailure&) {
+    }
+    std::vector<std::string> lines;
+    for (const ResultRow& row : list.rows) {
+        std::string line;
+        for (const std::string& column : ResultListColumns(row))
+            line += (line.empty() ? "" : " ") + column.substr(column.find_first_not_of(' '));
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> Pages(const std::string& text) {
+    std::vector<std::string> pages;
+    std::istringstream in(text);
+    for (std::string page; std::getline(in, page, '\f');) pages.push_back(page);
+    return pages;
+}
+
+bool HasLine(const std::string& text, const std::string& line) {
+    return ("\n" + text).find("\n" + line + "\n") != std::string::npos;
+}
+
+TEST_F(DocumentTest, HoldsEveryRowAsListedTheInputsAndATitleBlockOnEveryPage) {
+    auto texts = DefaultTexts();
+    texts[InputBox::Text7] = "8500";
+    texts[InputBox::Text4] = "300.5";
+    const std::string text = Document({"--width3", "8500", "--height1", "300.5"});
+
+    const std::vector<std::string> rows = ListLines(texts);
+    ASSERT_EQ(rows.size(), 80u);
+    for (const std::string& row : rows) EXPECT_TRUE(HasLine(text, row)) << row;
+
+    for (const InputBoxInfo& info : kInputBoxes) {
+        const std::string line = std::string(info.caption) + " " + texts.at(info.box) + " " +
+                                 std::string(info.unit);
+        EXPECT_TRUE(HasLine(text, line)) << line;
+    }
+
+    const std::vector<std::string> pages = Pages(text);
+    ASSERT_EQ(pages.size(), 2u);
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        SCOPED_TRACE(page + 1);
+        // Each page that carries rows repeats the headers.
+        EXPECT_TRUE(HasLine(pages[page], "L I II Ho ASI ASI ASI ASII ASII ASII"));
+        EXPECT_TRUE(HasLine(pages[page], "项目 滨江花园 3 号楼 基础编号 J-2"));
+        EXPECT_TRUE(HasLine(pages[page], "设计 王工 校核 李工 日期 2026-12-12 第 " +
+                                             std::to_string(page + 1) + " 页 共 2 页"));
+    }
+}
+
+TEST_F(DocumentTest, AFailedRunShowsItsRowsAndTheWindowsFailureText) {
+    auto texts = DefaultTexts();
+    texts[InputBox::Text3] = "2050";
+    const std::string text = Document({"--width1", "2050"}, 1);
+
+    const std::vector<std::string> rows = ListLines(texts);
+    ASSERT_EQ(rows.size(), 16u);
+    for (const std::string& row : rows) EXPECT_TRUE(HasLine(text, row)) << row;
+    const QString failure = ui::FailureMessage(CalculationFailure(FailureKind::EmptySlot, 2200));
+    for (const QString& line : failure.split(u'\n'))
+        EXPECT_TRUE(HasLine(text, line.toStdString())) << line.toStdString();
+}
+
+TEST_F(DocumentTest, EmbedsEveryFont) {
+    Document({});
+    std::istringstream fonts(Tool("pdffonts", {Pdf()}));
+    std::string line;
+    while (std::getline(fonts, line) && !line.starts_with("---")) {
+    }
+    int count = 0;
+    // name, type (may hold blanks), encoding, emb, sub, uni, object number, generation
+    while (std::getline(fonts, line)) {
+        std::vector<std::string> fields;
+        std::istringstream words(line);
+        for (std::string word; words >> word;) fields.push_back(word);
+        ASSERT_GE(fields.size(), 6u) << line;
+        EXPECT_EQ(fields[fields.size() - 5], "yes") << line;
+        ++count;
+    }
+    EXPECT_GT(count, 0);
+}
+
+TEST_F(DocumentTest, PageCounts) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        int pages;
+        int status = 0;
+    } cases[] = {
+        {"35 rows of the initial texts", {}, 1},
+        {"80 rows", {"--width3", "8500"}, 2},
+        {"a run that fails before its first row", {"--width1", "400"}, 1, 1},
+    };
+    for (const auto& c : cases) {
+        Document(c.args, c.status);
+        EXPECT_EQ(PageCount(), c.pages) << c.name;
+    }
+}
+
+TEST_F(DocumentTest, TavrelReportHandsAPdfCommandLineOver) {
+    const std::string direct = Document({"--width3", "5000"});
+    std::vector<std::string> args = {"--width3", "5000", "--pdf", Pdf()};
+    args.insert(args.end(), kTitleOptions.begin(), kTitleOptions.end());
+    const Outcome outcome = RunProcess(TAVREL_REPORT_EXE, args, Folder());
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(Text(Pdf()), direct);
+}
+
+TEST_F(DocumentTest, UsageAndFileErrors) {
+    const struct {
+        const char* name;
+        const char* program;
+        std::vector<std::string> args;
+        int status;
+        std::string errStart;
+    } cases[] = {
+        {"a title without a PDF", TAVREL_REPORT_EXE, {"--project", "x"}, 2,
+         "tavrel-report: option '--project' needs --pdf FILE\n"},
+        {"no --pdf", TAVREL_PDF_EXE, {"--width3", "5000"}, 2, "tavrel-pdf: --pdf FILE is needed\n"},
+        {"a report option", TAVREL_PDF_EXE, {"--pdf", "x.pdf", "--utf8"}, 2,
+         "tavrel-pdf: unknown option '--utf8'\n"},
+        {"a folder that does not exist", TAVREL_PDF_EXE, {"--pdf", "/nonexistent/x.pdf"}, 1,
+         "tavrel-pdf: cannot write /nonexistent/x.pdf: "},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = RunProcess(c.program, c.args, Folder());
+        EXPECT_EQ(outcome.status, c.status) << c.name;
+        EXPECT_TRUE(outcome.err.starts_with(c.errStart)) << c.name << ": " << outcome.err;
+    }
+}
+
+}  // namespace
+}  // namespace tavrel::testing
