@@ -4,7 +4,7 @@ include(GNUInstallDirs)
 
 # Every program the package holds. Each has its manual page in
 # packaging/man/<program>.1.in.
-set(TAVREL_PROGRAMS tavrel tavrel-report)
+set(TAVREL_PROGRAMS tavrel tavrel-report tavrel-pdf)
 # The desktop entry's id, also the metainfo's id and the icons' name; the
 # window announces it with QGuiApplication::setDesktopFileName.
 set(TAVREL_APP_ID org.example.Tavrel)
@@ -80,8 +80,10 @@ cover and three footing-width ranges, it tabulates for every footing width the
 effective depth, the required steel area for grade I and grade II bars and
 three bar layouts per grade, and saves the table as a report in code page 936.
 .
-The package holds the window program tavrel and the batch tool tavrel-report,
-which writes the same report from the command line.")
+The package holds the window program tavrel, which also prints the table as
+a calculation document, and the batch tools tavrel-report, which writes the
+same report from the command line, and tavrel-pdf, which writes the same
+document as PDF.")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://example.org/tavrel)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
