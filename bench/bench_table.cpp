@@ -6,7 +6,8 @@
 //     offscreen, against a bare QMainWindow built the same way;
 //  3. Calculate for 80 rows up to the 80th row painted, in process;
 //  4. tavrel-report's whole process for an 80-row report, against a program
-//     that only prints a line.
+//     that only prints a line;
+//  5. tavrel-pdf's whole process for the document of an 80-row run.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -168,6 +169,13 @@ int main() {
         helloMs.push_back(Spawn({HELLO_EXE}, false, false).millis);
     }
 
+    std::fprintf(stderr, "bench: tavrel-pdf, %d runs...\n", kProcessRuns);
+    std::vector<double> documentMs;
+    for (int i = 0; i < kProcessRuns; ++i)
+        documentMs.push_back(
+            Spawn({TAVREL_PDF_EXE, "--width3", "8500", "--pdf", "bench-document.pdf"}, false, false)
+                .millis);
+
     const auto ratio = [](double a, double b) { return Fixed(a / b, 2); };
     const double startT = Median(tavrelMs), startB = Median(bareMs);
     const double memT = Median(tavrelMiB), memB = Median(bareMiB);
@@ -209,5 +217,7 @@ int main() {
                 Fixed(clickMs, 2).c_str());
     std::printf("| tavrel-report, 80-row report, whole process | %s ms | %s ms (prints a line) | %s | |\n",
                 Fixed(rep, 2).c_str(), Fixed(hello, 2).c_str(), ratio(rep, hello).c_str());
+    std::printf("| tavrel-pdf, document of 80 rows, whole process | %s ms | | | under 1000 ms |\n",
+                Fixed(Median(documentMs), 1).c_str());
     return 0;
 }
