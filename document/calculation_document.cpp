@@ -342,6 +342,10 @@ private:
 
 }  // namespace
 
+RunPrintout PrintoutOf(const RunRecord& record, QString warning) {
+    return {record.texts, record.rows, std::move(warning)};
+}
+
 void SetUpPage(QPagedPaintDevice& device) {
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "calculation_run.h"
+#include "run_record.h"
 
 class QPagedPaintDevice;
 
@@ -31,6 +32,9 @@ struct RunPrintout {
     std::vector<ResultRow> rows;            // as the list shows them
     QString failure;                        // what the warning box said; empty if none
 };
+
+// The recorded run with what the window's warning said after it.
+RunPrintout PrintoutOf(const RunRecord& record, QString warning);
 
 // A4 portrait with the document's margins; every caller sets the device up
 // this way before painting on it.

@@ -24,6 +24,7 @@
 #include "failure_message.h"
 #include "input_boxes.h"
 #include "input_notice.h"
+#include "print_actions.h"
 #include "results_list.h"
 #include "save_dialog.h"
 #include "sheet_window.h"
@@ -189,6 +190,13 @@ Form1::Form1(ChooseReportFile chooser, ShowWarning warn, QWidget* parent)
     m_listView1->addAction(copy);
     m_listView1->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_sheets = new SheetLink(*m_listView1, m_lastRun, *this);
+    new PrintActions(
+        *this, *m_listView1,
+        [this]() -> std::optional<document::RunPrintout> {
+            if (!m_lastWarning) return std::nullopt;
+            return document::PrintoutOf(m_lastRun, *m_lastWarning);
+        },
+        m_warn);
 
     connect(m_command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(m_command3, &QPushButton::clicked, this, &Form1::Command3_Click);
@@ -223,6 +231,7 @@ void Form1::Command1_Click() {
     rows.Flush();
     m_sheets->AfterRun();
     const QString warning = WarningAfterRun(failure, BoxNotices(inputs));
+    m_lastWarning = warning;
     if (!warning.isEmpty()) m_warn(this, warning);
 }
 

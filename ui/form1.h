@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include <QMainWindow>
 #include <QString>
@@ -58,6 +59,9 @@ private:
     // What the list shows, kept for the copy and the calculation sheet.
     RunRecord m_lastRun;
     SheetLink* m_sheets = nullptr;
+    // What the warning said after the last run (empty for nothing); none
+    // before the first run.
+    std::optional<QString> m_lastWarning;
 };
 
 }  // namespace tavrel::ui

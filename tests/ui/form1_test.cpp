@@ -214,6 +214,7 @@ TEST_F(Form1Test, CopyPutsRowsOnTheClipboardInListOrder) {
     list.clearSelection();
     list.topLevelItem(7)->setSelected(true);  // 1300
     list.topLevelItem(0)->setSelected(true);  // 600
+    // 复制 comes first in the context menu.
     const QList<QAction*> actions = list.actions();
     EXPECT_EQ(list.contextMenuPolicy(), Qt::ActionsContextMenu);
     ASSERT_FALSE(actions.isEmpty());

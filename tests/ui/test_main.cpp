@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include <QApplication>
+#include <QStandardPaths>
 
 #include "qt_translation.h"
 
@@ -17,5 +18,7 @@ int main(int argc, char** argv) {
         fprintf(stderr, "Qt's Chinese translation (qt6-translations-l10n) is not installed\n");
         return 1;
     }
+    // What the window remembers goes to a test folder, not the user's.
+    QStandardPaths::setTestModeEnabled(true);
     return RUN_ALL_TESTS();
 }

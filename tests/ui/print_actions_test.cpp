@@ -1,0 +1,115 @@
+// 打印… and 导出 PDF… in the window: the 项目信息 dialog, remembered between
+// starts, the preview, and a PDF that is the batch tool's document.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDate>
+#include <QFile>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "print_actions.h"
+#include "project_info_dialog.h"
+#include "when_modal_shows.h"
+#include "window_fixture.h"
+
+namespace tavrel::testing {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+const QStringList kTitle = {u"滨江花园 3 号楼"_s, u"J-2"_s, u"王工"_s, u"李工"_s, u"2026-12-12"_s};
+const char* const kFields[] = {"project", "mark", "designer", "checker", "date"};
+
+QString PdfText(const QString& pdf) {
+    QProcess tool;
+    tool.start(u"pdftotext"_s, {u"-raw"_s, pdf, u"-"_s});
+    EXPECT_TRUE(tool.waitForFinished(30'000));
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+class PrintTest : public WindowTest {
+protected:
+    PrintTest() {
+        // The settings of the test mode's folder, never the user's.
+        QFile::remove(ui::SettingsPath());
+        List().findChild<ui::PrintActions*>()->SetPdfFileChooser(
+            [this](QWidget*) { return pdf; });
+    }
+
+    QAction& Action(const char* name) {
+        for (QAction* action : List().actions())
+            if (action->objectName() == QLatin1String(name)) return *action;
+        throw std::runtime_error(std::string("no action ") + name);
+    }
+
+    // Answers 项目信息 with `title`, and then runs `next` if given.
+    static void AnswerProjectInfo(const QStringList& title, std::function<void()> next = {}) {
+        WhenModalShows<ui::ProjectInfoDialog>([=](ui::ProjectInfoDialog& dialog) {
+            for (int i = 0; i < 5; ++i)
+                dialog.findChild<QLineEdit*>(QLatin1String(kFields[i]))->setText(title[i]);
+            if (next) next();
+            dialog.accept();
+        });
+    }
+
+    QTemporaryDir folder;
+    QString pdf = folder.filePath(u"计算书.pdf"_s);
+};
+
+TEST_F(PrintTest, ExportedPdfIsTheBatchToolsDocument) {
+    Box("Text7").setText(u"8500"_s);
+    Calculate();
+    AnswerProjectInfo(kTitle);
+    EXPECT_EQ(Action("exportPdf").text(), u"导出 PDF…"_s);
+    Action("exportPdf").trigger();
+    ASSERT_TRUE(QFile::exists(pdf));
+
+    const QString batchPdf = folder.filePath(u"batch.pdf"_s);
+    QProcess tool;
+    tool.start(QString::fromUtf8(TAVREL_PDF_BINARY),
+               {u"--width3"_s, u"8500"_s, u"--pdf"_s, batchPdf, u"--project"_s, kTitle[0],
+                u"--mark"_s, kTitle[1], u"--designer"_s, kTitle[2], u"--checker"_s, kTitle[3],
+                u"--date"_s, kTitle[4]});
+    ASSERT_TRUE(tool.waitForFinished(30'000));
+    EXPECT_EQ(PdfText(pdf), PdfText(batchPdf));
+}
+
+TEST_F(PrintTest, ProjectInfoIsRememberedAndDatedToday) {
+    Calculate();
+    AnswerProjectInfo(kTitle);
+    Action("exportPdf").trigger();
+    QFile::remove(pdf);
+
+    WhenModalShows<ui::ProjectInfoDialog>([](ui::ProjectInfoDialog& dialog) {
+        const document::TitleBlock title = dialog.Title();
+        EXPECT_EQ(title.project, kTitle[0]);
+        EXPECT_EQ(title.mark, kTitle[1]);
+        EXPECT_EQ(title.designer, kTitle[2]);
+        EXPECT_EQ(title.checker, kTitle[3]);
+        EXPECT_EQ(title.date, QDate::currentDate().toString(Qt::ISODate));
+    });
+    Action("exportPdf").trigger();
+    // Cancelled: nothing is written.
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(PrintTest, CtrlPPreviewsEveryPage) {
+    Box("Text7").setText(u"8500"_s);
+    Calculate();
+    int pages = 0;
+    AnswerProjectInfo(kTitle, [&] {
+        WhenModalShows<QPrintPreviewDialog>([&](QPrintPreviewDialog& preview) {
+            pages = preview.findChild<QPrintPreviewWidget*>()->pageCount();
+        });
+    });
+    EXPECT_EQ(Action("print").text(), u"打印…"_s);
+    QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(pages, 2);
+}
+
+}  // namespace
+}  // namespace tavrel::testing
