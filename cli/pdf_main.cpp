@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
         failureLine = error.what();
     }
     // The document tells what the window's warning would.
-    run.failure = ui::WarningAfterRun(failure, BoxNotices(inputs));
+    run.warning = ui::WarningAfterRun(failure, BoxNotices(inputs));
     WarnOfBoxesWithoutNumber(inputs);
     if (failure) std::fprintf(stderr, "%s: %s\n", kProgram, failureLine.c_str());
     const int status = failure ? 1 : 0;

@@ -100,7 +100,7 @@ public:
     double Width() const { return m_width; }
     double Height() const { return m_height; }
 
-    enum class Part { Heading, Inputs, Caption, Legend, Table, Failure };
+    enum class Part { Heading, Inputs, Caption, Legend, Table, Warning };
     struct Item {
         Part part;
         double top;
@@ -186,10 +186,10 @@ private:
             next = last;
         } while (next < rows);
 
-        const double failureHeight = WrappedHeight(m_run.failure, Font(kBodyPt));
-        if (failureHeight > 0) {
-            if (y + failureHeight > m_bodyHeight) newPage();
-            place(Part::Failure, failureHeight);
+        const double warningHeight = WrappedHeight(m_run.warning, Font(kBodyPt));
+        if (warningHeight > 0) {
+            if (y + warningHeight > m_bodyHeight) newPage();
+            place(Part::Warning, warningHeight);
         }
     }
 
@@ -240,7 +240,7 @@ public:
                 case Layout::Part::Inputs: Inputs(item.top); break;
                 case Layout::Part::Table: Table(item.top, item.first, item.last); break;
                 case Layout::Part::Legend: Legend(item.top); break;
-                case Layout::Part::Failure: Failure(item.top); break;
+                case Layout::Part::Warning: Warning(item.top); break;
             }
         }
         TitleBlockAt(number, count);
@@ -307,7 +307,7 @@ private:
             GridRow(y, Mm(kRowMm), widths, m_layout.RowTexts(row), m_layout.TableFont());
     }
 
-    // A text across the page, wrapped, framed when it is a failure.
+    // A text across the page, wrapped, framed when it is a warning.
     void Wrapped(double top, const QString& text, const QFont& font, bool framed) {
         const double pad = Mm(kCellPaddingMm);
         const QRectF box(0, top, m_layout.Width(), m_layout.WrappedHeight(text, font));
@@ -316,7 +316,7 @@ private:
         m_painter.drawText(box.adjusted(pad, pad, -pad, -pad), Qt::TextWordWrap, text);
     }
     void Legend(double top) { Wrapped(top, kLegend, Font(kSmallPt), false); }
-    void Failure(double top) { Wrapped(top, m_layout.Run().failure, Font(kBodyPt), true); }
+    void Warning(double top) { Wrapped(top, m_layout.Run().warning, Font(kBodyPt), true); }
 
     // Two rows across the foot of the page, in shares of its width:
     //   项目 | project               | 基础编号 | mark

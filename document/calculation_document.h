@@ -30,7 +30,7 @@ struct TitleBlock {
 struct RunPrintout {
     std::array<std::string, 9> inputTexts;  // in InputBox order, exactly as typed
     std::vector<ResultRow> rows;            // as the list shows them
-    QString failure;                        // what the warning box said; empty if none
+    QString warning;  // what the window's warning said after the run; empty if nothing
 };
 
 // The recorded run with what the window's warning said after it.
