@@ -13,6 +13,7 @@
 #include "calculation_run.h"
 #include "failure.h"
 #include "failure_message.h"
+#include "input_notice.h"
 #include "recording_sinks.h"
 #include "result_list_text.h"
 #include "run_process.h"
@@ -67,8 +68,10 @@ std::vector<std::string> ListLines(const std::map<InputBox, std::string>& texts)
     std::vector<std::string> lines;
     for (const ResultRow& row : list.rows) {
         std::string line;
-        for (const std::string& column : ResultListColumns(row))
-            line += (line.empty() ? "" : " ") + column.substr(column.find_first_not_of(' '));
+        for (const std::string& column : ResultListColumns(row)) {
+            if (!line.empty()) line += ' ';
+            line.append(column, column.find_first_not_of(' '));
+        }
         lines.push_back(line);
     }
     return lines;
@@ -113,16 +116,20 @@ TEST_F(DocumentTest, HoldsEveryRowAsListedTheInputsAndATitleBlockOnEveryPage) {
     }
 }
 
-TEST_F(DocumentTest, AFailedRunShowsItsRowsAndTheWindowsFailureText) {
+// The window's warning after the run: the failure, then the box read as 0.
+TEST_F(DocumentTest, AFailedRunShowsItsRowsAndTheWindowsWarning) {
     auto texts = DefaultTexts();
     texts[InputBox::Text3] = "2050";
-    const std::string text = Document({"--width1", "2050"}, 1);
+    texts[InputBox::Text10] = "";
+    const std::string text = Document({"--width1", "2050", "--cover", ""}, 1);
 
     const std::vector<std::string> rows = ListLines(texts);
     ASSERT_EQ(rows.size(), 16u);
     for (const std::string& row : rows) EXPECT_TRUE(HasLine(text, row)) << row;
-    const QString failure = ui::FailureMessage(CalculationFailure(FailureKind::EmptySlot, 2200));
-    for (const QString& line : failure.split(u'\n'))
+    const QString warning =
+        ui::WarningAfterRun(ui::FailureMessage(CalculationFailure(FailureKind::EmptySlot, 2200)),
+                            BoxNotices(MapInputs(texts)));
+    for (const QString& line : warning.split(u'\n', Qt::SkipEmptyParts))
         EXPECT_TRUE(HasLine(text, line.toStdString())) << line.toStdString();
 }
 
