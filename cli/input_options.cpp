@@ -1,9 +1,12 @@
 #include "input_options.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "input_notice.h"
+#include "number_rules.h"
 
 namespace tavrel::cli {
 
@@ -51,6 +54,26 @@ std::string OptionValue(std::string_view argument, int argc, char** argv, int& i
     if (equals != std::string_view::npos) return std::string(argument.substr(equals + 1));
     if (i + 1 >= argc) throw UsageError{"option '" + std::string(argument) + "' needs a value"};
     return argv[++i];
+}
+
+double WidthOption(std::string_view option, const std::string& text) {
+    double width = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), width);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(width))
+        throw UsageError{"option '" + std::string(option) + "' needs a width in mm, not '" + text +
+                         "'"};
+    return width;
+}
+
+std::string NoSheetReason(const RunRecord& record, double width) {
+    const std::optional<RunFailure>& failure = record.failure;
+    if (failure && failure->width == width) return failure->message;
+    const std::string asked = "no row for width " + FormatPlainNumber(width) + " mm";
+    if (failure && (failure->stage != RunStage::RowPass || !failure->width || width > *failure->width))
+        return asked + ": the run stopped before it: " + failure->message;
+    if (record.rows.empty()) return asked + ": the run lists no rows";
+    return asked + ": the run lists " + PlainText(record.rows.front().width) + " to " +
+           PlainText(record.rows.back().width) + " mm, every 100 mm";
 }
 
 void WarnOfBoxesWithoutNumber(const RunInputs& inputs) {

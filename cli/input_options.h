@@ -10,6 +10,7 @@
 
 #include "calculation_run.h"
 #include "input_boxes.h"
+#include "run_record.h"
 
 namespace tavrel::cli {
 
@@ -37,6 +38,12 @@ std::map<InputBox, std::string> InitialTexts();
 // argument whatever it looks like (a box text may begin with '-').
 std::string OptionValue(std::string_view argument, int argc, char** argv, int& i);
 
+// A footing width in mm given to `option`: a plain decimal number.
+double WidthOption(std::string_view option, const std::string& text);
+
+// Why a recorded run has no sheet for this width, as one line.
+std::string NoSheetReason(const RunRecord& record, double width);
+
 // The texts given on the command line, as a run reads them.
 class CommandLineInputs : public RunInputs {
 public:
@@ -48,6 +55,24 @@ public:
 private:
     const std::map<InputBox, std::string>& m_texts;
     int m_saveBox;
+};
+
+// For output that is neither the list nor the report (a sheet, the
+// document): sinks that take nothing and a report that never opens,
+// whatever the save box says.
+class NoList : public ResultList {
+public:
+    void ClearResultList() override {}
+    void AddResultRow(const ResultRow&) override {}
+};
+
+class NoReport : public ReportSink {
+public:
+    bool OpenReport(const std::string&, const std::string&, const std::string&) override {
+        return false;
+    }
+    void WriteReportRow(const ResultRow&) override {}
+    void CloseReport() override {}
 };
 
 // One line on standard error, beginning "warning:", per option that holds

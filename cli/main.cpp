@@ -2,8 +2,6 @@
 // as the window's save option writes its report, or as the results list.
 #include <unistd.h>
 
-#include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <map>
@@ -97,12 +95,7 @@ Options ParseCommandLine(int argc, char** argv) {
         } else if (arg == "-o") {
             options.outputPath = OptionValue(arg, argc, argv, i);
         } else if (arg == "--sheet") {
-            const std::string width = OptionValue(arg, argc, argv, i);
-            double number = 0;
-            const auto [end, error] = std::from_chars(width.data(), width.data() + width.size(), number);
-            if (error != std::errc() || end != width.data() + width.size() || !std::isfinite(number))
-                throw UsageError{"option '--sheet' needs a width in mm, not '" + width + "'"};
-            options.sheetWidth = number;
+            options.sheetWidth = WidthOption(arg, OptionValue(arg, argc, argv, i));
         } else {
             const std::string_view name = arg.substr(0, arg.find('='));
             const InputBoxInfo* input = InputOptionNamed(name);
@@ -125,22 +118,6 @@ Options ParseCommandLine(int argc, char** argv) {
         throw UsageError{"option '" + std::string(documentOption) + "' needs --pdf FILE"};
     return options;
 }
-
-class NoList : public ResultList {
-public:
-    void ClearResultList() override {}
-    void AddResultRow(const ResultRow&) override {}
-};
-
-// A sheet needs the run alone: no report, whatever the save box says.
-class NoReport : public ReportSink {
-public:
-    bool OpenReport(const std::string&, const std::string&, const std::string&) override {
-        return false;
-    }
-    void WriteReportRow(const ResultRow&) override {}
-    void CloseReport() override {}
-};
 
 // The results list as lines of text, LF-ended, in the report's place.
 class ListReport : public ReportSink {
@@ -181,18 +158,6 @@ private:
     std::unique_ptr<ReportOutput> m_output;
     std::optional<OutputProgress> m_progress;
 };
-
-// Why a run has no sheet for this width, as one line.
-std::string NoSheetReason(const RunRecord& record, double width) {
-    const std::optional<RunFailure>& failure = record.failure;
-    if (failure && failure->width == width) return failure->message;
-    const std::string asked = "no row for width " + FormatPlainNumber(width) + " mm";
-    if (failure && (failure->stage != RunStage::RowPass || !failure->width || width > *failure->width))
-        return asked + ": the run stopped before it: " + failure->message;
-    if (record.rows.empty()) return asked + ": the run lists no rows";
-    return asked + ": the run lists " + PlainText(record.rows.front().width) + " to " +
-           PlainText(record.rows.back().width) + " mm, every 100 mm";
-}
 
 // The sheet of one listed row, also of a run that failed after it. A width
 // without a row fails with the reason.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QDate>
+#include <stdexcept>
 #include <QGuiApplication>
 
 #include "calculation_document.h"
@@ -48,8 +49,24 @@ std::string Usage() {
 struct Options {
     std::map<InputBox, std::string> texts = InitialTexts();
     std::map<std::string_view, std::string> document;  // by option name
+    std::optional<std::vector<double>> sheets;          // none: every row
     bool help = false;
 };
+
+// --sheets: "all" (nothing: every row), "none", or widths such as
+// "1300,2000".
+std::optional<std::vector<double>> ParseSheets(const std::string& text) {
+    if (text == "all") return std::nullopt;
+    std::vector<double> widths;
+    if (text == "none") return widths;
+    std::string_view list = text;
+    for (;;) {
+        const std::size_t comma = list.find(',');
+        widths.push_back(WidthOption("--sheets", std::string(list.substr(0, comma))));
+        if (comma == std::string_view::npos) return widths;
+        list.remove_prefix(comma + 1);
+    }
+}
 
 Options ParseCommandLine(int argc, char** argv) {
     Options options;
@@ -72,29 +89,24 @@ Options ParseCommandLine(int argc, char** argv) {
         }
     }
     if (!options.document.contains(kPdfOption)) throw UsageError{"--pdf FILE is needed"};
+    if (const auto sheets = options.document.find("--sheets"); sheets != options.document.end())
+        options.sheets = ParseSheets(sheets->second);
     return options;
 }
 
-// The report stays closed: the save box is never ticked.
-class NoReport : public ReportSink {
-public:
-    bool OpenReport(const std::string&, const std::string&, const std::string&) override {
-        return false;
+// The widths of a run's rows whose sheets the document carries. A listed
+// width the run has no row for is the run's failure, told before anything
+// is written.
+std::vector<double> SheetWidths(const Options& options, const RunRecord& record) {
+    if (options.sheets) {
+        for (double width : *options.sheets)
+            if (!record.RowOfWidth(width)) throw std::runtime_error(NoSheetReason(record, width));
+        return *options.sheets;
     }
-    void WriteReportRow(const ResultRow&) override {}
-    void CloseReport() override {}
-};
-
-// The list of a run: every row as it comes.
-class KeptRows : public ResultList {
-public:
-    explicit KeptRows(std::vector<ResultRow>& rows) : m_rows(rows) {}
-    void ClearResultList() override { m_rows.clear(); }
-    void AddResultRow(const ResultRow& row) override { m_rows.push_back(row); }
-
-private:
-    std::vector<ResultRow>& m_rows;
-};
+    std::vector<double> widths;
+    for (const ResultRow& row : record.rows) widths.push_back(row.width.NumberValue());
+    return widths;
+}
 
 QString DocumentText(const Options& options, std::string_view option) {
     const auto given = options.document.find(option);
@@ -123,16 +135,14 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QGuiApplication application(qtArgc, argv);
 
-    document::RunPrintout run;
-    for (const InputBoxInfo& info : kInputBoxes)
-        run.inputTexts[IndexOf(info.box)] = options.texts.at(info.box);
     const CommandLineInputs inputs(options.texts, false);
+    RunRecord record;
     std::optional<QString> failure;
     std::string failureLine;
     try {
-        KeptRows list(run.rows);
+        NoList list;
         NoReport report;
-        CalculationRun(inputs, list, report);
+        CalculationRun(inputs, list, report, record);
     } catch (const CalculationFailure& error) {
         failure = ui::FailureMessage(error);
         failureLine = error.what();
@@ -140,11 +150,19 @@ int main(int argc, char** argv) {
         failure = ui::UnexpectedFailureMessage(error);
         failureLine = error.what();
     }
-    // The document tells what the window's warning would.
-    run.warning = ui::WarningAfterRun(failure, BoxNotices(inputs));
     WarnOfBoxesWithoutNumber(inputs);
+    std::vector<double> sheetWidths;
+    try {
+        sheetWidths = SheetWidths(options, record);
+    } catch (const std::runtime_error& noRow) {
+        std::fprintf(stderr, "%s: %s\n", kProgram, noRow.what());
+        return 1;
+    }
     if (failure) std::fprintf(stderr, "%s: %s\n", kProgram, failureLine.c_str());
     const int status = failure ? 1 : 0;
+    // The document tells what the window's warning would.
+    const document::RunPrintout run = document::PrintoutOf(
+        record, ui::WarningAfterRun(failure, BoxNotices(inputs)), sheetWidths);
 
     document::TitleBlock title{DocumentText(options, "--project"),
                                DocumentText(options, "--mark"),

@@ -17,6 +17,7 @@
 
 #include "input_boxes.h"
 #include "result_list_text.h"
+#include "section_drawing.h"
 
 namespace tavrel::document {
 namespace {
@@ -43,6 +44,7 @@ const QString kDesignerLabel = QStringLiteral(u"设计");
 const QString kCheckerLabel = QStringLiteral(u"校核");
 const QString kDateLabel = QStringLiteral(u"日期");
 const QString kPageOf = QStringLiteral(u"第 %1 页 共 %2 页");
+const QString kContinued = QStringLiteral(u"（续）");
 
 // Sizes in millimetres and points, for A4 with 12 mm margins: room for the
 // 35 rows of the initial texts on the first page.
@@ -58,6 +60,13 @@ constexpr double kGapMm = 3;
 constexpr double kCellPaddingMm = 1.2;
 constexpr double kLineMm = 0.2;
 constexpr double kInputColumnsMm[3] = {50, 50, 20};
+// A sheet's drawing across the page, as tall as the room its text leaves
+// on the page within these bounds, and its lines indented under the section
+// headings.
+constexpr double kSmallestFigureMm = 55;
+constexpr double kLargestFigureMm = 85;
+constexpr double kSheetIndentMm = 5;
+constexpr double kSectionGapMm = 1.5;
 
 constexpr double kHeadingPt = 15;
 constexpr double kCaptionPt = 10.5;
@@ -96,16 +105,26 @@ public:
         PlanPages();
     }
 
+    // A sheet's headings and lines: the headings as the table's text, the
+    // lines a size smaller.
+    static QFont HeadingFont() { return Font(kBodyPt); }
+    static QFont LineFont() { return Font(kSmallPt); }
+
     double Mm(double mm) const { return mm * m_perMm; }
     double Width() const { return m_width; }
     double Height() const { return m_height; }
 
-    enum class Part { Heading, Inputs, Caption, Legend, Table, Warning };
+    enum class Part {
+        Heading, Inputs, Caption, Legend, Table, Warning,
+        SheetFigure, SheetHeading, SheetLine
+    };
     struct Item {
         Part part;
-        double top;
+        double top = 0;
+        double height = 0;
+        QString text = {};        // a caption, a sheet's heading or line
         int first = 0, last = 0;  // table rows [first, last)
-        QString caption = {};
+        int sheet = 0;            // for a sheet's drawing
     };
     using Page = std::vector<Item>;
     const std::vector<Page>& Pages() const { return m_pages; }
@@ -154,43 +173,109 @@ private:
     // First pass: pages and places, so that every title block can say how
     // many pages there are before the first one is painted.
     void PlanPages() {
-        m_pages.emplace_back();
-        double y = 0;
-        const auto place = [&](Part part, double height, QString caption = {}) {
-            m_pages.back().push_back({part, y, 0, 0, std::move(caption)});
-            y += height;
-        };
-        const auto newPage = [&] {
-            m_pages.emplace_back();
-            y = 0;
-        };
-
-        place(Part::Heading, Mm(kHeadingMm));
-        place(Part::Caption, Mm(kCaptionMm), kInputsCaption);
-        place(Part::Inputs, Mm(kHeaderRowMm + kInputBoxes.size() * kRowMm + kGapMm));
-        place(Part::Caption, Mm(kCaptionMm), kResultsCaption);
-        place(Part::Legend, WrappedHeight(kLegend, Font(kSmallPt)));
+        NewPage();
+        Place({Part::Heading}, Mm(kHeadingMm));
+        Place({Part::Caption, 0, 0, kInputsCaption}, Mm(kCaptionMm));
+        Place({Part::Inputs}, Mm(kHeaderRowMm + kInputBoxes.size() * kRowMm + kGapMm));
+        Place({Part::Caption, 0, 0, kResultsCaption}, Mm(kCaptionMm));
+        Place({Part::Legend}, WrappedHeight(kLegend, Font(kSmallPt)));
 
         const int rows = static_cast<int>(m_rowTexts.size());
         int next = 0;
         do {
-            const int room = static_cast<int>((m_bodyHeight - y - Mm(kHeaderRowMm)) / Mm(kRowMm));
+            const int room = static_cast<int>((m_bodyHeight - m_y - Mm(kHeaderRowMm)) / Mm(kRowMm));
             if (room < 1 && next < rows) {
-                newPage();
-                place(Part::Caption, Mm(kCaptionMm), kResultsContinued);
+                NewPage();
+                Place({Part::Caption, 0, 0, kResultsContinued}, Mm(kCaptionMm));
                 continue;
             }
             const int last = std::min(rows, next + std::max(room, 0));
-            m_pages.back().push_back({Part::Table, y, next, last});
-            y += Mm(kHeaderRowMm + (last - next) * kRowMm + kGapMm);
+            Place({Part::Table, 0, 0, {}, next, last},
+                  Mm(kHeaderRowMm + (last - next) * kRowMm + kGapMm));
             next = last;
         } while (next < rows);
 
         const double warningHeight = WrappedHeight(m_run.warning, Font(kBodyPt));
         if (warningHeight > 0) {
-            if (y + warningHeight > m_bodyHeight) newPage();
-            place(Part::Warning, warningHeight);
+            if (m_y + warningHeight > m_bodyHeight) NewPage();
+            Place({Part::Warning}, warningHeight);
         }
+
+        for (std::size_t sheet = 0; sheet < m_run.sheets.size(); ++sheet)
+            PlanSheet(static_cast<int>(sheet));
+    }
+
+    // A sheet from the top of a page: its title, the drawing, then its
+    // sections, continued on further pages under the title marked （续）.
+    void PlanSheet(int index) {
+        const CalculationSheet& sheet = m_run.sheets[static_cast<std::size_t>(index)];
+        const QString title = Utf8(sheet.title);
+
+        // Measured first, so that the drawing can leave room for all of it.
+        const QFontMetricsF headingMetrics(HeadingFont(), &m_device);
+        const QFontMetricsF lineMetrics(LineFont(), &m_device);
+        const double lineWidth = m_width - Mm(kSheetIndentMm);
+        struct Text {
+            Part part;
+            QString text;
+            double height;
+        };
+        std::vector<std::vector<Text>> sections;
+        double textHeight = 0;
+        for (std::size_t i = 0; i < sheet.sections.size(); ++i) {
+            const QString heading = Utf8(NumberedHeading(i + 1, sheet.sections[i].heading));
+            sections.push_back({{Part::SheetHeading, heading,
+                                 Mm(kSectionGapMm) + LineHeight(headingMetrics, heading, m_width)}});
+            for (const std::string& line : sheet.sections[i].lines) {
+                const QString text = Utf8(line);
+                sections.back().push_back(
+                    {Part::SheetLine, text, LineHeight(lineMetrics, text, lineWidth)});
+            }
+            for (const Text& text : sections.back()) textHeight += text.height;
+        }
+
+        NewPage();
+        Place({Part::Caption, 0, 0, title}, Mm(kCaptionMm));
+        if (sheet.figure) {
+            // A sheet that fits its page with a smaller drawing gets one.
+            // (less a hair, so that rounding cannot push the last line over)
+            const double room = m_bodyHeight - m_y - textHeight - Mm(0.5);
+            const double figure = room >= Mm(kSmallestFigureMm)
+                                      ? std::min(room, Mm(kLargestFigureMm))
+                                      : Mm(kLargestFigureMm);
+            Place({Part::SheetFigure, 0, 0, {}, 0, 0, index}, figure);
+        }
+        const auto fit = [&](double height) {
+            if (m_y + height <= m_bodyHeight) return;
+            NewPage();
+            Place({Part::Caption, 0, 0, title + kContinued}, Mm(kCaptionMm));
+        };
+        for (std::vector<Text>& section : sections) {
+            // A heading never ends a page: it goes with its first line.
+            fit(section.front().height + (section.size() > 1 ? section[1].height : 0));
+            for (Text& text : section) {
+                fit(text.height);
+                Place({text.part, 0, text.height, std::move(text.text)}, text.height);
+            }
+        }
+    }
+
+    // One line's height, wrapped when it is wider than `width`; most lines
+    // fit, and measuring them whole is much cheaper than laying them out.
+    static double LineHeight(const QFontMetricsF& metrics, const QString& text, double width) {
+        if (metrics.horizontalAdvance(text) <= width) return metrics.lineSpacing();
+        return metrics.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, text).height();
+    }
+
+    void NewPage() {
+        m_pages.emplace_back();
+        m_y = 0;
+    }
+    void Place(Item item, double height) {
+        item.top = m_y;
+        item.height = height;
+        m_pages.back().push_back(std::move(item));
+        m_y += height;
     }
 
     const RunPrintout& m_run;
@@ -201,6 +286,7 @@ private:
     QFont m_tableFont;
     std::array<double, 10> m_columnWidths{};
     std::vector<Page> m_pages;
+    double m_y = 0;  // where the next item goes on the last page
 };
 
 // Draws the text on one line inside its cell; a text too long shrinks
@@ -236,11 +322,16 @@ public:
         for (const Layout::Item& item : page) {
             switch (item.part) {
                 case Layout::Part::Heading: Heading(item.top); break;
-                case Layout::Part::Caption: Caption(item.top, item.caption); break;
+                case Layout::Part::Caption: Caption(item.top, item.text); break;
                 case Layout::Part::Inputs: Inputs(item.top); break;
                 case Layout::Part::Table: Table(item.top, item.first, item.last); break;
                 case Layout::Part::Legend: Legend(item.top); break;
                 case Layout::Part::Warning: Warning(item.top); break;
+                case Layout::Part::SheetFigure: SheetFigure(item); break;
+                case Layout::Part::SheetHeading: SheetText(item, Layout::HeadingFont(), 0); break;
+                case Layout::Part::SheetLine:
+                    SheetText(item, Layout::LineFont(), Mm(kSheetIndentMm));
+                    break;
             }
         }
         TitleBlockAt(number, count);
@@ -318,6 +409,23 @@ private:
     void Legend(double top) { Wrapped(top, kLegend, Font(kSmallPt), false); }
     void Warning(double top) { Wrapped(top, m_layout.Run().warning, Font(kBodyPt), true); }
 
+    // The row's first grade I layout, drawn as the sheet window draws it.
+    void SheetFigure(const Layout::Item& item) {
+        const CalculationSheet& sheet = m_layout.Run().sheets[static_cast<std::size_t>(item.sheet)];
+        m_painter.save();
+        m_painter.setFont(Font(kSmallPt));
+        DrawSection(m_painter, QRectF(0, item.top, m_layout.Width(), item.height - Mm(kGapMm)),
+                    *sheet.figure, 0);
+        m_painter.restore();
+    }
+
+    void SheetText(const Layout::Item& item, const QFont& font, double indent) {
+        m_painter.setFont(font);
+        m_painter.drawText(
+            QRectF(indent, item.top, m_layout.Width() - indent, item.height),
+            Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, item.text);
+    }
+
     // Two rows across the foot of the page, in shares of its width:
     //   项目 | project               | 基础编号 | mark
     //   设计 | designer | 校核 | checker | 日期 | date | 第 x 页 共 y 页
@@ -342,8 +450,14 @@ private:
 
 }  // namespace
 
-RunPrintout PrintoutOf(const RunRecord& record, QString warning) {
-    return {record.texts, record.rows, std::move(warning)};
+RunPrintout PrintoutOf(const RunRecord& record, QString warning,
+                       const std::vector<double>& sheetWidths) {
+    RunPrintout printout{record.texts, record.rows, std::move(warning), {}};
+    for (double width : sheetWidths)
+        if (record.RowOfWidth(width))
+            if (std::optional<CalculationSheet> sheet = BuildCalculationSheet(record, width))
+                printout.sheets.push_back(std::move(*sheet));
+    return printout;
 }
 
 void SetUpPage(QPagedPaintDevice& device) {

@@ -1,6 +1,7 @@
 // The calculation document that an engineer hands in: the run's inputs and
-// its whole table, A4 portrait, a title block on every page. The same
-// painting serves the print preview, the printer and the PDF file.
+// its whole table, then the calculation sheets of chosen rows with their
+// drawings, A4 portrait, a title block on every page. The same painting
+// serves the print preview, the printer and the PDF file.
 #pragma once
 
 #include <array>
@@ -10,6 +11,7 @@
 #include <QString>
 
 #include "calculation_run.h"
+#include "calculation_sheet.h"
 #include "run_record.h"
 
 class QPagedPaintDevice;
@@ -31,10 +33,13 @@ struct RunPrintout {
     std::array<std::string, 9> inputTexts;  // in InputBox order, exactly as typed
     std::vector<ResultRow> rows;            // as the list shows them
     QString warning;  // what the window's warning said after the run; empty if nothing
+    std::vector<CalculationSheet> sheets;  // each starts a page of its own
 };
 
-// The recorded run with what the window's warning said after it.
-RunPrintout PrintoutOf(const RunRecord& record, QString warning);
+// The recorded run with what the window's warning said after it, and the
+// sheets of the listed rows of `sheetWidths`, in that order.
+RunPrintout PrintoutOf(const RunRecord& record, QString warning,
+                       const std::vector<double>& sheetWidths = {});
 
 // A4 portrait with the document's margins; every caller sets the device up
 // this way before painting on it.

@@ -190,13 +190,8 @@ Form1::Form1(ChooseReportFile chooser, ShowWarning warn, QWidget* parent)
     m_listView1->addAction(copy);
     m_listView1->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_sheets = new SheetLink(*m_listView1, m_lastRun, *this);
-    new PrintActions(
-        *this, *m_listView1,
-        [this]() -> std::optional<document::RunPrintout> {
-            if (!m_lastWarning) return std::nullopt;
-            return document::PrintoutOf(m_lastRun, *m_lastWarning);
-        },
-        m_warn);
+    auto* printing = new PrintActions(*this, *m_listView1, m_lastRun, m_lastWarning, m_warn);
+    m_sheets->OfferActions(printing->Actions());
 
     connect(m_command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(m_command3, &QPushButton::clicked, this, &Form1::Command3_Click);

@@ -1,13 +1,16 @@
 #include "print_actions.h"
 
-#include <QAbstractItemView>
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QItemSelectionModel>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSettings>
+#include <QTreeWidget>
 
 #include "project_info_dialog.h"
 
@@ -29,64 +32,99 @@ QString ShowPdfSaveDialog(QWidget* parent) {
     return dialog.selectedFiles().constFirst();
 }
 
+// Dialogs open over the window the user asked from: the main window or the
+// sheet window.
+QWidget* AskingWindow(QWidget& fallback) {
+    QWidget* active = QApplication::activeWindow();
+    return active ? active : &fallback;
+}
+
 }  // namespace
 
-PrintActions::PrintActions(QWidget& window, QAbstractItemView& list, Source source, Warn warn)
+PrintActions::PrintActions(QWidget& window, QTreeWidget& list, const RunRecord& record,
+                           const std::optional<QString>& lastWarning, Warn warn)
     : QObject(&list),
       m_window(window),
-      m_source(std::move(source)),
+      m_list(list),
+      m_record(record),
+      m_lastWarning(lastWarning),
       m_warn(std::move(warn)),
       m_choosePdfFile(ShowPdfSaveDialog) {
     auto* separator = new QAction(&list);
     separator->setSeparator(true);
     list.addAction(separator);
 
-    auto* print = new QAction(kPrintCaption, &list);
-    print->setObjectName(QStringLiteral(u"print"));
-    print->setShortcut(QKeySequence::Print);
-    print->setShortcutContext(Qt::WindowShortcut);
-    connect(print, &QAction::triggered, this, &PrintActions::Print);
-    list.addAction(print);
+    m_print = new QAction(kPrintCaption, &list);
+    m_print->setObjectName(QStringLiteral(u"print"));
+    m_print->setShortcut(QKeySequence::Print);
+    m_print->setShortcutContext(Qt::WindowShortcut);
+    connect(m_print, &QAction::triggered, this, &PrintActions::Print);
+    list.addAction(m_print);
 
-    auto* exportPdf = new QAction(kExportCaption, &list);
-    exportPdf->setObjectName(QStringLiteral(u"exportPdf"));
-    connect(exportPdf, &QAction::triggered, this, &PrintActions::ExportPdf);
-    list.addAction(exportPdf);
+    m_exportPdf = new QAction(kExportCaption, &list);
+    m_exportPdf->setObjectName(QStringLiteral(u"exportPdf"));
+    connect(m_exportPdf, &QAction::triggered, this, &PrintActions::ExportPdf);
+    list.addAction(m_exportPdf);
 }
 
-std::optional<std::pair<document::RunPrintout, document::TitleBlock>> PrintActions::Ask() {
-    std::optional<document::RunPrintout> run = m_source();
-    if (!run) {
+std::vector<double> PrintActions::SelectedWidths() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : m_list.selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    std::vector<double> widths;
+    // The list's rows are the record's, in the same order.
+    for (int row : rows)
+        if (static_cast<std::size_t>(row) < m_record.rows.size())
+            widths.push_back(m_record.rows[static_cast<std::size_t>(row)].width.NumberValue());
+    return widths;
+}
+
+std::optional<std::pair<document::RunPrintout, document::TitleBlock>> PrintActions::Ask(
+    QWidget* parent) {
+    if (!m_lastWarning) {
         QApplication::beep();
         return std::nullopt;
     }
+    const std::vector<double> selected = SelectedWidths();
     QSettings settings(SettingsPath(), QSettings::IniFormat);
-    ProjectInfoDialog dialog(LoadTitleBlock(settings), &m_window);
+    ProjectInfoDialog dialog(LoadTitleBlock(settings), static_cast<int>(selected.size()), parent);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     SaveTitleBlock(settings, dialog.Title());
-    return std::pair{std::move(*run), dialog.Title()};
+
+    std::vector<double> sheets;
+    switch (dialog.Sheets()) {
+        case SheetChoice::Selected: sheets = selected; break;
+        case SheetChoice::All:
+            for (const ResultRow& row : m_record.rows) sheets.push_back(row.width.NumberValue());
+            break;
+        case SheetChoice::None: break;
+    }
+    return std::pair{document::PrintoutOf(m_record, *m_lastWarning, sheets), dialog.Title()};
 }
 
 void PrintActions::Print() {
-    const auto asked = Ask();
+    QWidget* parent = AskingWindow(m_window);
+    const auto asked = Ask(parent);
     if (!asked) return;
     const auto& [run, title] = *asked;
     QPrinter printer(QPrinter::HighResolution);
     document::SetUpPage(printer);
-    QPrintPreviewDialog preview(&printer, &m_window);
+    QPrintPreviewDialog preview(&printer, parent);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [&](QPrinter* device) { document::PaintDocument(run, title, *device); });
     preview.exec();
 }
 
 void PrintActions::ExportPdf() {
-    const auto asked = Ask();
+    QWidget* parent = AskingWindow(m_window);
+    const auto asked = Ask(parent);
     if (!asked) return;
-    const QString path = m_choosePdfFile(&m_window);
+    const QString path = m_choosePdfFile(parent);
     if (path.isEmpty()) return;
     QString error;
     if (document::WritePdf(asked->first, asked->second, path, error) == 0)
-        m_warn(&m_window, kCannotWrite.arg(QDir::toNativeSeparators(path), error));
+        m_warn(parent, kCannotWrite.arg(QDir::toNativeSeparators(path), error));
 }
 
 }  // namespace tavrel::ui

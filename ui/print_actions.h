@@ -1,18 +1,23 @@
-// 打印… and 导出 PDF… in a list's context menu, and Ctrl+P anywhere in its
-// window: the calculation document of the last run, shown in the print
-// preview on its way to the printer, or written to a PDF file. Both ask
-// for the title block first (项目信息).
+// 打印… and 导出 PDF… in the results list's context menu and in the sheet
+// window, and Ctrl+P in either window: the calculation document of the last
+// run, shown in the print preview on its way to the printer, or written to
+// a PDF file. Both ask first for the title block and for which rows get
+// their calculation sheets (项目信息).
 #pragma once
 
 #include <functional>
 #include <optional>
+#include <utility>
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
 #include "calculation_document.h"
+#include "run_record.h"
 
-class QAbstractItemView;
+class QAction;
+class QTreeWidget;
 class QWidget;
 
 namespace tavrel::ui {
@@ -20,14 +25,19 @@ namespace tavrel::ui {
 class PrintActions : public QObject {
     Q_OBJECT
 public:
-    // The last run as the document shows it; nothing before the first run.
-    using Source = std::function<std::optional<document::RunPrintout>()>;
     using Warn = std::function<void(QWidget* parent, const QString& text)>;
     // The PDF file to write, or an empty text when the user cancelled.
     using ChoosePdfFile = std::function<QString(QWidget* parent)>;
 
-    // Adds the actions to `list`, whose context menu shows its actions.
-    PrintActions(QWidget& window, QAbstractItemView& list, Source source, Warn warn);
+    // `record` is the window's record of the last run, whose rows `list`
+    // shows in order; `lastWarning` what the warning said after it (none
+    // before the first run, when there is nothing to print). Adds the
+    // actions to the list's context menu.
+    PrintActions(QWidget& window, QTreeWidget& list, const RunRecord& record,
+                 const std::optional<QString>& lastWarning, Warn warn);
+
+    // 打印… and 导出 PDF…, for another window to offer too.
+    QList<QAction*> Actions() const { return {m_print, m_exportPdf}; }
 
     // Tests answer the save dialog themselves.
     void SetPdfFileChooser(ChoosePdfFile choose) { m_choosePdfFile = std::move(choose); }
@@ -36,14 +46,19 @@ public:
     void ExportPdf();
 
 private:
-    // The run and the title block, or nothing when there is no run yet or
-    // the user cancelled 项目信息.
-    std::optional<std::pair<document::RunPrintout, document::TitleBlock>> Ask();
+    // The document's contents and title block, or nothing when there is no
+    // run yet or the user cancelled 项目信息.
+    std::optional<std::pair<document::RunPrintout, document::TitleBlock>> Ask(QWidget* parent);
+    std::vector<double> SelectedWidths() const;
 
     QWidget& m_window;
-    Source m_source;
+    QTreeWidget& m_list;
+    const RunRecord& m_record;
+    const std::optional<QString>& m_lastWarning;
     Warn m_warn;
     ChoosePdfFile m_choosePdfFile;
+    QAction* m_print = nullptr;
+    QAction* m_exportPdf = nullptr;
 };
 
 }  // namespace tavrel::ui

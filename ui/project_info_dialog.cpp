@@ -3,7 +3,10 @@
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -15,6 +18,13 @@ const QString kProjectKey = QStringLiteral(u"titleBlock/project");
 const QString kMarkKey = QStringLiteral(u"titleBlock/mark");
 const QString kDesignerKey = QStringLiteral(u"titleBlock/designer");
 const QString kCheckerKey = QStringLiteral(u"titleBlock/checker");
+
+QRadioButton* AddChoice(QVBoxLayout& group, const char* name, const QString& text) {
+    auto* choice = new QRadioButton(text);
+    choice->setObjectName(QString::fromLatin1(name));
+    group.addWidget(choice);
+    return choice;
+}
 
 QLineEdit* AddField(QFormLayout& form, const char* name, const QString& label,
                     const QString& text) {
@@ -45,7 +55,8 @@ void SaveTitleBlock(QSettings& settings, const document::TitleBlock& title) {
     settings.setValue(kCheckerKey, title.checker);
 }
 
-ProjectInfoDialog::ProjectInfoDialog(const document::TitleBlock& title, QWidget* parent)
+ProjectInfoDialog::ProjectInfoDialog(const document::TitleBlock& title, int selectedRows,
+                                     QWidget* parent)
     : QDialog(parent) {
     setWindowTitle(kTitle);
     auto* form = new QFormLayout(this);
@@ -56,6 +67,16 @@ ProjectInfoDialog::ProjectInfoDialog(const document::TitleBlock& title, QWidget*
     m_date = AddField(*form, "date", QStringLiteral(u"日期"), title.date);
     m_project->setMinimumWidth(m_project->fontMetrics().averageCharWidth() * 40);
 
+    auto* sheets = new QGroupBox(QStringLiteral(u"计算过程"));
+    auto* choices = new QVBoxLayout(sheets);
+    m_selected = AddChoice(*choices, "sheetsSelected",
+                           QStringLiteral(u"选中的行（%1 行）").arg(selectedRows));
+    m_all = AddChoice(*choices, "sheetsAll", QStringLiteral(u"全部行"));
+    AddChoice(*choices, "sheetsNone", QStringLiteral(u"不附计算过程"));
+    m_selected->setEnabled(selectedRows > 0);
+    (selectedRows > 0 ? m_selected : m_all)->setChecked(true);
+    form->addRow(sheets);
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -65,6 +86,11 @@ ProjectInfoDialog::ProjectInfoDialog(const document::TitleBlock& title, QWidget*
 document::TitleBlock ProjectInfoDialog::Title() const {
     return {m_project->text(), m_mark->text(), m_designer->text(), m_checker->text(),
             m_date->text()};
+}
+
+SheetChoice ProjectInfoDialog::Sheets() const {
+    if (m_selected->isChecked()) return SheetChoice::Selected;
+    return m_all->isChecked() ? SheetChoice::All : SheetChoice::None;
 }
 
 }  // namespace tavrel::ui

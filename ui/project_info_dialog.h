@@ -1,6 +1,7 @@
 // 项目信息: the title block's fields, asked before a document is printed or
-// exported. Project, footing mark, designer and checker are remembered
-// between starts; the date is today's unless changed.
+// exported, and which rows get a calculation sheet. Project, footing mark,
+// designer and checker are remembered between starts; the date is today's
+// unless changed.
 #pragma once
 
 #include <QDialog>
@@ -9,6 +10,7 @@
 #include "calculation_document.h"
 
 class QLineEdit;
+class QRadioButton;
 class QSettings;
 
 namespace tavrel::ui {
@@ -21,11 +23,17 @@ document::TitleBlock LoadTitleBlock(const QSettings& settings);
 // The date is not kept: a document is dated the day it is made.
 void SaveTitleBlock(QSettings& settings, const document::TitleBlock& title);
 
+// The rows whose calculation sheets follow the table.
+enum class SheetChoice { Selected, All, None };
+
 class ProjectInfoDialog : public QDialog {
     Q_OBJECT
 public:
-    ProjectInfoDialog(const document::TitleBlock& title, QWidget* parent);
+    // With no row selected the sheets are for all rows unless the user
+    // says none.
+    ProjectInfoDialog(const document::TitleBlock& title, int selectedRows, QWidget* parent);
     document::TitleBlock Title() const;
+    SheetChoice Sheets() const;
 
 private:
     QLineEdit* m_project;
@@ -33,6 +41,8 @@ private:
     QLineEdit* m_designer;
     QLineEdit* m_checker;
     QLineEdit* m_date;
+    QRadioButton* m_selected;
+    QRadioButton* m_all;
 };
 
 }  // namespace tavrel::ui

@@ -70,7 +70,7 @@ protected:
             return;
         }
         const double margin = fontMetrics().height() * 0.6;
-        DrawSection(painter, QRectF(rect()).adjusted(margin, margin, -margin, -margin), *m_figure,
+        document::DrawSection(painter, QRectF(rect()).adjusted(margin, margin, -margin, -margin), *m_figure,
                     m_layout);
     }
 
@@ -79,7 +79,8 @@ private:
     std::size_t m_layout = 0;
 };
 
-SheetWindow::SheetWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+SheetWindow::SheetWindow(QWidget* parent, const QList<QAction*>& actions)
+    : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("SheetWindow"));
     setWindowTitle(QString::fromUtf8(kSheetCaption));
     // Closing the main window ends the program, whether this one is open or not.
@@ -115,6 +116,13 @@ SheetWindow::SheetWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_copy->setObjectName(QStringLiteral("SheetCopy"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
+    for (QAction* action : actions) {
+        auto* button = new QPushButton(action->text(), this);
+        button->setObjectName(action->objectName());
+        connect(button, &QPushButton::clicked, action, &QAction::trigger);
+        buttons->addWidget(button);
+    }
+    addActions(actions);
     buttons->addWidget(m_copy);
 
     auto* layout = new QVBoxLayout(this);
@@ -191,7 +199,7 @@ SheetLink::SheetLink(QTreeWidget& list, const RunRecord& record, QWidget& owner)
 
 void SheetLink::Open() {
     if (!m_window) {
-        m_window = new SheetWindow(&m_owner);
+        m_window = new SheetWindow(&m_owner, m_offered);
         // Beside the main window when the screen has room, so the list stays in sight.
         const QRect owner = m_owner.frameGeometry();
         const QRect screen = m_owner.screen()->availableGeometry();

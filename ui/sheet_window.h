@@ -24,7 +24,8 @@ class SectionView;
 class SheetWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit SheetWindow(QWidget* parent = nullptr);
+    // `actions` get a button each beside 复制, and their shortcuts work here.
+    explicit SheetWindow(QWidget* parent = nullptr, const QList<QAction*>& actions = {});
 
     // The sheet of `width` in `record`. Without a width (no row chosen) it
     // shows where a failed run stopped, or asks for a row.
@@ -62,6 +63,8 @@ public:
     // new run lists it.
     void BeforeRun();
     void AfterRun();
+    // Actions the sheet window offers too (打印…, 导出 PDF…).
+    void OfferActions(const QList<QAction*>& actions) { m_offered = actions; }
     // Null until first opened.
     SheetWindow* Window() const { return m_window; }
 
@@ -75,6 +78,7 @@ private:
     QWidget& m_owner;
     QAction* m_open = nullptr;
     SheetWindow* m_window = nullptr;
+    QList<QAction*> m_offered;
     bool m_running = false;
 };
 

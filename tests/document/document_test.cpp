@@ -11,11 +11,13 @@
 #include <QStringList>
 
 #include "calculation_run.h"
+#include "calculation_sheet.h"
 #include "failure.h"
 #include "failure_message.h"
 #include "input_notice.h"
 #include "recording_sinks.h"
 #include "result_list_text.h"
+#include "run_record.h"
 #include "run_process.h"
 
 namespace tavrel::testing {
@@ -84,6 +86,11 @@ std::vector<std::string> Pages(const std::string& text) {
     return pages;
 }
 
+std::string WithoutBlanks(std::string text) {
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+    return text;
+}
+
 bool HasLine(const std::string& text, const std::string& line) {
     return ("\n" + text).find("\n" + line + "\n") != std::string::npos;
 }
@@ -92,7 +99,7 @@ TEST_F(DocumentTest, HoldsEveryRowAsListedTheInputsAndATitleBlockOnEveryPage) {
     auto texts = DefaultTexts();
     texts[InputBox::Text7] = "8500";
     texts[InputBox::Text4] = "300.5";
-    const std::string text = Document({"--width3", "8500", "--height1", "300.5"});
+    const std::string text = Document({"--width3", "8500", "--height1", "300.5", "--sheets", "none"});
 
     const std::vector<std::string> rows = ListLines(texts);
     ASSERT_EQ(rows.size(), 80u);
@@ -159,13 +166,46 @@ TEST_F(DocumentTest, PageCounts) {
         int pages;
         int status = 0;
     } cases[] = {
-        {"35 rows of the initial texts", {}, 1},
-        {"80 rows", {"--width3", "8500"}, 2},
+        {"35 rows of the initial texts", {"--sheets", "none"}, 1},
+        {"80 rows", {"--width3", "8500", "--sheets", "none"}, 2},
+        // A sheet with its drawing fits a page of its own.
+        {"80 rows, every sheet", {"--width3", "8500"}, 82},
+        {"80 rows, two sheets", {"--width3", "8500", "--sheets", "600,8500"}, 4},
         {"a run that fails before its first row", {"--width1", "400"}, 1, 1},
     };
     for (const auto& c : cases) {
         Document(c.args, c.status);
         EXPECT_EQ(PageCount(), c.pages) << c.name;
+    }
+}
+
+// Each chosen sheet after the table, in the order asked, as the sheet
+// window words it. Long lines wrap on paper, anywhere in Chinese text, so
+// the lines are compared with their blanks and line ends taken out.
+TEST_F(DocumentTest, CarriesTheChosenSheets) {
+    auto texts = DefaultTexts();
+    texts[InputBox::Text3] = "2030";
+    const std::string text = Document({"--width1", "2030", "--sheets", "2100,600"});
+
+    MapInputs inputs(texts);
+    RecordingList list;
+    RecordingReport report(nullptr, false);
+    RunRecord record;
+    CalculationRun(inputs, list, report, record);
+    const std::vector<std::string> pages = Pages(text);
+    ASSERT_EQ(pages.size(), 3u);
+    const double widths[] = {2100, 600};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::optional<CalculationSheet> sheet = BuildCalculationSheet(record, widths[i]);
+        ASSERT_TRUE(sheet);
+        EXPECT_TRUE(pages[i + 1].starts_with(sheet->title + "\n")) << pages[i + 1].substr(0, 80);
+        const std::string page = WithoutBlanks(pages[i + 1]);
+        std::size_t at = 0;
+        for (const SheetSection& section : sheet->sections)
+            for (const std::string& line : section.lines) {
+                at = page.find(WithoutBlanks(line), at);
+                ASSERT_NE(at, std::string::npos) << line;
+            }
     }
 }
 
@@ -193,6 +233,11 @@ TEST_F(DocumentTest, UsageAndFileErrors) {
          "tavrel-pdf: unknown option '--utf8'\n"},
         {"a folder that does not exist", TAVREL_PDF_EXE, {"--pdf", "/nonexistent/x.pdf"}, 1,
          "tavrel-pdf: cannot write /nonexistent/x.pdf: "},
+        {"a sheet width that is no number", TAVREL_PDF_EXE, {"--pdf", "x.pdf", "--sheets", "600,"}, 2,
+         "tavrel-pdf: option '--sheets' needs a width in mm, not ''\n"},
+        {"a sheet of a width the run does not list", TAVREL_PDF_EXE,
+         {"--pdf", "x.pdf", "--sheets", "600,4100"}, 1,
+         "tavrel-pdf: no row for width 4100 mm: the run lists 600 to 4000 mm, every 100 mm\n"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = RunProcess(c.program, c.args, Folder());

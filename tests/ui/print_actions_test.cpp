@@ -1,5 +1,6 @@
-// 打印… and 导出 PDF… in the window: the 项目信息 dialog, remembered between
-// starts, the preview, and a PDF that is the batch tool's document.
+// 打印… and 导出 PDF… in the window and the sheet window: the 项目信息
+// dialog, remembered between starts, with its choice of sheets; the
+// preview; and a PDF that is the batch tool's document.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -9,10 +10,13 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include "print_actions.h"
 #include "project_info_dialog.h"
+#include "sheet_window.h"
 #include "when_modal_shows.h"
 #include "window_fixture.h"
 
@@ -46,36 +50,64 @@ protected:
         throw std::runtime_error(std::string("no action ") + name);
     }
 
-    // Answers 项目信息 with `title`, and then runs `next` if given.
-    static void AnswerProjectInfo(const QStringList& title, std::function<void()> next = {}) {
+    // Answers 项目信息 with `title`, and then runs `next` on it if given.
+    static void AnswerProjectInfo(const QStringList& title,
+                                  std::function<void(ui::ProjectInfoDialog&)> next = {}) {
         WhenModalShows<ui::ProjectInfoDialog>([=](ui::ProjectInfoDialog& dialog) {
             for (int i = 0; i < 5; ++i)
                 dialog.findChild<QLineEdit*>(QLatin1String(kFields[i]))->setText(title[i]);
-            if (next) next();
+            if (next) next(dialog);
             dialog.accept();
         });
+    }
+
+    // What tavrel-pdf writes for `args` with the title block above.
+    QString BatchDocument(QStringList args) {
+        const QString batchPdf = folder.filePath(u"batch.pdf"_s);
+        args << u"--pdf"_s << batchPdf << u"--project"_s << kTitle[0] << u"--mark"_s << kTitle[1]
+             << u"--designer"_s << kTitle[2] << u"--checker"_s << kTitle[3] << u"--date"_s
+             << kTitle[4];
+        QProcess tool;
+        tool.start(QString::fromUtf8(TAVREL_PDF_BINARY), args);
+        EXPECT_TRUE(tool.waitForFinished(30'000));
+        return PdfText(batchPdf);
     }
 
     QTemporaryDir folder;
     QString pdf = folder.filePath(u"计算书.pdf"_s);
 };
 
+// With no row selected the sheets are for every row, as tavrel-pdf's are.
 TEST_F(PrintTest, ExportedPdfIsTheBatchToolsDocument) {
     Box("Text7").setText(u"8500"_s);
     Calculate();
-    AnswerProjectInfo(kTitle);
+    AnswerProjectInfo(kTitle, [](ui::ProjectInfoDialog& dialog) {
+        EXPECT_FALSE(dialog.findChild<QRadioButton*>(u"sheetsSelected"_s)->isEnabled());
+        EXPECT_EQ(dialog.Sheets(), ui::SheetChoice::All);
+    });
     EXPECT_EQ(Action("exportPdf").text(), u"导出 PDF…"_s);
     Action("exportPdf").trigger();
     ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(PdfText(pdf), BatchDocument({u"--width3"_s, u"8500"_s}));
+}
 
-    const QString batchPdf = folder.filePath(u"batch.pdf"_s);
-    QProcess tool;
-    tool.start(QString::fromUtf8(TAVREL_PDF_BINARY),
-               {u"--width3"_s, u"8500"_s, u"--pdf"_s, batchPdf, u"--project"_s, kTitle[0],
-                u"--mark"_s, kTitle[1], u"--designer"_s, kTitle[2], u"--checker"_s, kTitle[3],
-                u"--date"_s, kTitle[4]});
-    ASSERT_TRUE(tool.waitForFinished(30'000));
-    EXPECT_EQ(PdfText(pdf), PdfText(batchPdf));
+TEST_F(PrintTest, SelectedRowsGetTheirSheets) {
+    Calculate();
+    List().topLevelItem(7)->setSelected(true);  // 1300
+    List().topLevelItem(0)->setSelected(true);  // 600
+    AnswerProjectInfo(kTitle, [](ui::ProjectInfoDialog& dialog) {
+        EXPECT_EQ(dialog.findChild<QRadioButton*>(u"sheetsSelected"_s)->text(),
+                  u"选中的行（2 行）"_s);
+        EXPECT_EQ(dialog.Sheets(), ui::SheetChoice::Selected);
+    });
+    Action("exportPdf").trigger();
+    EXPECT_EQ(PdfText(pdf), BatchDocument({u"--sheets"_s, u"600,1300"_s}));
+
+    AnswerProjectInfo(kTitle, [](ui::ProjectInfoDialog& dialog) {
+        dialog.findChild<QRadioButton*>(u"sheetsNone"_s)->setChecked(true);
+    });
+    Action("exportPdf").trigger();
+    EXPECT_EQ(PdfText(pdf), BatchDocument({u"--sheets"_s, u"none"_s}));
 }
 
 TEST_F(PrintTest, ProjectInfoIsRememberedAndDatedToday) {
@@ -101,7 +133,8 @@ TEST_F(PrintTest, CtrlPPreviewsEveryPage) {
     Box("Text7").setText(u"8500"_s);
     Calculate();
     int pages = 0;
-    AnswerProjectInfo(kTitle, [&] {
+    AnswerProjectInfo(kTitle, [&](ui::ProjectInfoDialog& dialog) {
+        dialog.findChild<QRadioButton*>(u"sheetsNone"_s)->setChecked(true);
         WhenModalShows<QPrintPreviewDialog>([&](QPrintPreviewDialog& preview) {
             pages = preview.findChild<QPrintPreviewWidget*>()->pageCount();
         });
@@ -109,6 +142,29 @@ TEST_F(PrintTest, CtrlPPreviewsEveryPage) {
     EXPECT_EQ(Action("print").text(), u"打印…"_s);
     QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(pages, 2);
+}
+
+// The sheet window offers both, and Ctrl+P works there too.
+TEST_F(PrintTest, TheSheetWindowPrintsAndExports) {
+    Calculate();
+    List().setCurrentItem(List().topLevelItem(7));
+    for (QAction* action : List().actions())
+        if (action->text() == u"计算过程"_s) action->trigger();
+    auto* sheet = form.findChild<ui::SheetWindow*>(u"SheetWindow"_s);
+    ASSERT_NE(sheet, nullptr);
+    QApplication::setActiveWindow(sheet);
+
+    bool asked = false;
+    WhenModalShows<ui::ProjectInfoDialog>([&](ui::ProjectInfoDialog& dialog) {
+        asked = true;
+        EXPECT_EQ(dialog.Sheets(), ui::SheetChoice::Selected);  // the row the sheet shows
+    });
+    QTest::keyClick(sheet, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(asked);
+
+    AnswerProjectInfo(kTitle);
+    sheet->findChild<QPushButton*>(u"exportPdf"_s)->click();
+    EXPECT_EQ(PdfText(pdf), BatchDocument({u"--sheets"_s, u"1300"_s}));
 }
 
 }  // namespace

@@ -20,9 +20,9 @@
 namespace tavrel::testing {
 namespace {
 
-using ui::DrawSection;
-using ui::LayOutSection;
-using ui::SectionGeometry;
+using document::DrawSection;
+using document::LayOutSection;
+using document::SectionGeometry;
 
 SectionFigure FigureOf(double width) {
     MapInputs inputs;

@@ -8,7 +8,7 @@
 
 #include "number_rules.h"
 
-namespace tavrel::ui {
+namespace tavrel::document {
 namespace {
 
 // The strip along the wall: the main bars' area is per metre of footing.
@@ -254,4 +254,4 @@ void DrawSection(QPainter& painter, const QRectF& area, const SectionFigure& fig
     painter.restore();
 }
 
-}  // namespace tavrel::ui
+}  // namespace tavrel::document

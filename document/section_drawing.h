@@ -22,7 +22,7 @@
 
 class QPainter;
 
-namespace tavrel::ui {
+namespace tavrel::document {
 
 // A dimension line between two points, its value written beside it, and
 // the extension lines from what it measures.
@@ -68,4 +68,4 @@ SectionGeometry LayOutSection(const QRectF& area, const SectionFigure& figure, s
 void DrawSection(QPainter& painter, const QRectF& area, const SectionFigure& figure,
                  std::size_t layout);
 
-}  // namespace tavrel::ui
+}  // namespace tavrel::document
