@@ -7,7 +7,8 @@
 //  3. Calculate for 80 rows up to the 80th row painted, in process;
 //  4. tavrel-report's whole process for an 80-row report, against a program
 //     that only prints a line;
-//  5. tavrel-pdf's whole process for the document of an 80-row run.
+//  5. tavrel-pdf's whole process for the document of an 80-row run with
+//     all 80 calculation sheets.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -173,7 +174,8 @@ int main() {
     std::vector<double> documentMs;
     for (int i = 0; i < kProcessRuns; ++i)
         documentMs.push_back(
-            Spawn({TAVREL_PDF_EXE, "--width3", "8500", "--pdf", "bench-document.pdf"}, false, false)
+            Spawn({TAVREL_PDF_EXE, "--width3", "8500", "--sheets", "all", "--pdf", "bench-document.pdf"},
+                  false, false)
                 .millis);
 
     const auto ratio = [](double a, double b) { return Fixed(a / b, 2); };
@@ -217,7 +219,7 @@ int main() {
                 Fixed(clickMs, 2).c_str());
     std::printf("| tavrel-report, 80-row report, whole process | %s ms | %s ms (prints a line) | %s | |\n",
                 Fixed(rep, 2).c_str(), Fixed(hello, 2).c_str(), ratio(rep, hello).c_str());
-    std::printf("| tavrel-pdf, document of 80 rows, whole process | %s ms | | | under 1000 ms |\n",
+    std::printf("| tavrel-pdf, document of 80 rows and 80 sheets (82 pages), whole process | %s ms | | | under 1000 ms |\n",
                 Fixed(Median(documentMs), 1).c_str());
     return 0;
 }

@@ -31,7 +31,8 @@ constexpr const char* kProgram = "tavrel-pdf";
 std::string Usage() {
     return "Usage: tavrel-pdf --pdf FILE [OPTION]...\n"
            "Runs one footing calculation and writes the calculation document (A4, PDF):\n"
-           "the inputs, the results table and a title block on every page.\n"
+           "the inputs, the results table, the calculation sheets with their drawings,\n"
+           "and a title block on every page.\n"
            "\n"
            "Inputs, each the text of a window box exactly as typed [initial text]:\n" +
            InputOptionsHelp() +
