@@ -28,7 +28,6 @@ const QString kFontFamily = QStringLiteral(u"WenQuanYi Micro Hei");
 const QString kHeading = QStringLiteral(u"墙下条形基础配筋计算书");
 const QString kInputsCaption = QStringLiteral(u"一、设计输入");
 const QString kResultsCaption = QStringLiteral(u"二、计算结果");
-const QString kResultsContinued = QStringLiteral(u"二、计算结果（续）");
 const std::array<QString, 3> kInputHeaders = {QStringLiteral(u"输入项"),
                                               QStringLiteral(u"输入值"),
                                               QStringLiteral(u"单位")};
@@ -186,7 +185,7 @@ private:
             const int room = static_cast<int>((m_bodyHeight - m_y - Mm(kHeaderRowMm)) / Mm(kRowMm));
             if (room < 1 && next < rows) {
                 NewPage();
-                Place({Part::Caption, 0, 0, kResultsContinued}, Mm(kCaptionMm));
+                Place({Part::Caption, 0, 0, kResultsCaption + kContinued}, Mm(kCaptionMm));
                 continue;
             }
             const int last = std::min(rows, next + std::max(room, 0));
