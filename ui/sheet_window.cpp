@@ -70,8 +70,8 @@ protected:
             return;
         }
         const double margin = fontMetrics().height() * 0.6;
-        document::DrawSection(painter, QRectF(rect()).adjusted(margin, margin, -margin, -margin), *m_figure,
-                    m_layout);
+        document::DrawSection(painter, QRectF(rect()).adjusted(margin, margin, -margin, -margin),
+                              *m_figure, m_layout);
     }
 
 private:
