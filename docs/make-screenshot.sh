@@ -4,8 +4,10 @@
 # desktop sets it, through kdeglobals), once at one device pixel per pixel
 # and once at QT_SCALE_FACTOR=2; then docs/warning.png: the warning after a
 # run whose first range width is left empty and whose first height is typed
-# in full-width digits; and docs/sheet.png: the calculation sheet of the row
-# 2000, opened from the list with Enter. Each on a virtual X display. Needs
+# in full-width digits; docs/sheet.png: the calculation sheet of the row
+# 2000, opened from the list with Enter; and docs/project-info.png: 项目信息
+# as Ctrl+P opens it, with a title block remembered from an earlier
+# document. Each on a virtual X display. Needs
 # xvfb, xdotool, fonts-wqy-microhei and imagemagick (for `import`).
 # Usage: docs/make-screenshot.sh [path/to/tavrel]
 set -euo pipefail
@@ -18,6 +20,7 @@ if [ -z "${TAVREL_ON_XVFB:-}" ]; then
   timeout 60 xvfb-run -a -s "$screen" "$0" "$tavrel" 1 window "$docs/window.png" "$docs/warning.png"
   timeout 60 xvfb-run -a -s "$screen" "$0" "$tavrel" 2 window "$docs/window-2x.png"
   timeout 60 xvfb-run -a -s "$screen" "$0" "$tavrel" 1 sheet "$docs/sheet.png"
+  timeout 60 xvfb-run -a -s "$screen" "$0" "$tavrel" 1 project-info "$docs/project-info.png"
   exit 0
 fi
 tavrel=$1 scale=$2 shot=$3 out=$4 warning=${5:-}
@@ -27,6 +30,9 @@ app=
 trap '[ -n "$app" ] && kill $app 2>/dev/null; rm -rf "$work"' EXIT
 mkdir "$work/config"
 printf '[General]\nfont=Sans Serif,11,-1,5,50,0,0,0,0,0\n' >"$work/config/kdeglobals"
+mkdir "$work/config/tavrel"
+printf '[titleBlock]\nproject=滨江花园 3 号楼\nmark=J-2\ndesigner=王工\nchecker=李工\n' \
+  >"$work/config/tavrel/tavrel.conf"
 unset QT_QPA_PLATFORMTHEME
 export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale
 export XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 XDG_CONFIG_HOME=$work/config
@@ -61,6 +67,19 @@ if [ "$shot" = sheet ]; then
   [ -n "${sheet:-}" ] || { echo "the sheet did not open" >&2; exit 1; }
   sleep 1
   import -window "$sheet" "$out"
+  echo "wrote $out"
+  exit 0
+fi
+if [ "$shot" = project-info ]; then
+  xdotool key ctrl+p
+  for _ in $(seq 50); do
+    dialog=$(xdotool search --onlyvisible --name '^项目信息$' 2>/dev/null | head -n1) &&
+      [ -n "$dialog" ] && break
+    sleep 0.2
+  done
+  [ -n "${dialog:-}" ] || { echo "项目信息 did not open" >&2; exit 1; }
+  sleep 1
+  import -window "$dialog" "$out"
   echo "wrote $out"
   exit 0
 fi

@@ -38,8 +38,9 @@ QLineEdit* AddField(QFormLayout& form, const char* name, const QString& label,
 }  // namespace
 
 QString SettingsPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
-           QStringLiteral(u"/tavrel.conf");
+    // Named outright, not after the program file, which may be renamed.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral(u"/tavrel/tavrel.conf");
 }
 
 document::TitleBlock LoadTitleBlock(const QSettings& settings) {
