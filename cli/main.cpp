@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,6 +14,8 @@
 
 #include "calculation_run.h"
 #include "calculation_sheet.h"
+#include "check_overview.h"
+#include "checks.h"
 #include "document_options.h"
 #include "input_boxes.h"
 #include "input_options.h"
@@ -49,12 +52,21 @@ std::string Usage() {
         "  --utf8           write the report in UTF-8 instead of code page 936\n"
         "  --list           write the results list instead: a header line, then one\n"
         "                   line per footing width, tab-separated, UTF-8\n"
+        "  --checks         write the detailing checks instead: a header line, then per\n"
+        "                   footing width its height, minimum steel area, how many of\n"
+        "                   its six layouts pass, the suggested layouts of grades I and\n"
+        "                   II and the distribution bars, tab-separated, UTF-8\n"
         "  --sheet WIDTH    write the calculation sheet of the row for WIDTH mm\n"
         "                   instead: how the row came about, step by step, UTF-8\n"
         "  --pdf FILE       write the calculation document to FILE as PDF instead:\n"
         "                   tavrel-pdf does it, see tavrel-pdf --help for its options\n"
         "  --help           show this help\n"
         "  --version        show the version\n"
+        "\n"
+        "Detailing checks, for --checks and the sheet (the report and the list stay\n"
+        "as they are):\n"
+        "  --rules SET      gb50007-2011 (clause 8.2.1) [gb50007-2011] or none\n"
+        "  --no-blinding    no blinding layer under the footing: 70 mm cover, not 40\n"
         "\n"
         "An input that holds no number is read as 0, with a line on standard error\n"
         "beginning \"warning:\".\n"
@@ -69,6 +81,8 @@ struct Options {
     std::optional<std::string> outputPath;
     bool utf8 = false;
     bool list = false;
+    bool checks = false;
+    CheckSettings checkSettings;
     std::optional<double> sheetWidth;
     bool help = false;
     bool version = false;
@@ -92,6 +106,15 @@ Options ParseCommandLine(int argc, char** argv) {
             options.utf8 = true;
         } else if (arg == "--list") {
             options.list = true;
+        } else if (arg == "--checks") {
+            options.checks = true;
+        } else if (arg == "--no-blinding") {
+            options.checkSettings.blindingLayer = false;
+        } else if (arg == "--rules" || arg.starts_with("--rules=")) {
+            const std::string key = OptionValue(arg, argc, argv, i);
+            const std::optional<RuleSet> rules = RuleSetFromKey(key);
+            if (!rules) throw UsageError{"unknown rule set '" + key + "'"};
+            options.checkSettings.rules = *rules;
         } else if (arg == "-o") {
             options.outputPath = OptionValue(arg, argc, argv, i);
         } else if (arg == "--sheet") {
@@ -113,26 +136,32 @@ Options ParseCommandLine(int argc, char** argv) {
             options.texts[input->box] = OptionValue(arg, argc, argv, i);
         }
     }
-    if (options.list && options.sheetWidth) throw UsageError{"choose one of '--list' and '--sheet'"};
+    if (int(options.list) + int(options.checks) + int(options.sheetWidth.has_value()) > 1)
+        throw UsageError{"choose one of '--list', '--checks' and '--sheet'"};
+    if (options.checks && options.checkSettings.rules == RuleSet::None)
+        throw UsageError{"--checks with --rules none has nothing to check"};
     if (!documentOption.empty() && !options.pdf)
         throw UsageError{"option '" + std::string(documentOption) + "' needs --pdf FILE"};
     return options;
 }
 
-// The results list as lines of text, LF-ended, in the report's place.
-class ListReport : public ReportSink {
+// A table as lines of text, LF-ended, in the report's place: a header line,
+// then one line per row (the results list, or the detailing checks).
+class TableReport : public ReportSink {
 public:
-    explicit ListReport(OpenReportOutput open) : m_open(std::move(open)) {}
+    using LineOfRow = std::function<std::string(const ResultRow&)>;
+    TableReport(OpenReportOutput open, std::string header, LineOfRow lineOfRow)
+        : m_open(std::move(open)), m_header(std::move(header)), m_lineOfRow(std::move(lineOfRow)) {}
 
     bool OpenReport(const std::string&, const std::string&, const std::string&) override {
         m_output = m_open();
         m_progress.emplace(1);
-        WriteLine(ResultListHeaderLine() + "\n");
+        WriteLine(m_header + "\n");
         m_progress->HeaderLineWritten();
         return true;
     }
     void WriteReportRow(const ResultRow& row) override {
-        WriteLine(TabSeparated(ResultListColumns(row)) + "\n");
+        WriteLine(m_lineOfRow(row) + "\n");
         m_progress->RowLineWritten(row.width.NumberValue());
     }
     void CloseReport() override {
@@ -155,6 +184,8 @@ private:
     }
 
     OpenReportOutput m_open;
+    std::string m_header;
+    LineOfRow m_lineOfRow;
     std::unique_ptr<ReportOutput> m_output;
     std::optional<OutputProgress> m_progress;
 };
@@ -187,7 +218,15 @@ void Run(const Options& options, const RunInputs& inputs) {
     }
     NoList list;
     if (options.list) {
-        ListReport report(open);
+        TableReport report(open, ResultListHeaderLine(),
+                           [](const ResultRow& row) { return TabSeparated(ResultListColumns(row)); });
+        CalculationRun(inputs, list, report);
+    } else if (options.checks) {
+        // The run has read the cover before its first row, so it reads here too.
+        const std::string& coverText = options.texts.at(InputBox::Text10);
+        TableReport report(open, CheckOverviewHeaderLine(), [&](const ResultRow& row) {
+            return CheckOverviewLine(*CheckRow(row, ParseNumberText(coverText), options.checkSettings));
+        });
         CalculationRun(inputs, list, report);
     } else {
         ReportFile report(options.utf8 ? ReportEncoding::Utf8 : ReportEncoding::Cp936, open);

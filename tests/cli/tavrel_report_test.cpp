@@ -19,6 +19,9 @@ namespace fs = std::filesystem;
 using tavrel::testing::ReadBytes;
 
 std::string Golden(const char* name) { return ReadBytes(fs::path(TAVREL_GOLDEN_DIR) / name); }
+std::string CliGolden(const char* name) {
+    return ReadBytes(fs::path(TAVREL_CLI_GOLDEN_DIR) / name);
+}
 
 std::string Cp936ToUtf8(const std::string& bytes) {
     iconv_t conversion = iconv_open("UTF-8", "CP936");
@@ -75,6 +78,13 @@ TEST_F(TavrelReportTest, WritesTheGoldenReportsToStandardOutput) {
          "pushed_zones.txt",
          0,
          "warning: --wall holds no number and was read as 0\n"},
+        // The detailing checks stand beside the design and never change it.
+        {"checks switched off, no blinding layer",
+         {"--rules", "none", "--no-blinding"},
+         "default.txt",
+         0,
+         ""},
+        {"checks on", {"--rules=gb50007-2011"}, "default.txt", 0, ""},
         {"every input given its initial text",
          {"--pressure", "100", "--wall", "240", "--cover", "50", "--width1", "2000", "--height1",
           "300", "--width2", "3000", "--height2", "350", "--width3", "4000", "--height3", "400"},
@@ -169,6 +179,35 @@ TEST_F(TavrelReportTest, ListWritesTheListColumnsTabSeparated) {
     const fs::path file = Folder() / "list.tsv";
     EXPECT_EQ(Run({"--list", "-o", file.string()}).status, 0);
     EXPECT_EQ(ReadBytes(file), outcome.out);
+
+    EXPECT_EQ(Run({"--list", "--rules", "none"}).out, outcome.out);
+    EXPECT_EQ(Run({"--list", "--no-blinding"}).out, outcome.out);
+}
+
+TEST_F(TavrelReportTest, ChecksWritesTheOverviewTabSeparated) {
+    const Outcome outcome = Run({"--checks"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(outcome.out, CliGolden("checks_default.tsv"));
+
+    const fs::path file = Folder() / "checks.tsv";
+    EXPECT_EQ(Run({"--checks", "--rules", "gb50007-2011", "-o", file.string()}).status, 0);
+    EXPECT_EQ(ReadBytes(file), outcome.out);
+
+    // Without a blinding layer the 50 mm cover fails every layout; the
+    // suggested bars stay, since bars cannot mend a cover.
+    const Outcome bare = Run({"--checks", "--no-blinding"});
+    EXPECT_EQ(bare.status, 0);
+    EXPECT_NE(bare.out.find("\n2500\t350\t525\t0\t 12@ 100\t 14@ 200\t 8@ 290\n"),
+              std::string::npos);
+    EXPECT_NE(outcome.out.find("\n2500\t350\t525\t6\t 12@ 100\t 14@ 200\t 8@ 290\n"),
+              std::string::npos);
+
+    // The rows before a failure stay checked.
+    const Outcome failed = Run({"--checks", "--width1", "2050"});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(std::count(failed.out.begin(), failed.out.end(), '\n'), 1 + 16);
+    EXPECT_EQ(failed.err, "tavrel-report: no design for width 2200 mm\n");
 }
 
 // An existing file is emptied only where the window's report would open,
@@ -298,7 +337,13 @@ TEST_F(TavrelReportTest, BadUsageExitsWithStatus2) {
         {"sheet width not a number", {"--sheet", "2000mm"},
          "option '--sheet' needs a width in mm, not '2000mm'"},
         {"sheet and list at once", {"--list", "--sheet", "2000"},
-         "choose one of '--list' and '--sheet'"},
+         "choose one of '--list', '--checks' and '--sheet'"},
+        {"unknown rule set", {"--rules", "GB50007"}, "unknown rule set 'GB50007'"},
+        {"rule set without its value", {"--rules"}, "option '--rules' needs a value"},
+        {"checks with no rules", {"--checks", "--rules=none"},
+         "--checks with --rules none has nothing to check"},
+        {"two tables at once", {"--list", "--checks"},
+         "choose one of '--list', '--checks' and '--sheet'"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = Run(c.args);

@@ -1,0 +1,40 @@
+#include "check_overview.h"
+
+#include "number_rules.h"
+
+namespace tavrel {
+namespace {
+
+template <typename Texts>
+std::string JoinedByTabs(const Texts& texts) {
+    std::string line;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0) line += '\t';
+        line += texts[i];
+    }
+    return line;
+}
+
+}  // namespace
+
+std::string SuggestionText(const std::optional<Suggestion>& suggestion) {
+    return suggestion ? LayoutText(suggestion->layout) : kNoSuggestion;
+}
+
+std::array<std::string, 7> CheckOverviewColumns(const RowCheck& check) {
+    return {FormatPlainNumber(check.width),
+            FormatPlainNumber(check.height),
+            FormatPlainNumber(check.minimumArea),
+            std::to_string(check.PassingLayouts()),
+            SuggestionText(check.gradeI.suggestion),
+            SuggestionText(check.gradeII.suggestion),
+            SuggestionText(check.distribution)};
+}
+
+std::string CheckOverviewHeaderLine() { return JoinedByTabs(kCheckOverviewHeaders); }
+
+std::string CheckOverviewLine(const RowCheck& check) {
+    return JoinedByTabs(CheckOverviewColumns(check));
+}
+
+}  // namespace tavrel
