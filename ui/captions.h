@@ -40,6 +40,10 @@ inline constexpr char kListName[] = "计算结果";
 inline constexpr char kListDescription[] =
     "每行一个条基宽度：L 条基宽度(mm)，I、II 为 I 级、II 级钢筋面积(mm²/m)，Ho 有效高度(mm)，"
     "ASI、ASII 为 I 级、II 级钢筋的三种配筋(直径@间距，mm)；Ctrl+C 复制各行";
+
+// The detailing checks' settings in the list's context menu.
+inline constexpr char kCheckRulesCaption[] = "构造检查规则";
+inline constexpr char kBlindingLayerCaption[] = "有垫层";
 inline constexpr char kWarningTitle[] = "Tavrel";
 
 }  // namespace tavrel::ui

@@ -20,6 +20,7 @@
 
 #include "calculation_run.h"
 #include "captions.h"
+#include "check_settings_menu.h"
 #include "failure.h"
 #include "failure_message.h"
 #include "input_boxes.h"
@@ -188,6 +189,8 @@ Form1::Form1(ChooseReportFile chooser, ShowWarning warn, QWidget* parent)
     copy->setShortcutContext(Qt::WindowShortcut);
     connect(copy, &QAction::triggered, this, &Form1::CopyRows);
     m_listView1->addAction(copy);
+    m_checkSettings = new CheckSettingsMenu(this);
+    m_listView1->addAction(m_checkSettings->menuAction());
     m_listView1->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_sheets = new SheetLink(*m_listView1, m_lastRun, *this);
     auto* printing = new PrintActions(*this, *m_listView1, m_lastRun, m_lastWarning, m_warn);

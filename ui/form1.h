@@ -19,6 +19,7 @@ class QTreeWidget;
 
 namespace tavrel::ui {
 
+class CheckSettingsMenu;
 class SheetLink;
 
 // Tells the user why a run failed and which boxes held no number. The
@@ -62,6 +63,7 @@ private:
     // What the warning said after the last run (empty for nothing); none
     // before the first run.
     std::optional<QString> m_lastWarning;
+    CheckSettingsMenu* m_checkSettings = nullptr;
 };
 
 }  // namespace tavrel::ui

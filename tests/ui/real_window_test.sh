@@ -30,6 +30,8 @@ tavrel=$(realpath "$1")
 tavrel_report=$(realpath "$2")
 
 work=$(mktemp -d)
+# Whatever the program remembers stays out of the user's settings.
+export XDG_CONFIG_HOME="$work/config"
 app=
 cleanup() {
   if [ -n "$app" ]; then kill "$app" 2>/dev/null || true; wait "$app" 2>/dev/null || true; fi

@@ -21,11 +21,19 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "check_settings_menu.h"
 #include "form1.h"
 
 namespace tavrel::testing {
 
-class WindowTest : public ::testing::Test {
+// Every test starts with the checks as on a first start (the test program
+// keeps what the window remembers in a folder of its own).
+class FreshSettingsTest : public ::testing::Test {
+protected:
+    FreshSettingsTest() { ui::ForgetCheckSettings(); }
+};
+
+class WindowTest : public FreshSettingsTest {
 protected:
     WindowTest()
         : form(
