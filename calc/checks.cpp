@@ -160,7 +160,8 @@ std::optional<RowCheck> CheckRow(const ResultRow& row, double cover,
     if (settings.rules == RuleSet::None) return std::nullopt;
     RowCheck check;
     check.width = row.width.NumberValue();
-    check.height = row.h0.NumberValue() + cover;
+    check.h0 = row.h0.NumberValue();
+    check.height = check.h0 + cover;
     check.minimumArea = MinimumArea(check.height);
     check.cover = cover;
     check.minimumCover = MinimumCover(settings);

@@ -159,6 +159,7 @@ struct GradeCheck {
 
 struct RowCheck {
     double width = 0;
+    double h0 = 0;           // the row's effective depth, mm
     double height = 0;       // h = h0 + c, mm
     double minimumArea = 0;  // mm^2 per metre
     double cover = 0;

@@ -1,0 +1,29 @@
+// The detailing checks of one footing width as a section of its calculation
+// sheet: every rule with the numbers compared and a mark, then the
+// suggested bars.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "checks.h"
+
+namespace tavrel {
+
+// "构造检查 (GB 50007-2011 第 8.2.1 条)".
+std::string CheckSectionTitle(const CheckSettings& settings);
+
+inline constexpr const char* kPassMark = "✓ 满足";
+inline constexpr const char* kFailMark = "✗ 不满足";
+
+// The section's lines after its title, UTF-8, without line ends. With no
+// rule set (`check` empty) one line says that nothing is checked.
+std::vector<std::string> CheckSectionLines(const std::optional<RowCheck>& check,
+                                           const CheckSettings& settings);
+
+// The verdict in one phrase: "直径 d = 6 mm ≥ 10 mm ✗ 不满足，差 4 mm", with
+// `note` after the limit.
+std::string VerdictText(const RuleVerdict& verdict, const std::string& note = {});
+
+}  // namespace tavrel
