@@ -1,0 +1,115 @@
+#include "check_overview_view.h"
+
+#include <QAction>
+#include <QBrush>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "captions.h"
+#include "check_overview.h"
+#include "check_sheet.h"
+#include "number_rules.h"
+
+namespace tavrel::ui {
+namespace {
+
+constexpr int kPassesColumn = 3;
+
+}  // namespace
+
+QString CheckRulesSummary(const CheckSettings& settings) {
+    if (settings.rules == RuleSet::None)
+        return QString::fromStdString(CheckSectionLines(std::nullopt, settings).front());
+    const std::string text = CheckSectionTitle(settings) + "，" +
+                             (settings.blindingLayer ? "有垫层" : "无垫层") + "：保护层 ≥ " +
+                             FormatPlainNumber(MinimumCover(settings)) + " mm";
+    return QString::fromStdString(text);
+}
+
+CheckOverviewView::CheckOverviewView(QWidget* parent) : QWidget(parent) {
+    m_rules = new QLabel(this);
+    m_rules->setObjectName(QStringLiteral("CheckRules"));
+    m_rules->setTextFormat(Qt::PlainText);
+    m_table = new QTreeWidget(this);
+    m_table->setObjectName(QStringLiteral("CheckOverview"));
+    QStringList headers;
+    for (const char* header : kCheckOverviewHeaders) headers << QString::fromUtf8(header);
+    m_table->setHeaderLabels(headers);
+    m_table->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_table->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->header()->setSectionsMovable(false);
+    m_table->setRootIsDecorated(false);
+    m_table->setUniformRowHeights(true);
+    m_table->setAllColumnsShowFocus(true);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    // The same tab-separated table the batch tool's --checks writes.
+    auto* copy = new QAction(QString::fromUtf8(kCopyCaption), m_table);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    connect(copy, &QAction::triggered, this,
+            [this] { QGuiApplication::clipboard()->setText(CopyText()); });
+    m_table->addAction(copy);
+    m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    connect(m_table, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+        const int line = m_table->indexOfTopLevelItem(item);
+        if (line >= 0 && std::size_t(line) < m_checks.size())
+            Q_EMIT WidthActivated(m_checks[std::size_t(line)].width);
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_rules);
+    layout->addWidget(m_table);
+}
+
+void CheckOverviewView::ShowRows(const std::vector<ResultRow>& rows, double cover,
+                                 const CheckSettings& settings) {
+    m_rules->setText(CheckRulesSummary(settings));
+    m_table->clear();
+    m_checks.clear();
+    QList<QTreeWidgetItem*> items;
+    for (const ResultRow& row : rows) {
+        std::optional<RowCheck> check = CheckRow(row, cover, settings);
+        if (!check) break;
+        QStringList texts;
+        for (const std::string& text : CheckOverviewColumns(*check))
+            texts << QString::fromStdString(text);
+        auto* item = new QTreeWidgetItem(texts);
+        // None of the design's layouts can be built as it stands.
+        if (check->PassingLayouts() == 0)
+            item->setForeground(kPassesColumn, QBrush(Qt::red));
+        items << item;
+        m_checks.push_back(std::move(*check));
+    }
+    m_table->addTopLevelItems(items);
+}
+
+QString CheckOverviewView::CopyText() const {
+    std::string text = CheckOverviewHeaderLine() + "\n";
+    const bool all = m_table->selectedItems().isEmpty();
+    for (int i = 0; i < m_table->topLevelItemCount(); ++i)
+        if (all || m_table->topLevelItem(i)->isSelected())
+            text += CheckOverviewLine(m_checks[std::size_t(i)]) + "\n";
+    return QString::fromStdString(text);
+}
+
+void CheckOverviewView::SelectWidth(double width) {
+    const QString text = QString::fromStdString(FormatPlainNumber(width));
+    for (int i = 0; i < m_table->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = m_table->topLevelItem(i);
+        if (item->text(0) != text) continue;
+        m_table->setCurrentItem(item);
+        m_table->scrollToItem(item);
+        return;
+    }
+}
+
+}  // namespace tavrel::ui

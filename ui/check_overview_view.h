@@ -1,0 +1,47 @@
+// The detailing checks of every row of a run, one line per footing width:
+// height, minimum area, how many design layouts pass, the suggested bars.
+#pragma once
+
+#include <vector>
+
+#include <QWidget>
+
+#include "calculation_run.h"
+#include "checks.h"
+
+class QLabel;
+class QTreeWidget;
+
+namespace tavrel::ui {
+
+class CheckOverviewView : public QWidget {
+    Q_OBJECT
+public:
+    explicit CheckOverviewView(QWidget* parent = nullptr);
+
+    // The rows of a run and the cover it read, checked under `settings`.
+    void ShowRows(const std::vector<ResultRow>& rows, double cover, const CheckSettings& settings);
+
+    // Makes the line of this width the current one, if there is one.
+    void SelectWidth(double width);
+
+    QTreeWidget& Table() const { return *m_table; }
+
+    // The selected lines, or all when none is, under the headers: what
+    // Copy puts on the clipboard, the batch tool's --checks text.
+    QString CopyText() const;
+
+Q_SIGNALS:
+    // A line was double-clicked or Enter pressed on it.
+    void WidthActivated(double width);
+
+private:
+    std::vector<RowCheck> m_checks;  // one per line of the table
+    QLabel* m_rules = nullptr;
+    QTreeWidget* m_table = nullptr;
+};
+
+// "GB 50007-2011 第 8.2.1 条，有垫层：保护层 ≥ 40 mm", or that nothing is checked.
+QString CheckRulesSummary(const CheckSettings& settings);
+
+}  // namespace tavrel::ui
