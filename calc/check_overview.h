@@ -14,7 +14,7 @@ namespace tavrel {
 // design layouts satisfy every rule, the suggested main bars of grades I
 // and II, and the distribution bars.
 inline constexpr std::array<const char*, 7> kCheckOverviewHeaders = {
-    "L", "h", "As,min", "满足(6个中)", "建议 I", "建议 II", "分布筋"};
+    "L", "h", "A_s,min", "满足(6个中)", "建议 I", "建议 II", "分布筋"};
 
 // Where no layout of the series satisfies the rules.
 inline constexpr const char* kNoSuggestion = "无";

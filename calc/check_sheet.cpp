@@ -29,7 +29,7 @@ RuleWords WordsOf(Rule rule) {
         case Rule::MainSpacingMin:
         case Rule::DistributionSpacing: return {"间距 s", "s", "mm"};
         case Rule::MinimumArea:
-        case Rule::DistributionArea: return {"面积 As", "As", "mm²/m"};
+        case Rule::DistributionArea: return {"面积 A_s", "A_s", "mm²/m"};
         case Rule::Cover: return {"保护层 c", "c", "mm"};
     }
     return {"", "", ""};
@@ -58,7 +58,7 @@ std::string Mark(bool passes) { return passes ? kPassMark : kFailMark; }
 void AddGradeLayouts(const char* grade, const GradeCheck& check, std::vector<std::string>& lines) {
     for (const LayoutCheck& layout : check.layouts) {
         std::string head = std::string(grade) + " 级 " + Shown(layout.text);
-        if (layout.text == kMinimumLayout) head += " (按 " + Shown(layout.layout) + ")";
+        if (layout.text == kMinimumLayout) head += "（按 " + Shown(layout.layout) + "）";
         const char* separator = "：";
         // The cover is the row's and stands once, above.
         for (const RuleVerdict& verdict : layout.verdicts) {
@@ -72,16 +72,16 @@ void AddGradeLayouts(const char* grade, const GradeCheck& check, std::vector<std
 
 void AddSuggestion(const char* grade, const GradeCheck& check, double minimumArea,
                    std::vector<std::string>& lines) {
-    std::string line = std::string(grade) + " 级：所需 max(计算 As, As,min) = max(" +
+    std::string line = std::string(grade) + " 级：所需 max(计算 A_s, A_s,min) = max(" +
                        Number(check.requiredArea) + ", " + Number(minimumArea) + ") = " +
                        Number(check.targetArea) + " mm²/m → ";
     if (check.suggestion) {
-        line += Shown(check.suggestion->layout) + "，实配 As = " +
+        line += Shown(check.suggestion->layout) + "，实配 A_s = " +
                 Number(check.suggestion->area) + " mm²/m";
     } else {
         const BarLayout largest{kMainDiameters.back(), kMinimumMainSpacing};
-        line += "无满足要求的布置 (最大 " + Shown(largest) + " 仅 " +
-                Number(ProvidedArea(largest)) + " mm²/m)";
+        line += "无满足要求的布置（最大 " + Shown(largest) + " 仅 " +
+                Number(ProvidedArea(largest)) + " mm²/m）";
     }
     lines.push_back(line);
 }
@@ -104,34 +104,34 @@ std::string VerdictText(const RuleVerdict& verdict, const std::string& note) {
 
 std::vector<std::string> CheckSectionLines(const std::optional<RowCheck>& check,
                                            const CheckSettings& settings) {
-    if (!check) return {"未作构造检查 (构造检查规则：" + std::string(RuleSetCaption(settings.rules)) + ")"};
+    if (!check) return {"未作构造检查（构造检查规则：" + std::string(RuleSetCaption(settings.rules)) + "）"};
     const RowCheck& c = *check;
     std::vector<std::string> lines;
     lines.push_back("h = h0 + c = " + Number(c.h0) + " + " + Number(c.cover) +
                     " = " + Number(c.height) + " mm");
-    lines.push_back("As,min = 0.15% × 1000 × h = 0.15% × 1000 × " + Number(c.height) + " = " +
+    lines.push_back("A_s,min = 0.15% × 1000 × h = 0.15% × 1000 × " + Number(c.height) + " = " +
                     Number(c.minimumArea) + " mm²/m");
     lines.push_back(VerdictText(Judge(Rule::Cover, c.cover, c.minimumCover),
-                                settings.blindingLayer ? " (有垫层)" : " (无垫层)"));
+                                settings.blindingLayer ? "（有垫层）" : "（无垫层）"));
 
     lines.push_back("受力筋：直径 d ≥ " + Number(kMinimumMainDiameter) + " mm，间距 " +
                     Number(kMinimumMainSpacing) + " mm ≤ s ≤ " + Number(kMaximumMainSpacing) +
-                    " mm，面积 As ≥ As,min (mm²/m)");
+                    " mm，面积 A_s ≥ A_s,min（mm²/m）");
     AddGradeLayouts("I", c.gradeI, lines);
     AddGradeLayouts("II", c.gradeII, lines);
     lines.push_back("设计的 6 种布置中满足全部要求的：" + std::to_string(c.PassingLayouts()) +
                     " 种");
 
-    lines.push_back("建议受力筋 (d = 10～25 mm，s = 200～100 mm 每档 10 mm，面积够用者中最小)：");
+    lines.push_back("建议受力筋（d = 10～25 mm，s = 200～100 mm 每档 10 mm，面积够用者中最小）：");
     AddSuggestion("I", c.gradeI, c.minimumArea, lines);
     AddSuggestion("II", c.gradeII, c.minimumArea, lines);
 
     lines.push_back("分布筋：d ≥ " + Number(kMinimumDistributionDiameter) + " mm，s ≤ " +
-                    Number(kMaximumDistributionSpacing) + " mm，As ≥ 15% × 受力筋 As");
+                    Number(kMaximumDistributionSpacing) + " mm，A_s ≥ 15% × 受力筋 A_s");
     if (c.distribution) {
-        lines.push_back("15% × " + Number(c.mainAreaForDistribution) + " (两级建议中较大的实配 As) = " +
+        lines.push_back("15% × " + Number(c.mainAreaForDistribution) + "（两级建议中较大的实配 A_s）= " +
                         Number(DistributionTarget(c.mainAreaForDistribution)) + " mm²/m → " +
-                        Shown(c.distribution->layout) + "，实配 As = " +
+                        Shown(c.distribution->layout) + "，实配 A_s = " +
                         Number(c.distribution->area) + " mm²/m");
     } else {
         lines.push_back("受力筋无满足要求的布置，分布筋无从选起");

@@ -227,27 +227,27 @@ TEST_F(RowCheckTest, SaysSoWhenNoLayoutSatisfies) {
 TEST_F(RowCheckTest, SheetSectionShowsEveryRuleWithItsNumbers) {
     const std::vector<std::string> expected = {
         "h = h0 + c = 250 + 50 = 300 mm",
-        "As,min = 0.15% × 1000 × h = 0.15% × 1000 × 300 = 450 mm²/m",
-        "保护层 c = 50 mm ≥ 40 mm (有垫层) ✓ 满足",
-        "受力筋：直径 d ≥ 10 mm，间距 100 mm ≤ s ≤ 200 mm，面积 As ≥ As,min (mm²/m)",
-        "I 级 6@ 90：d 6 ≥ 10 ✗ 差 4；s 90 ≤ 200 ✓；s 90 ≥ 100 ✗ 差 10；As 314 ≥ 450 ✗ 差 136"
+        "A_s,min = 0.15% × 1000 × h = 0.15% × 1000 × 300 = 450 mm²/m",
+        "保护层 c = 50 mm ≥ 40 mm（有垫层） ✓ 满足",
+        "受力筋：直径 d ≥ 10 mm，间距 100 mm ≤ s ≤ 200 mm，面积 A_s ≥ A_s,min（mm²/m）",
+        "I 级 6@ 90：d 6 ≥ 10 ✗ 差 4；s 90 ≤ 200 ✓；s 90 ≥ 100 ✗ 差 10；A_s 314 ≥ 450 ✗ 差 136"
         " → ✗ 不满足",
-        "I 级 8@ 160：d 8 ≥ 10 ✗ 差 2；s 160 ≤ 200 ✓；s 160 ≥ 100 ✓；As 314 ≥ 450 ✗ 差 136"
+        "I 级 8@ 160：d 8 ≥ 10 ✗ 差 2；s 160 ≤ 200 ✓；s 160 ≥ 100 ✓；A_s 314 ≥ 450 ✗ 差 136"
         " → ✗ 不满足",
-        "I 级 10@ 260：d 10 ≥ 10 ✓；s 260 ≤ 200 ✗ 差 60；s 260 ≥ 100 ✓；As 302 ≥ 450 ✗ 差 148"
+        "I 级 10@ 260：d 10 ≥ 10 ✓；s 260 ≤ 200 ✗ 差 60；s 260 ≥ 100 ✓；A_s 302 ≥ 450 ✗ 差 148"
         " → ✗ 不满足",
-        "II 级 6@ 140：d 6 ≥ 10 ✗ 差 4；s 140 ≤ 200 ✓；s 140 ≥ 100 ✓；As 202 ≥ 450 ✗ 差 248"
+        "II 级 6@ 140：d 6 ≥ 10 ✗ 差 4；s 140 ≤ 200 ✓；s 140 ≥ 100 ✓；A_s 202 ≥ 450 ✗ 差 248"
         " → ✗ 不满足",
-        "II 级 8@ 250：d 8 ≥ 10 ✗ 差 2；s 250 ≤ 200 ✗ 差 50；s 250 ≥ 100 ✓；As 201 ≥ 450 ✗ 差 249"
+        "II 级 8@ 250：d 8 ≥ 10 ✗ 差 2；s 250 ≤ 200 ✗ 差 50；s 250 ≥ 100 ✓；A_s 201 ≥ 450 ✗ 差 249"
         " → ✗ 不满足",
-        "II 级 6-300 (按 6@ 300)：d 6 ≥ 10 ✗ 差 4；s 300 ≤ 200 ✗ 差 100；s 300 ≥ 100 ✓；"
-        "As 94 ≥ 450 ✗ 差 356 → ✗ 不满足",
+        "II 级 6-300（按 6@ 300）：d 6 ≥ 10 ✗ 差 4；s 300 ≤ 200 ✗ 差 100；s 300 ≥ 100 ✓；"
+        "A_s 94 ≥ 450 ✗ 差 356 → ✗ 不满足",
         "设计的 6 种布置中满足全部要求的：0 种",
-        "建议受力筋 (d = 10～25 mm，s = 200～100 mm 每档 10 mm，面积够用者中最小)：",
-        "I 级：所需 max(计算 As, As,min) = max(297, 450) = 450 mm²/m → 10@ 170，实配 As = 462 mm²/m",
-        "II 级：所需 max(计算 As, As,min) = max(201, 450) = 450 mm²/m → 10@ 170，实配 As = 462 mm²/m",
-        "分布筋：d ≥ 8 mm，s ≤ 300 mm，As ≥ 15% × 受力筋 As",
-        "15% × 462 (两级建议中较大的实配 As) = 69.3 mm²/m → 8@ 300，实配 As = 168 mm²/m",
+        "建议受力筋（d = 10～25 mm，s = 200～100 mm 每档 10 mm，面积够用者中最小）：",
+        "I 级：所需 max(计算 A_s, A_s,min) = max(297, 450) = 450 mm²/m → 10@ 170，实配 A_s = 462 mm²/m",
+        "II 级：所需 max(计算 A_s, A_s,min) = max(201, 450) = 450 mm²/m → 10@ 170，实配 A_s = 462 mm²/m",
+        "分布筋：d ≥ 8 mm，s ≤ 300 mm，A_s ≥ 15% × 受力筋 A_s",
+        "15% × 462（两级建议中较大的实配 A_s）= 69.3 mm²/m → 8@ 300，实配 A_s = 168 mm²/m",
     };
     const ResultRow row = DefaultRow(1300);
     EXPECT_EQ(CheckSectionLines(CheckRow(row, 50, kBlinding), kBlinding), expected);
@@ -256,17 +256,17 @@ TEST_F(RowCheckTest, SheetSectionShowsEveryRuleWithItsNumbers) {
     // A typed cover of 39.9 misses by 0.1, not by the last bit of a subtraction.
     const std::vector<std::string> short40 = CheckSectionLines(CheckRow(row, 39.9, kBlinding),
                                                                kBlinding);
-    EXPECT_EQ(short40[2], "保护层 c = 39.9 mm ≥ 40 mm (有垫层) ✗ 不满足，差 0.1 mm");
+    EXPECT_EQ(short40[2], "保护层 c = 39.9 mm ≥ 40 mm（有垫层） ✗ 不满足，差 0.1 mm");
 
     ResultRow heavy = row;
     heavy.steelAreaI = Cell::Number(4910);
     EXPECT_EQ(CheckSectionLines(CheckRow(heavy, 50, kNoBlinding), kNoBlinding)[12],
-              "I 级：所需 max(计算 As, As,min) = max(4910, 450) = 4910 mm²/m → "
-              "无满足要求的布置 (最大 25@ 100 仅 4909 mm²/m)");
+              "I 级：所需 max(计算 A_s, A_s,min) = max(4910, 450) = 4910 mm²/m → "
+              "无满足要求的布置（最大 25@ 100 仅 4909 mm²/m）");
 
     const CheckSettings none{RuleSet::None, true};
     EXPECT_EQ(CheckSectionLines(CheckRow(row, 50, none), none),
-              std::vector<std::string>{"未作构造检查 (构造检查规则：不检查)"});
+              std::vector<std::string>{"未作构造检查（构造检查规则：不检查）"});
 }
 
 TEST(Checks, RuleSetKeysRoundTrip) {
