@@ -7,7 +7,8 @@
 // layout is " 6-300" or a series diameter '@' a spacing of 0..300 in tens;
 // no row shows a non-finite number or "-0"; the calculation sheet of every
 // row explains that row's h0, areas and layouts, and the width a run failed
-// at has a sheet too.
+// at has a sheet too; the detailing checks read every row, and every bar
+// they suggest satisfies the rules they check.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -18,7 +19,9 @@
 
 #include "calculation_run.h"
 #include "calculation_sheet.h"
+#include "checks.h"
 #include "failure.h"
+#include "number_rules.h"
 #include "report_file.h"
 #include "result_list_text.h"
 #include "run_record.h"
@@ -144,6 +147,32 @@ void CheckRowLine(std::string_view line) {
     Check(t == tokens.size());
 }
 
+// The rows read as bar layouts, and what the checks suggest passes them.
+void CheckDetailing(const std::vector<ResultRow>& rows, const std::string& coverText) {
+    // The run read the same text before its first row, so it reads here too.
+    const double cover = ParseNumberText(coverText);
+    for (const bool blinding : {true, false}) {
+        const CheckSettings settings{RuleSet::Gb50007_2011, blinding};
+        for (const ResultRow& row : rows) {
+            const RowCheck check = *CheckRow(row, cover, settings);  // throws on a stray text
+            for (const GradeCheck* grade : {&check.gradeI, &check.gradeII}) {
+                if (!grade->suggestion) continue;
+                Check(grade->suggestion->area >= grade->targetArea);
+                const auto verdicts =
+                    CheckMainBars(grade->suggestion->layout, check.minimumArea, cover, settings);
+                // All but the cover, which is the row's and no bar can mend.
+                for (const RuleVerdict& verdict : verdicts)
+                    Check(verdict.passes || verdict.rule == Rule::Cover);
+            }
+            if (check.distribution) {
+                for (const RuleVerdict& verdict :
+                     CheckDistributionBars(check.distribution->layout, check.mainAreaForDistribution))
+                    Check(verdict.passes);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -192,5 +221,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto sheet = BuildCalculationSheet(record, *record.failure->width);
         Check(sheet && sheet->sections.back().heading == "计算中止");
     }
+    if (!list.rows.empty()) CheckDetailing(list.rows, inputs.InputText(InputBox::Text10));
     return 0;
 }
