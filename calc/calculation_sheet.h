@@ -25,7 +25,7 @@ struct SheetSection {
 // One of a row's six bar layouts, as the drawing shows it.
 struct FigureLayout {
     int grade = 1;        // 1 or 2 (grade I or II)
-    int number = 1;       // 1 to 3 within its grade
+    int number = 1;       // 1 to 3 within its grade; 0 for a suggested layout
     std::string text;     // the layout text as listed: " 8@ 70", " 6-300"
     std::string caption;  // what a chooser offers: "I 级 1： 8@ 70"
     double diameter = 0;  // mm

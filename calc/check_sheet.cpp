@@ -88,6 +88,28 @@ void AddSuggestion(const char* grade, const GradeCheck& check, double minimumAre
 
 }  // namespace
 
+void AddChecksToSheet(CalculationSheet& sheet, const RunRecord& record,
+                      const CheckSettings& settings) {
+    const ResultRow* row = record.RowOfWidth(sheet.width);
+    if (!row || settings.rules == RuleSet::None) return;
+    const std::optional<RowCheck> check = CheckRow(*row, record.inputs.cover, settings);
+    sheet.sections.push_back({CheckSectionTitle(settings), CheckSectionLines(check, settings)});
+    if (!check || !sheet.figure) return;
+    const std::array<const GradeCheck*, 2> grades = {&check->gradeI, &check->gradeII};
+    for (std::size_t g = 0; g < grades.size(); ++g) {
+        const std::optional<Suggestion>& suggestion = grades[g]->suggestion;
+        if (!suggestion) continue;
+        FigureLayout layout;
+        layout.grade = static_cast<int>(g + 1);
+        layout.number = 0;  // not one of the design's three
+        layout.text = LayoutText(suggestion->layout);
+        layout.caption = std::string("建议 ") + (g == 0 ? "I" : "II") + " 级：" + layout.text;
+        layout.diameter = suggestion->layout.diameter;
+        layout.spacing = suggestion->layout.spacing;
+        sheet.figure->layouts.push_back(std::move(layout));
+    }
+}
+
 std::string CheckSectionTitle(const CheckSettings& settings) {
     if (settings.rules == RuleSet::None) return "构造检查";
     return "构造检查 (" + std::string(RuleSetCaption(settings.rules)) + " 第 8.2.1 条)";

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "calculation_sheet.h"
 #include "checks.h"
+#include "run_record.h"
 
 namespace tavrel {
 
@@ -21,6 +23,13 @@ inline constexpr const char* kFailMark = "✗ 不满足";
 // rule set (`check` empty) one line says that nothing is checked.
 std::vector<std::string> CheckSectionLines(const std::optional<RowCheck>& check,
                                            const CheckSettings& settings);
+
+// Adds the checks of a listed row's sheet as its last section, and the
+// suggested main bars to the layouts its drawing can show ("建议 I 级：
+// 10@ 170"). With no rule set, and for a width that failed, the sheet stays
+// as it is.
+void AddChecksToSheet(CalculationSheet& sheet, const RunRecord& record,
+                      const CheckSettings& settings);
 
 // The verdict in one phrase: "直径 d = 6 mm ≥ 10 mm ✗ 不满足，差 4 mm", with
 // `note` after the limit.

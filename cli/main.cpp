@@ -15,6 +15,7 @@
 #include "calculation_run.h"
 #include "calculation_sheet.h"
 #include "check_overview.h"
+#include "check_sheet.h"
 #include "checks.h"
 #include "document_options.h"
 #include "input_boxes.h"
@@ -192,7 +193,8 @@ private:
 
 // The sheet of one listed row, also of a run that failed after it. A width
 // without a row fails with the reason.
-void WriteSheet(double width, const RunInputs& inputs, const OpenReportOutput& open) {
+void WriteSheet(double width, const CheckSettings& checks, const RunInputs& inputs,
+                const OpenReportOutput& open) {
     NoList list;
     NoReport report;
     RunRecord record;
@@ -203,7 +205,9 @@ void WriteSheet(double width, const RunInputs& inputs, const OpenReportOutput& o
     }
     if (!record.RowOfWidth(width)) throw std::runtime_error(NoSheetReason(record, width));
     const std::unique_ptr<ReportOutput> output = open();
-    output->Write(SheetText(*BuildCalculationSheet(record, width)));
+    CalculationSheet sheet = *BuildCalculationSheet(record, width);
+    AddChecksToSheet(sheet, record, checks);
+    output->Write(SheetText(sheet));
     output->Close();
 }
 
@@ -213,7 +217,7 @@ void Run(const Options& options, const RunInputs& inputs) {
         return std::make_unique<FileOutput>(STDOUT_FILENO, "standard output");
     };
     if (options.sheetWidth) {
-        WriteSheet(*options.sheetWidth, inputs, open);
+        WriteSheet(*options.sheetWidth, options.checkSettings, inputs, open);
         return;
     }
     NoList list;

@@ -189,12 +189,12 @@ Form1::Form1(ChooseReportFile chooser, ShowWarning warn, QWidget* parent)
     copy->setShortcutContext(Qt::WindowShortcut);
     connect(copy, &QAction::triggered, this, &Form1::CopyRows);
     m_listView1->addAction(copy);
-    m_checkSettings = new CheckSettingsMenu(this);
-    m_listView1->addAction(m_checkSettings->menuAction());
     m_listView1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    m_sheets = new SheetLink(*m_listView1, m_lastRun, *this);
+    m_checkSettings = new CheckSettingsMenu(this);
+    m_sheets = new SheetLink(*m_listView1, m_lastRun, *this, m_checkSettings);
     auto* printing = new PrintActions(*this, *m_listView1, m_lastRun, m_lastWarning, m_warn);
     m_sheets->OfferActions(printing->Actions());
+    m_listView1->addAction(m_checkSettings->menuAction());
 
     connect(m_command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(m_command3, &QPushButton::clicked, this, &Form1::Command3_Click);

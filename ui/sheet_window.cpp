@@ -11,11 +11,16 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "captions.h"
+#include "check_overview_view.h"
+#include "check_settings_menu.h"
+#include "check_sheet.h"
 #include "number_rules.h"
 #include "section_drawing.h"
 
@@ -25,6 +30,7 @@ namespace {
 
 constexpr char kSheetCaption[] = "计算过程";
 constexpr char kLayoutCaption[] = "配筋：";
+constexpr char kCheckOverviewCaption[] = "构造检查一览";
 constexpr char kChooseRow[] = "在结果列表中选择一行（双击或按 Enter），这里显示它的计算过程。";
 
 QString Html(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
@@ -79,7 +85,8 @@ private:
     std::size_t m_layout = 0;
 };
 
-SheetWindow::SheetWindow(QWidget* parent, const QList<QAction*>& actions)
+SheetWindow::SheetWindow(QWidget* parent, const QList<QAction*>& actions,
+                         CheckSettingsMenu* checkSettings)
     : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("SheetWindow"));
     setWindowTitle(QString::fromUtf8(kSheetCaption));
@@ -112,9 +119,28 @@ SheetWindow::SheetWindow(QWidget* parent, const QList<QAction*>& actions)
     splitter->setStretchFactor(1, 2);
     splitter->setChildrenCollapsible(false);
 
+    // The sheet of one row, and the detailing checks of all rows beside it.
+    m_overview = new CheckOverviewView(this);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("SheetTabs"));
+    m_tabs->addTab(splitter, QString::fromUtf8(kSheetCaption));
+    m_tabs->addTab(m_overview, QString::fromUtf8(kCheckOverviewCaption));
+    connect(m_overview, &CheckOverviewView::WidthActivated, this, [this](double width) {
+        m_tabs->setCurrentIndex(0);
+        Q_EMIT WidthChosen(width);
+    });
+
     m_copy = new QPushButton(QString::fromUtf8(kCopyCaption), this);
     m_copy->setObjectName(QStringLiteral("SheetCopy"));
     auto* buttons = new QHBoxLayout;
+    if (checkSettings) {
+        auto* rules = new QToolButton(this);
+        rules->setObjectName(QStringLiteral("SheetCheckRules"));
+        rules->setText(checkSettings->title());
+        rules->setMenu(checkSettings);
+        rules->setPopupMode(QToolButton::InstantPopup);
+        buttons->addWidget(rules);
+    }
     buttons->addStretch(1);
     for (QAction* action : actions) {
         auto* button = new QPushButton(action->text(), this);
@@ -126,7 +152,7 @@ SheetWindow::SheetWindow(QWidget* parent, const QList<QAction*>& actions)
     buttons->addWidget(m_copy);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(splitter, 1);
+    layout->addWidget(m_tabs, 1);
     layout->addLayout(buttons);
 
     connect(m_layouts, &QComboBox::currentIndexChanged, this, &SheetWindow::ShowLayout);
@@ -138,9 +164,14 @@ SheetWindow::SheetWindow(QWidget* parent, const QList<QAction*>& actions)
     resize(metrics.averageCharWidth() * 130, metrics.height() * 38);
 }
 
-void SheetWindow::ShowSheet(const RunRecord& record, std::optional<double> width) {
+void SheetWindow::ShowSheet(const RunRecord& record, std::optional<double> width,
+                            const CheckSettings& checks) {
     if (!width && record.failure && record.failure->width) width = record.failure->width;
     m_sheet = width ? BuildCalculationSheet(record, *width) : std::nullopt;
+    if (m_sheet) {
+        AddChecksToSheet(*m_sheet, record, checks);
+        m_overview->SelectWidth(m_sheet->width);
+    }
 
     const int chosen = std::max(m_layouts->currentIndex(), 0);
     const QSignalBlocker blocker(m_layouts);
@@ -166,6 +197,11 @@ void SheetWindow::ShowSheet(const RunRecord& record, std::optional<double> width
     ShowLayout(m_layouts->currentIndex());
 }
 
+void SheetWindow::ShowCheckOverview(const RunRecord& record, const CheckSettings& checks) {
+    m_overview->ShowRows(record.rows, record.inputs.cover, checks);
+    if (m_sheet) m_overview->SelectWidth(m_sheet->width);
+}
+
 void SheetWindow::keyPressEvent(QKeyEvent* event) {
     // A window opened from the keyboard closes from it too, as a dialog does.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
@@ -187,8 +223,16 @@ void SheetWindow::CopySheet() {
     if (m_sheet) QGuiApplication::clipboard()->setText(QString::fromStdString(SheetText(*m_sheet)));
 }
 
-SheetLink::SheetLink(QTreeWidget& list, const RunRecord& record, QWidget& owner)
-    : QObject(&owner), m_list(list), m_record(record), m_owner(owner) {
+SheetLink::SheetLink(QTreeWidget& list, const RunRecord& record, QWidget& owner,
+                     CheckSettingsMenu* checkSettings)
+    : QObject(&owner), m_list(list), m_record(record), m_owner(owner),
+      m_checkSettings(checkSettings) {
+    if (m_checkSettings) {
+        connect(m_checkSettings, &CheckSettingsMenu::SettingsChanged, this, [this] {
+            Show();
+            ShowOverview();
+        });
+    }
     m_open = new QAction(QString::fromUtf8(kSheetCaption), &list);
     connect(m_open, &QAction::triggered, this, &SheetLink::Open);
     list.addAction(m_open);
@@ -199,7 +243,8 @@ SheetLink::SheetLink(QTreeWidget& list, const RunRecord& record, QWidget& owner)
 
 void SheetLink::Open() {
     if (!m_window) {
-        m_window = new SheetWindow(&m_owner, m_offered);
+        m_window = new SheetWindow(&m_owner, m_offered, m_checkSettings);
+        connect(m_window, &SheetWindow::WidthChosen, this, &SheetLink::ChooseWidth);
         // Beside the main window when the screen has room, so the list stays in sight.
         const QRect owner = m_owner.frameGeometry();
         const QRect screen = m_owner.screen()->availableGeometry();
@@ -207,7 +252,8 @@ void SheetLink::Open() {
         const QPoint beside(owner.right() + 1, owner.top());
         if (beside.x() + m_window->width() <= screen.right()) m_window->move(beside);
     }
-    m_window->ShowSheet(m_record, CurrentWidth());
+    m_window->ShowCheckOverview(m_record, Checks());
+    m_window->ShowSheet(m_record, CurrentWidth(), Checks());
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
@@ -218,6 +264,7 @@ void SheetLink::BeforeRun() { m_running = true; }
 void SheetLink::AfterRun() {
     m_running = false;
     if (!m_window || !m_window->isVisible()) return;
+    ShowOverview();
     const std::optional<CalculationSheet>& shown = m_window->Sheet();
     if (shown) {
         const auto& rows = m_record.rows;
@@ -238,7 +285,23 @@ void SheetLink::Follow() {
 }
 
 void SheetLink::Show() {
-    if (m_window && m_window->isVisible()) m_window->ShowSheet(m_record, CurrentWidth());
+    if (m_window && m_window->isVisible())
+        m_window->ShowSheet(m_record, CurrentWidth(), Checks());
+}
+
+void SheetLink::ShowOverview() {
+    if (m_window && m_window->isVisible()) m_window->ShowCheckOverview(m_record, Checks());
+}
+
+void SheetLink::ChooseWidth(double width) {
+    const auto& rows = m_record.rows;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].width.NumberValue() == width)
+            m_list.setCurrentItem(m_list.topLevelItem(static_cast<int>(i)));
+}
+
+CheckSettings SheetLink::Checks() const {
+    return m_checkSettings ? m_checkSettings->Settings() : CheckSettings{RuleSet::None, true};
 }
 
 std::optional<double> SheetLink::CurrentWidth() const {

@@ -9,28 +9,44 @@
 #include <QWidget>
 
 #include "calculation_sheet.h"
+#include "checks.h"
 #include "run_record.h"
 
 class QAction;
 class QComboBox;
 class QPushButton;
+class QTabWidget;
 class QTextBrowser;
 class QTreeWidget;
 
 namespace tavrel::ui {
 
+class CheckOverviewView;
+class CheckSettingsMenu;
 class SectionView;
 
 class SheetWindow : public QWidget {
     Q_OBJECT
 public:
-    // `actions` get a button each beside 复制, and their shortcuts work here.
-    explicit SheetWindow(QWidget* parent = nullptr, const QList<QAction*>& actions = {});
+    // `actions` get a button each beside 复制, and their shortcuts work here;
+    // `checkSettings`, when given, is the menu of the detailing checks'
+    // settings, offered here as in the list's context menu.
+    explicit SheetWindow(QWidget* parent = nullptr, const QList<QAction*>& actions = {},
+                         CheckSettingsMenu* checkSettings = nullptr);
 
-    // The sheet of `width` in `record`. Without a width (no row chosen) it
-    // shows where a failed run stopped, or asks for a row.
-    void ShowSheet(const RunRecord& record, std::optional<double> width);
+    // The sheet of `width` in `record`, with its detailing checks under
+    // `checks`. Without a width (no row chosen) it shows where a failed run
+    // stopped, or asks for a row.
+    void ShowSheet(const RunRecord& record, std::optional<double> width,
+                   const CheckSettings& checks = {});
     const std::optional<CalculationSheet>& Sheet() const { return m_sheet; }
+
+    // The detailing checks of every row of `record`, in the overview tab.
+    void ShowCheckOverview(const RunRecord& record, const CheckSettings& checks);
+
+Q_SIGNALS:
+    // A line of the overview was activated: the sheet of that width, please.
+    void WidthChosen(double width);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -40,6 +56,8 @@ private:
     void CopySheet();
 
     std::optional<CalculationSheet> m_sheet;
+    QTabWidget* m_tabs = nullptr;
+    CheckOverviewView* m_overview = nullptr;
     QTextBrowser* m_text = nullptr;
     QComboBox* m_layouts = nullptr;
     SectionView* m_drawing = nullptr;
@@ -53,8 +71,10 @@ class SheetLink : public QObject {
     Q_OBJECT
 public:
     // `record` is the window's record of the last run; `owner` the window
-    // the sheet window belongs to.
-    SheetLink(QTreeWidget& list, const RunRecord& record, QWidget& owner);
+    // the sheet window belongs to; `checkSettings` says how the sheet checks
+    // the detailing (nothing is checked without it).
+    SheetLink(QTreeWidget& list, const RunRecord& record, QWidget& owner,
+              CheckSettingsMenu* checkSettings = nullptr);
 
     // Shows the sheet of the list's current row.
     void Open();
@@ -71,12 +91,16 @@ public:
 private:
     void Follow();
     void Show();
+    void ShowOverview();
+    void ChooseWidth(double width);
+    CheckSettings Checks() const;
     std::optional<double> CurrentWidth() const;
 
     QTreeWidget& m_list;
     const RunRecord& m_record;
     QWidget& m_owner;
     QAction* m_open = nullptr;
+    CheckSettingsMenu* m_checkSettings = nullptr;
     SheetWindow* m_window = nullptr;
     QList<QAction*> m_offered;
     bool m_running = false;

@@ -7,6 +7,7 @@
 #include "check_overview.h"
 #include "check_sheet.h"
 #include "checks.h"
+#include "failure.h"
 #include "recording_sinks.h"
 
 namespace tavrel {
@@ -267,6 +268,44 @@ TEST_F(RowCheckTest, SheetSectionShowsEveryRuleWithItsNumbers) {
     const CheckSettings none{RuleSet::None, true};
     EXPECT_EQ(CheckSectionLines(CheckRow(row, 50, none), none),
               std::vector<std::string>{"未作构造检查（构造检查规则：不检查）"});
+}
+
+// The sheet gains the section last and its drawing the two suggestions;
+// without rules, or at the width a run failed at, it stays as built.
+TEST(Checks, SheetGainsTheChecksAndTheSuggestedBars) {
+    const auto recordOf = [](std::map<InputBox, std::string> changes) {
+        MapInputs inputs;
+        for (auto& [box, text] : changes) inputs.texts[box] = text;
+        RecordingList list;
+        RecordingReport report;
+        RunRecord record;
+        try {
+            CalculationRun(inputs, list, report, record);
+        } catch (const CalculationFailure&) {
+        }
+        return record;
+    };
+    const RunRecord record = recordOf({});
+    CalculationSheet sheet = *BuildCalculationSheet(record, 1300);
+    const std::size_t sections = sheet.sections.size();
+    AddChecksToSheet(sheet, record, kBlinding);
+    ASSERT_EQ(sheet.sections.size(), sections + 1);
+    EXPECT_EQ(sheet.sections.back().heading, "构造检查 (GB 50007-2011 第 8.2.1 条)");
+    ASSERT_EQ(sheet.figure->layouts.size(), 8u);
+    const FigureLayout& suggested = sheet.figure->layouts[6];
+    EXPECT_EQ(suggested.caption, "建议 I 级： 10@ 170");
+    EXPECT_EQ(suggested.number, 0);
+    EXPECT_EQ(suggested.diameter, 10);
+    EXPECT_EQ(suggested.spacing, 170);
+
+    CalculationSheet unchecked = *BuildCalculationSheet(record, 1300);
+    AddChecksToSheet(unchecked, record, {RuleSet::None, true});
+    EXPECT_EQ(SheetText(unchecked), SheetText(*BuildCalculationSheet(record, 1300)));
+
+    const RunRecord failed = recordOf({{InputBox::Text3, "2050"}});
+    CalculationSheet atFailure = *BuildCalculationSheet(failed, 2200);
+    AddChecksToSheet(atFailure, failed, kBlinding);
+    EXPECT_EQ(SheetText(atFailure), SheetText(*BuildCalculationSheet(failed, 2200)));
 }
 
 TEST(Checks, RuleSetKeysRoundTrip) {

@@ -281,14 +281,22 @@ TEST_F(TavrelReportTest, WarnsOfOptionsWithoutANumber) {
 TEST_F(TavrelReportTest, SheetWritesTheRowsCalculationSheet) {
     const std::string golden =
         ReadBytes(fs::path(TAVREL_SHEET_GOLDEN_DIR) / "sheet_width1_2030_2100.txt");
-    const Outcome outcome = Run({"--width1", "2030", "--sheet", "2100"});
+    const Outcome outcome = Run({"--width1", "2030", "--sheet", "2100", "--rules", "none"});
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.err, "");
     EXPECT_EQ(outcome.out, golden);
 
     const fs::path file = Folder() / "sheet.txt";
-    EXPECT_EQ(Run({"--sheet", "2100", "-o", file.string(), "--width1=2030"}).status, 0);
+    EXPECT_EQ(Run({"--sheet", "2100", "-o", file.string(), "--width1=2030", "--rules=none"}).status,
+              0);
     EXPECT_EQ(ReadBytes(file), golden);
+
+    // Under the rules the same sheet goes on with its detailing checks.
+    const Outcome checked = Run({"--width1", "2030", "--sheet", "2100"});
+    EXPECT_EQ(checked.status, 0);
+    EXPECT_EQ(checked.out.substr(0, golden.size()), golden);
+    EXPECT_EQ(checked.out.substr(golden.size()).rfind("\n八、构造检查 (GB 50007-2011 第 8.2.1 条)\n", 0),
+              0u);
 
     // A row listed before the run failed still has its sheet, which says so.
     const Outcome listed = Run({"--width1", "2050", "--sheet", "2100"});

@@ -146,7 +146,7 @@ TEST_F(SheetWindowTest, FollowsTheCurrentRowAndKeepsTheLayoutChosen) {
     List().setCurrentItem(RowItem(14));
     SheetAction()->trigger();
     auto& layouts = *Sheet()->findChild<QComboBox*>("SheetLayouts");
-    ASSERT_EQ(layouts.count(), 6);
+    ASSERT_EQ(layouts.count(), 8) << "the six of the design, then the two suggested";
     EXPECT_EQ(layouts.currentIndex(), 0) << "the first grade I layout first";
     EXPECT_EQ(layouts.itemText(3), u"II 级 1： 6@ 60");
     layouts.setCurrentIndex(4);

@@ -1,0 +1,125 @@
+// The detailing checks in the calculation sheet window: the sheet's section,
+// the suggested bars in the drawing, the overview of all rows, and the
+// settings offered in the window itself.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QImage>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QToolButton>
+
+#include "check_overview_view.h"
+#include "check_settings_menu.h"
+#include "section_drawing.h"
+#include "sheet_window.h"
+#include "window_fixture.h"
+
+namespace tavrel::testing {
+namespace {
+
+class SheetChecksTest : public WindowTest {
+protected:
+    // The sheet of the default run's row `index` (7 is 1300 mm).
+    ui::SheetWindow& OpenSheet(int index) {
+        Calculate();
+        List().setCurrentItem(List().topLevelItem(index));
+        for (QAction* action : List().actions())
+            if (action->text() == u"计算过程") action->trigger();
+        return *form.findChild<ui::SheetWindow*>("SheetWindow");
+    }
+    static QString Text(const ui::SheetWindow& sheet) {
+        return sheet.findChild<QTextBrowser*>("SheetText")->toPlainText();
+    }
+    static QAction& RulesItem(const ui::SheetWindow& sheet, const QString& text) {
+        QMenu* menu = sheet.findChild<QToolButton*>("SheetCheckRules")->menu();
+        for (QAction* action : menu->actions())
+            if (action->text() == text) return *action;
+        throw std::runtime_error("no rules item " + text.toStdString());
+    }
+};
+
+TEST_F(SheetChecksTest, SheetEndsWithTheChecksAndCopiesAsTheBatchTool) {
+    ui::SheetWindow& sheet = OpenSheet(7);
+    const QString text = Text(sheet);
+    EXPECT_TRUE(text.contains(u"八、构造检查 (GB 50007-2011 第 8.2.1 条)")) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"I 级 6@ 90：d 6 ≥ 10 ✗ 差 4；"));
+    EXPECT_TRUE(text.contains(u"→ 10@ 170，实配 A_s = 462 mm²/m"));
+
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(sheet.findChild<QPushButton*>("SheetCopy"), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(), BatchToolOutput({"--sheet", "1300"}));
+}
+
+// The drawing offers the suggestion and puts its bars at its spacing:
+// 10@170 gives dots at 85, 255, ..., 935 mm, six in a metre.
+TEST_F(SheetChecksTest, DrawingCanShowTheSuggestedBars) {
+    ui::SheetWindow& sheet = OpenSheet(7);
+    auto& layouts = *sheet.findChild<QComboBox*>("SheetLayouts");
+    ASSERT_EQ(layouts.count(), 8);
+    EXPECT_EQ(layouts.itemText(6), u"建议 I 级： 10@ 170");
+    EXPECT_EQ(layouts.itemText(7), u"建议 II 级： 10@ 170");
+    layouts.setCurrentIndex(6);
+
+    const SectionFigure& figure = *sheet.Sheet()->figure;
+    QImage image(400, 500, QImage::Format_RGB32);
+    const QRectF area(0, 0, 400, 500);
+    const document::SectionGeometry g =
+        document::LayOutSection(area, figure, 6, QFontMetricsF(QFont(), &image));
+    EXPECT_EQ(g.bars.size(), 6u);
+    EXPECT_TRUE(g.label.startsWith(u"建议 I 级： 10@ 170"));
+}
+
+TEST_F(SheetChecksTest, OverviewListsEveryRowAndLeadsToItsSheet) {
+    ui::SheetWindow& sheet = OpenSheet(7);
+    auto& tabs = *sheet.findChild<QTabWidget*>("SheetTabs");
+    EXPECT_EQ(tabs.tabText(1), u"构造检查一览");
+    auto& overview = *sheet.findChild<ui::CheckOverviewView*>();
+    QTreeWidget& table = overview.Table();
+    ASSERT_EQ(table.topLevelItemCount(), 35);
+    EXPECT_EQ(table.currentItem()->text(0), "1300") << "it follows the sheet's row";
+    const QByteArray all = BatchToolOutput({"--checks"});
+    EXPECT_EQ(overview.CopyText().toUtf8(),
+              all.left(all.indexOf('\n') + 1) + "1300\t300\t450\t0\t 10@ 170\t 10@ 170\t 8@ 300\n")
+        << "the selected line under the headers";
+    table.clearSelection();
+    EXPECT_EQ(overview.CopyText().toUtf8(), all);
+
+    // Enter on a line: its sheet, in the sheet's tab, and the list follows.
+    tabs.setCurrentIndex(1);
+    table.setFocus();
+    table.setCurrentItem(table.topLevelItem(19));
+    QTest::keyClick(&table, Qt::Key_Return);
+    EXPECT_EQ(tabs.currentIndex(), 0);
+    EXPECT_EQ(sheet.Sheet()->width, 2500);
+    EXPECT_EQ(List().currentItem()->text(0), "2500");
+}
+
+TEST_F(SheetChecksTest, SettingsInTheSheetWindowApplyAtOnceAndEverywhere) {
+    ui::SheetWindow& sheet = OpenSheet(19);  // 2500: all six pass on a blinding layer
+    auto& overview = *sheet.findChild<ui::CheckOverviewView*>();
+    EXPECT_EQ(overview.Table().topLevelItem(19)->text(3), "6");
+
+    RulesItem(sheet, u"有垫层"_qs).trigger();
+    EXPECT_TRUE(Text(sheet).contains(u"保护层 c = 50 mm ≥ 70 mm（无垫层） ✗ 不满足，差 20 mm"));
+    EXPECT_EQ(overview.Table().topLevelItem(19)->text(3), "0");
+    QTest::mouseClick(sheet.findChild<QPushButton*>("SheetCopy"), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(),
+              BatchToolOutput({"--sheet", "2500", "--no-blinding"}));
+
+    RulesItem(sheet, u"不检查"_qs).trigger();
+    EXPECT_FALSE(Text(sheet).contains(u"构造检查"));
+    EXPECT_EQ(overview.Table().topLevelItemCount(), 0);
+    EXPECT_EQ(sheet.findChild<QComboBox*>("SheetLayouts")->count(), 6) << "nothing to suggest";
+
+    // The list's menu is the same menu, and the choice is remembered.
+    EXPECT_EQ(ui::LoadCheckSettings(), (CheckSettings{RuleSet::None, false}));
+}
+
+}  // namespace
+}  // namespace tavrel::testing
