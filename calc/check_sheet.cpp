@@ -59,14 +59,15 @@ void AddGradeLayouts(const char* grade, const GradeCheck& check, std::vector<std
     for (const LayoutCheck& layout : check.layouts) {
         std::string head = std::string(grade) + " 级 " + Shown(layout.text);
         if (layout.text == kMinimumLayout) head += "（按 " + Shown(layout.layout) + "）";
-        const char* separator = "：";
+        lines.push_back(head + "：" + Mark(layout.Passes()));
+        std::string rules = "  ";
         // The cover is the row's and stands once, above.
         for (const RuleVerdict& verdict : layout.verdicts) {
             if (verdict.rule == Rule::Cover) continue;
-            head += separator + ShortVerdictText(verdict);
-            separator = "；";
+            if (rules.size() > 2) rules += "；";
+            rules += ShortVerdictText(verdict);
         }
-        lines.push_back(head + " → " + Mark(layout.Passes()));
+        lines.push_back(rules);
     }
 }
 

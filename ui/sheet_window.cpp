@@ -35,6 +35,13 @@ constexpr char kChooseRow[] = "在结果列表中选择一行（双击或按 Ent
 
 QString Html(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
 
+// A line with the checks' marks in colour, so that a failed rule stands out.
+QString MarkedHtml(const std::string& text) {
+    return Html(text)
+        .replace(u"✗"_qs, u"<span style=\"color:#c00000\">✗</span>"_qs)
+        .replace(u"✓"_qs, u"<span style=\"color:#007000\">✓</span>"_qs);
+}
+
 // The sheet as the text pane shows it: the same title, numbered headings and
 // lines as the plain text.
 QString SheetHtml(const CalculationSheet& sheet) {
@@ -45,7 +52,7 @@ QString SheetHtml(const CalculationSheet& sheet) {
                 Html(NumberedHeading(i + 1, section.heading)) + QStringLiteral("</b></p>");
         for (const std::string& line : section.lines)
             html += QStringLiteral("<p style=\"margin:0 0 0 1.5em; white-space:pre-wrap\">") +
-                    Html(line) + QStringLiteral("</p>");
+                    MarkedHtml(line) + QStringLiteral("</p>");
     }
     return html;
 }
@@ -157,6 +164,9 @@ SheetWindow::SheetWindow(QWidget* parent, const QList<QAction*>& actions,
 
     connect(m_layouts, &QComboBox::currentIndexChanged, this, &SheetWindow::ShowLayout);
     connect(m_copy, &QPushButton::clicked, this, &SheetWindow::CopySheet);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
+        m_copy->setEnabled(m_sheet.has_value() || m_tabs->currentWidget() == m_overview);
+    });
 
     // Room for the sheet's longest lines beside a drawing of useful size,
     // measured in the font the desktop gives.
@@ -193,7 +203,7 @@ void SheetWindow::ShowSheet(const RunRecord& record, std::optional<double> width
     // The layout chosen stays chosen from row to row.
     m_layouts->setCurrentIndex(std::min(chosen, m_layouts->count() - 1));
     m_layouts->setEnabled(m_layouts->count() > 0);
-    m_copy->setEnabled(m_sheet.has_value());
+    m_copy->setEnabled(m_sheet.has_value() || m_tabs->currentWidget() == m_overview);
     ShowLayout(m_layouts->currentIndex());
 }
 
@@ -220,7 +230,11 @@ void SheetWindow::ShowLayout(int index) {
 }
 
 void SheetWindow::CopySheet() {
-    if (m_sheet) QGuiApplication::clipboard()->setText(QString::fromStdString(SheetText(*m_sheet)));
+    // What the tab in front shows: the sheet, or the checks of all rows.
+    if (m_tabs->currentWidget() == m_overview)
+        QGuiApplication::clipboard()->setText(m_overview->CopyText());
+    else if (m_sheet)
+        QGuiApplication::clipboard()->setText(QString::fromStdString(SheetText(*m_sheet)));
 }
 
 SheetLink::SheetLink(QTreeWidget& list, const RunRecord& record, QWidget& owner,

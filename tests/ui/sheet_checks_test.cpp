@@ -48,7 +48,7 @@ TEST_F(SheetChecksTest, SheetEndsWithTheChecksAndCopiesAsTheBatchTool) {
     ui::SheetWindow& sheet = OpenSheet(7);
     const QString text = Text(sheet);
     EXPECT_TRUE(text.contains(u"八、构造检查 (GB 50007-2011 第 8.2.1 条)")) << text.toStdString();
-    EXPECT_TRUE(text.contains(u"I 级 6@ 90：d 6 ≥ 10 ✗ 差 4；"));
+    EXPECT_TRUE(text.contains(u"I 级 6@ 90：✗ 不满足"));
     EXPECT_TRUE(text.contains(u"→ 10@ 170，实配 A_s = 462 mm²/m"));
 
     QGuiApplication::clipboard()->clear();
@@ -88,10 +88,12 @@ TEST_F(SheetChecksTest, OverviewListsEveryRowAndLeadsToItsSheet) {
               all.left(all.indexOf('\n') + 1) + "1300\t300\t450\t0\t 10@ 170\t 10@ 170\t 8@ 300\n")
         << "the selected line under the headers";
     table.clearSelection();
-    EXPECT_EQ(overview.CopyText().toUtf8(), all);
+    // 复制 copies what the tab in front shows.
+    tabs.setCurrentIndex(1);
+    QTest::mouseClick(sheet.findChild<QPushButton*>("SheetCopy"), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(), all);
 
     // Enter on a line: its sheet, in the sheet's tab, and the list follows.
-    tabs.setCurrentIndex(1);
     table.setFocus();
     table.setCurrentItem(table.topLevelItem(19));
     QTest::keyClick(&table, Qt::Key_Return);
