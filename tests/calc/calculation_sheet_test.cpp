@@ -16,23 +16,13 @@
 namespace tavrel {
 namespace {
 
-using testing::DefaultTexts;
-using testing::MapInputs;
 using testing::RecordingList;
-using testing::RecordingReport;
 
 RunRecord RecordRun(const std::map<InputBox, std::string>& changes) {
-    auto texts = DefaultTexts();
-    for (const auto& [box, text] : changes) texts[box] = text;
-    const MapInputs inputs(texts);
     RecordingList list;
-    RecordingReport report;
-    RunRecord record;
-    try {
-        CalculationRun(inputs, list, report, record);
-    } catch (const CalculationFailure&) {
-        EXPECT_TRUE(record.failure) << "a failure leaves the record without it";
-    }
+    const RunRecord record = testing::RecordRun(changes, list);
+    EXPECT_EQ(record.stage != RunStage::Done, record.failure.has_value())
+        << "a failure leaves the record without it";
     EXPECT_EQ(record.rows, list.rows) << "the record keeps the rows the list got";
     return record;
 }

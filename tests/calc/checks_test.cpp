@@ -13,9 +13,6 @@
 namespace tavrel {
 namespace {
 
-using testing::MapInputs;
-using testing::RecordingList;
-using testing::RecordingReport;
 
 const CheckSettings kBlinding{RuleSet::Gb50007_2011, true};
 const CheckSettings kNoBlinding{RuleSet::Gb50007_2011, false};
@@ -151,12 +148,8 @@ class RowCheckTest : public ::testing::Test {
 protected:
     // The row of `width` in the run of the initial texts.
     static ResultRow DefaultRow(double width) {
-        MapInputs inputs;
-        RecordingList list;
-        RecordingReport report;
-        CalculationRun(inputs, list, report);
-        for (const ResultRow& row : list.rows)
-            if (row.width.NumberValue() == width) return row;
+        const RunRecord record = testing::RecordRun();
+        if (const ResultRow* row = record.RowOfWidth(width)) return *row;
         ADD_FAILURE() << "no row " << width;
         return {};
     }
@@ -274,19 +267,7 @@ TEST_F(RowCheckTest, SheetSectionShowsEveryRuleWithItsNumbers) {
 // The sheet gains the section last and its drawing the two suggestions;
 // without rules, or at the width a run failed at, it stays as built.
 TEST(Checks, SheetGainsTheChecksAndTheSuggestedBars) {
-    const auto recordOf = [](std::map<InputBox, std::string> changes) {
-        MapInputs inputs;
-        for (auto& [box, text] : changes) inputs.texts[box] = text;
-        RecordingList list;
-        RecordingReport report;
-        RunRecord record;
-        try {
-            CalculationRun(inputs, list, report, record);
-        } catch (const CalculationFailure&) {
-        }
-        return record;
-    };
-    const RunRecord record = recordOf({});
+    const RunRecord record = testing::RecordRun();
     CalculationSheet sheet = *BuildCalculationSheet(record, 1300);
     const std::size_t sections = sheet.sections.size();
     AddChecksToSheet(sheet, record, kBlinding);
@@ -303,7 +284,7 @@ TEST(Checks, SheetGainsTheChecksAndTheSuggestedBars) {
     AddChecksToSheet(unchecked, record, {RuleSet::None, true});
     EXPECT_EQ(SheetText(unchecked), SheetText(*BuildCalculationSheet(record, 1300)));
 
-    const RunRecord failed = recordOf({{InputBox::Text3, "2050"}});
+    const RunRecord failed = testing::RecordRun({{InputBox::Text3, "2050"}});
     CalculationSheet atFailure = *BuildCalculationSheet(failed, 2200);
     AddChecksToSheet(atFailure, failed, kBlinding);
     EXPECT_EQ(SheetText(atFailure), SheetText(*BuildCalculationSheet(failed, 2200)));

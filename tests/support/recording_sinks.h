@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "calculation_run.h"
+#include "failure.h"
+#include "run_record.h"
 
 namespace tavrel::testing {
 
@@ -79,5 +81,25 @@ private:
     CallLog* m_log;
     bool m_chooseFile;
 };
+
+// The run of the initial texts with `changes`, kept whole; `list` gets the
+// rows as the window's list would. A failure stays in the record.
+inline RunRecord RecordRun(const std::map<InputBox, std::string>& changes, RecordingList& list) {
+    auto texts = DefaultTexts();
+    for (const auto& [box, text] : changes) texts[box] = text;
+    const MapInputs inputs(texts);
+    RecordingReport report;
+    RunRecord record;
+    try {
+        CalculationRun(inputs, list, report, record);
+    } catch (const CalculationFailure&) {
+    }
+    return record;
+}
+
+inline RunRecord RecordRun(const std::map<InputBox, std::string>& changes = {}) {
+    RecordingList list;
+    return RecordRun(changes, list);
+}
 
 }  // namespace tavrel::testing

@@ -15,13 +15,7 @@
 namespace tavrel::testing {
 namespace {
 
-std::vector<ResultRow> DefaultRows() {
-    MapInputs inputs;
-    RecordingList list;
-    RecordingReport report;
-    CalculationRun(inputs, list, report);
-    return list.rows;
-}
+std::vector<ResultRow> DefaultRows() { return RecordRun().rows; }
 
 TEST(CheckOverviewTest, ShowsWhatTheBatchToolWrites) {
     ui::CheckOverviewView view;
