@@ -5,9 +5,11 @@
 # and once at QT_SCALE_FACTOR=2; then docs/warning.png: the warning after a
 # run whose first range width is left empty and whose first height is typed
 # in full-width digits; docs/sheet.png: the calculation sheet of the row
-# 2000, opened from the list with Enter; and docs/project-info.png: 项目信息
-# as Ctrl+P opens it, with a title block remembered from an earlier
-# document. Each on a virtual X display. Needs
+# 2000, opened from the list with Enter; docs/sheet-checks.png: the sheet of
+# the row 1300 scrolled to its detailing checks, drawing the suggested grade I
+# bars, and docs/check-overview.png: its tab of the checks of every row; and
+# docs/project-info.png: 项目信息 as Ctrl+P opens it, with a title block
+# remembered from an earlier document. Each on a virtual X display. Needs
 # xvfb, xdotool, fonts-wqy-microhei and imagemagick (for `import`).
 # Usage: docs/make-screenshot.sh [path/to/tavrel]
 set -euo pipefail
@@ -21,9 +23,11 @@ if [ -z "${TAVREL_ON_XVFB:-}" ]; then
   timeout 60 xvfb-run -a -s "$screen" "$0" "$tavrel" 2 window "$docs/window-2x.png"
   timeout 60 xvfb-run -a -s "$screen" "$0" "$tavrel" 1 sheet "$docs/sheet.png"
   timeout 60 xvfb-run -a -s "$screen" "$0" "$tavrel" 1 project-info "$docs/project-info.png"
+  timeout 60 xvfb-run -a -s "$screen" "$0" "$tavrel" 1 checks "$docs/sheet-checks.png" \
+    "$docs/check-overview.png"
   exit 0
 fi
-tavrel=$1 scale=$2 shot=$3 out=$4 warning=${5:-}
+tavrel=$1 scale=$2 shot=$3 out=$4 second=${5:-}
 
 work=$(mktemp -d)
 app=
@@ -52,11 +56,11 @@ xdotool windowfocus "$window"
 sleep 0.3
 xdotool key Return
 sleep 1
-if [ "$shot" = sheet ]; then
+if [ "$shot" = sheet ] || [ "$shot" = checks ]; then
   # Eleven tabs from 计算 to the list; the first Down makes 600 current,
-  # thirteen more reach 2000; Enter opens its sheet.
+  # thirteen more reach 2000 (seven 1300); Enter opens its sheet.
   xdotool key --delay 20 --repeat 11 Tab
-  xdotool key --delay 20 --repeat 14 Down
+  xdotool key --delay 20 --repeat "$([ "$shot" = sheet ] && echo 14 || echo 7)" Down
   sleep 0.2
   xdotool key Return
   for _ in $(seq 50); do
@@ -66,8 +70,28 @@ if [ "$shot" = sheet ]; then
   done
   [ -n "${sheet:-}" ] || { echo "the sheet did not open" >&2; exit 1; }
   sleep 1
+  if [ "$shot" = checks ]; then
+    # Tall enough for the whole section of the checks.
+    xdotool windowsize --sync "$sheet" 1200 900
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$sheet")"
+    # The drawing's layout choice stands at the top right: the last but one
+    # is the suggestion for grade I. Then the wheel takes the text to its end.
+    xdotool mousemove --window "$sheet" $((WIDTH - 150)) 52 click 1
+    sleep 0.5
+    xdotool key End Up Return
+    sleep 0.3
+    xdotool mousemove --window "$sheet" $((WIDTH / 4)) $((HEIGHT / 2)) click --repeat 80 --delay 10 5
+    sleep 0.5
+  fi
   import -window "$sheet" "$out"
   echo "wrote $out"
+  [ "$shot" = checks ] || exit 0
+  # The second tab, 构造检查一览.
+  xdotool mousemove --window "$sheet" 130 20 click 1
+  sleep 0.5
+  import -window "$sheet" "$second"
+  echo "wrote $second"
   exit 0
 fi
 if [ "$shot" = project-info ]; then
@@ -85,6 +109,7 @@ if [ "$shot" = project-info ]; then
 fi
 import -window "$window" "$out"
 echo "wrote $out"
+warning=$second
 [ -n "$warning" ] || exit 0
 
 # From 计算, Tab passes 退出, Text1 and Text2 to Text3 (the first range's

@@ -36,6 +36,10 @@ CheckOverviewView::CheckOverviewView(QWidget* parent) : QWidget(parent) {
     m_rules->setTextFormat(Qt::PlainText);
     m_table = new QTreeWidget(this);
     m_table->setObjectName(QStringLiteral("CheckOverview"));
+    m_table->setAccessibleName(QStringLiteral(u"构造检查一览"));
+    m_table->setAccessibleDescription(QStringLiteral(
+        u"每行一个条基宽度：条基高度 h，最小配筋面积，6 种设计配筋中满足构造要求的个数，"
+        u"I 级、II 级建议配筋和分布筋；Ctrl+C 复制各行"));
     QStringList headers;
     for (const char* header : kCheckOverviewHeaders) headers << QString::fromUtf8(header);
     m_table->setHeaderLabels(headers);
