@@ -8,7 +8,7 @@
 //  4. tavrel-report's whole process for an 80-row report, against a program
 //     that only prints a line;
 //  5. tavrel-pdf's whole process for the document of an 80-row run with
-//     all 80 calculation sheets.
+//     all 80 calculation sheets and the detailing checks.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -219,7 +219,7 @@ int main() {
                 Fixed(clickMs, 2).c_str());
     std::printf("| tavrel-report, 80-row report, whole process | %s ms | %s ms (prints a line) | %s | |\n",
                 Fixed(rep, 2).c_str(), Fixed(hello, 2).c_str(), ratio(rep, hello).c_str());
-    std::printf("| tavrel-pdf, document of 80 rows and 80 sheets (82 pages), whole process | %s ms | | | under 1000 ms |\n",
+    std::printf("| tavrel-pdf, document of 80 rows and 80 sheets with their checks (164 pages), whole process | %s ms | | | under 1000 ms |\n",
                 Fixed(Median(documentMs), 1).c_str());
     return 0;
 }

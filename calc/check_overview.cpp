@@ -1,5 +1,6 @@
 #include "check_overview.h"
 
+#include "check_sheet.h"
 #include "number_rules.h"
 
 namespace tavrel {
@@ -16,6 +17,12 @@ std::string JoinedByTabs(const Texts& texts) {
 }
 
 }  // namespace
+
+std::string CheckRulesSummary(const CheckSettings& settings) {
+    if (settings.rules == RuleSet::None) return CheckSectionLines(std::nullopt, settings).front();
+    return CheckSectionTitle(settings) + "，" + (settings.blindingLayer ? "有垫层" : "无垫层") +
+           "：保护层 ≥ " + FormatPlainNumber(MinimumCover(settings)) + " mm";
+}
 
 std::string SuggestionText(const std::optional<Suggestion>& suggestion) {
     return suggestion ? LayoutText(suggestion->layout) : kNoSuggestion;

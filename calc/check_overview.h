@@ -19,6 +19,10 @@ inline constexpr std::array<const char*, 7> kCheckOverviewHeaders = {
 // Where no layout of the series satisfies the rules.
 inline constexpr const char* kNoSuggestion = "无";
 
+// The rules the checks were made by, in a line: "构造检查 (GB 50007-2011 第
+// 8.2.1 条)，有垫层：保护层 ≥ 40 mm", or that nothing was checked.
+std::string CheckRulesSummary(const CheckSettings& settings);
+
 // A suggestion in the results list's notation (" 10@ 170"), or kNoSuggestion.
 std::string SuggestionText(const std::optional<Suggestion>& suggestion);
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "calculation_run.h"
+#include "checks.h"
 #include "input_boxes.h"
 #include "run_record.h"
 
@@ -37,6 +38,14 @@ std::map<InputBox, std::string> InitialTexts();
 // The option's value: the text after '=' in `argument`, or else the next
 // argument whatever it looks like (a box text may begin with '-').
 std::string OptionValue(std::string_view argument, int argc, char** argv, int& i);
+
+// The detailing checks' options, "--rules SET" and "--no-blinding": when
+// argv[i] is one, reads it into `checks` (and past its value) and says so.
+bool ReadCheckOption(std::string_view argument, int argc, char** argv, int& i,
+                     CheckSettings& checks);
+
+// Their help lines.
+std::string CheckOptionsHelp();
 
 // A footing width in mm given to `option`: a plain decimal number.
 double WidthOption(std::string_view option, const std::string& text);

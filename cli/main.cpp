@@ -66,8 +66,7 @@ std::string Usage() {
         "\n"
         "Detailing checks, for --checks and the sheet (the report and the list stay\n"
         "as they are):\n"
-        "  --rules SET      gb50007-2011 (clause 8.2.1) [gb50007-2011] or none\n"
-        "  --no-blinding    no blinding layer under the footing: 70 mm cover, not 40\n"
+        + CheckOptionsHelp() +
         "\n"
         "An input that holds no number is read as 0, with a line on standard error\n"
         "beginning \"warning:\".\n"
@@ -109,13 +108,8 @@ Options ParseCommandLine(int argc, char** argv) {
             options.list = true;
         } else if (arg == "--checks") {
             options.checks = true;
-        } else if (arg == "--no-blinding") {
-            options.checkSettings.blindingLayer = false;
-        } else if (arg == "--rules" || arg.starts_with("--rules=")) {
-            const std::string key = OptionValue(arg, argc, argv, i);
-            const std::optional<RuleSet> rules = RuleSetFromKey(key);
-            if (!rules) throw UsageError{"unknown rule set '" + key + "'"};
-            options.checkSettings.rules = *rules;
+        } else if (ReadCheckOption(arg, argc, argv, i, options.checkSettings)) {
+            continue;
         } else if (arg == "-o") {
             options.outputPath = OptionValue(arg, argc, argv, i);
         } else if (arg == "--sheet") {

@@ -40,6 +40,9 @@ std::string Usage() {
            "\n"
            "Document:\n" +
            DocumentOptionsHelp() +
+           "\n"
+           "Detailing checks, in the sheets and an overview of all rows:\n" +
+           CheckOptionsHelp() +
            "  --help           show this help\n"
            "\n"
            "tavrel-report --pdf FILE ... runs this program with the same options.\n"
@@ -51,6 +54,7 @@ struct Options {
     std::map<InputBox, std::string> texts = InitialTexts();
     std::map<std::string_view, std::string> document;  // by option name
     std::optional<std::vector<double>> sheets;          // none: every row
+    CheckSettings checks;
     bool help = false;
 };
 
@@ -84,7 +88,7 @@ Options ParseCommandLine(int argc, char** argv) {
             options.texts[input->box] = OptionValue(arg, argc, argv, i);
         } else if (document) {
             options.document[document->option] = OptionValue(arg, argc, argv, i);
-        } else {
+        } else if (!ReadCheckOption(arg, argc, argv, i, options.checks)) {
             throw UsageError{(arg.starts_with("-") ? "unknown option '" : "unexpected argument '") +
                              std::string(arg) + "'"};
         }
@@ -163,7 +167,7 @@ int main(int argc, char** argv) {
     const int status = failure ? 1 : 0;
     // The document tells what the window's warning would.
     const document::RunPrintout run = document::PrintoutOf(
-        record, ui::WarningAfterRun(failure, BoxNotices(inputs)), sheetWidths);
+        record, ui::WarningAfterRun(failure, BoxNotices(inputs)), sheetWidths, options.checks);
 
     document::TitleBlock title{DocumentText(options, "--project"),
                                DocumentText(options, "--mark"),

@@ -15,6 +15,8 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include "check_overview.h"
+#include "check_sheet.h"
 #include "input_boxes.h"
 #include "result_list_text.h"
 #include "section_drawing.h"
@@ -28,6 +30,11 @@ const QString kFontFamily = QStringLiteral(u"WenQuanYi Micro Hei");
 const QString kHeading = QStringLiteral(u"墙下条形基础配筋计算书");
 const QString kInputsCaption = QStringLiteral(u"一、设计输入");
 const QString kResultsCaption = QStringLiteral(u"二、计算结果");
+const QString kChecksCaption = QStringLiteral(u"三、构造检查一览");
+const QString kChecksLegend = QStringLiteral(
+    u"h：条基高度 h0 + c (mm)；A_s,min：最小配筋面积 0.15% × 1000 × h (mm²/m)；满足：6 种设计配筋中"
+    u"满足全部构造要求的个数；建议 I、建议 II：满足构造要求、面积不小于计算面积和 A_s,min 的最小配筋；"
+    u"分布筋：不小于较大建议配筋面积 15% 的分布筋；“无”：没有满足要求的配筋。各宽度的逐条检查见其计算过程。");
 const std::array<QString, 3> kInputHeaders = {QStringLiteral(u"输入项"),
                                               QStringLiteral(u"输入值"),
                                               QStringLiteral(u"单位")};
@@ -100,7 +107,13 @@ public:
             std::transform(columns.begin(), columns.end(), texts.begin(), Utf8);
             m_rowTexts.push_back(texts);
         }
-        FitTable();
+        for (const auto& row : run.checkRows) {
+            std::array<QString, 7> texts;
+            std::transform(row.begin(), row.end(), texts.begin(), Utf8);
+            m_checkTexts.push_back(texts);
+        }
+        FitColumns(kResultListHeaders, m_rowTexts, m_tableFont, m_columnWidths);
+        FitColumns(kCheckOverviewHeaders, m_checkTexts, m_checkFont, m_checkWidths);
         PlanPages();
     }
 
@@ -115,6 +128,7 @@ public:
 
     enum class Part {
         Heading, Inputs, Caption, Legend, Table, Warning,
+        CheckLegend, CheckTable,
         SheetFigure, SheetHeading, SheetLine
     };
     struct Item {
@@ -132,6 +146,10 @@ public:
     const std::array<QString, 10>& RowTexts(int row) const { return m_rowTexts[row]; }
     const QFont& TableFont() const { return m_tableFont; }
     const std::array<double, 10>& ColumnWidths() const { return m_columnWidths; }
+    const std::array<QString, 7>& CheckTexts(int row) const { return m_checkTexts[row]; }
+    const QFont& CheckFont() const { return m_checkFont; }
+    const std::array<double, 7>& CheckWidths() const { return m_checkWidths; }
+    QString CheckLegendText() const { return Utf8(m_run.checkRules) + QStringLiteral(u"。") + kChecksLegend; }
     // The height of a text wrapped across the page, with padding.
     double WrappedHeight(const QString& text, const QFont& font) const {
         if (text.isEmpty()) return 0;
@@ -147,25 +165,27 @@ private:
     // Every column as wide as its widest text, the spare width shared out
     // in proportion; a table wider than the page gets a smaller font
     // instead, since a cut-off digit would read as another number.
-    void FitTable() {
-        m_tableFont = Font(kBodyPt);
+    template <std::size_t N>
+    void FitColumns(const std::array<const char*, N>& headers,
+                    const std::vector<std::array<QString, N>>& rows, QFont& font,
+                    std::array<double, N>& widths) const {
+        font = Font(kBodyPt);
         for (;;) {
-            const QFontMetricsF metrics(m_tableFont, &m_device);
+            const QFontMetricsF metrics(font, &m_device);
             double total = 0;
-            for (std::size_t column = 0; column < 10; ++column) {
-                double widest = metrics.horizontalAdvance(QString::fromUtf8(kResultListHeaders[column]));
-                for (const auto& texts : m_rowTexts)
+            for (std::size_t column = 0; column < N; ++column) {
+                double widest = metrics.horizontalAdvance(QString::fromUtf8(headers[column]));
+                for (const auto& texts : rows)
                     widest = std::max(widest, metrics.horizontalAdvance(texts[column]));
-                m_columnWidths[column] = widest + 2 * Mm(kCellPaddingMm);
-                total += m_columnWidths[column];
+                widths[column] = widest + 2 * Mm(kCellPaddingMm);
+                total += widths[column];
             }
-            if (total <= m_width || m_tableFont.pointSizeF() <= kSmallestPt) {
+            if (total <= m_width || font.pointSizeF() <= kSmallestPt) {
                 const double spread = std::max(1.0, m_width / total);
-                for (double& width : m_columnWidths) width *= spread;
+                for (double& width : widths) width *= spread;
                 return;
             }
-            m_tableFont.setPointSizeF(
-                std::max(kSmallestPt, m_tableFont.pointSizeF() * m_width / total * 0.98));
+            font.setPointSizeF(std::max(kSmallestPt, font.pointSizeF() * m_width / total * 0.98));
         }
     }
 
@@ -179,25 +199,21 @@ private:
         Place({Part::Caption, 0, 0, kResultsCaption}, Mm(kCaptionMm));
         Place({Part::Legend}, WrappedHeight(kLegend, Font(kSmallPt)));
 
-        const int rows = static_cast<int>(m_rowTexts.size());
-        int next = 0;
-        do {
-            const int room = static_cast<int>((m_bodyHeight - m_y - Mm(kHeaderRowMm)) / Mm(kRowMm));
-            if (room < 1 && next < rows) {
-                NewPage();
-                Place({Part::Caption, 0, 0, kResultsCaption + kContinued}, Mm(kCaptionMm));
-                continue;
-            }
-            const int last = std::min(rows, next + std::max(room, 0));
-            Place({Part::Table, 0, 0, {}, next, last},
-                  Mm(kHeaderRowMm + (last - next) * kRowMm + kGapMm));
-            next = last;
-        } while (next < rows);
+        PlaceRows(Part::Table, static_cast<int>(m_rowTexts.size()), kResultsCaption);
 
         const double warningHeight = WrappedHeight(m_run.warning, Font(kBodyPt));
         if (warningHeight > 0) {
             if (m_y + warningHeight > m_bodyHeight) NewPage();
             Place({Part::Warning}, warningHeight);
+        }
+
+        if (!m_checkTexts.empty()) {
+            const double legend = WrappedHeight(CheckLegendText(), Font(kSmallPt));
+            // The caption and the key go with at least the table's first row.
+            if (m_y + Mm(kCaptionMm + kHeaderRowMm + kRowMm) + legend > m_bodyHeight) NewPage();
+            Place({Part::Caption, 0, 0, kChecksCaption}, Mm(kCaptionMm));
+            Place({Part::CheckLegend}, legend);
+            PlaceRows(Part::CheckTable, static_cast<int>(m_checkTexts.size()), kChecksCaption);
         }
 
         for (std::size_t sheet = 0; sheet < m_run.sheets.size(); ++sheet)
@@ -259,6 +275,23 @@ private:
         }
     }
 
+    // A table's rows under its header, as many to a page as fit; a page that
+    // continues it starts with its caption marked （续）.
+    void PlaceRows(Part part, int rows, const QString& caption) {
+        int next = 0;
+        do {
+            const int room = static_cast<int>((m_bodyHeight - m_y - Mm(kHeaderRowMm)) / Mm(kRowMm));
+            if (room < 1 && next < rows) {
+                NewPage();
+                Place({Part::Caption, 0, 0, caption + kContinued}, Mm(kCaptionMm));
+                continue;
+            }
+            const int last = std::min(rows, next + std::max(room, 0));
+            Place({part, 0, 0, {}, next, last}, Mm(kHeaderRowMm + (last - next) * kRowMm + kGapMm));
+            next = last;
+        } while (next < rows);
+    }
+
     // One line's height, wrapped when it is wider than `width`; most lines
     // fit, and measuring them whole is much cheaper than laying them out.
     static double LineHeight(const QFontMetricsF& metrics, const QString& text, double width) {
@@ -284,6 +317,9 @@ private:
     std::vector<std::array<QString, 10>> m_rowTexts;
     QFont m_tableFont;
     std::array<double, 10> m_columnWidths{};
+    std::vector<std::array<QString, 7>> m_checkTexts;
+    QFont m_checkFont;
+    std::array<double, 7> m_checkWidths{};
     std::vector<Page> m_pages;
     double m_y = 0;  // where the next item goes on the last page
 };
@@ -326,6 +362,10 @@ public:
                 case Layout::Part::Table: Table(item.top, item.first, item.last); break;
                 case Layout::Part::Legend: Legend(item.top); break;
                 case Layout::Part::Warning: Warning(item.top); break;
+                case Layout::Part::CheckLegend:
+                    Wrapped(item.top, m_layout.CheckLegendText(), Font(kSmallPt), false);
+                    break;
+                case Layout::Part::CheckTable: CheckTable(item.top, item.first, item.last); break;
                 case Layout::Part::SheetFigure: SheetFigure(item); break;
                 case Layout::Part::SheetHeading: SheetText(item, Layout::HeadingFont(), 0); break;
                 case Layout::Part::SheetLine:
@@ -386,15 +426,24 @@ private:
         }
     }
 
-    void Table(double top, int first, int last) {
-        const auto& widths = m_layout.ColumnWidths();
-        std::array<QString, 10> headers;
-        for (std::size_t i = 0; i < headers.size(); ++i)
-            headers[i] = QString::fromUtf8(kResultListHeaders[i]);
-        GridRow(top, Mm(kHeaderRowMm), widths, headers, m_layout.TableFont(), true);
+    // Rows [first, last) of a table under its shaded header row.
+    template <std::size_t N, typename RowTexts>
+    void Rows(double top, int first, int last, const std::array<const char*, N>& headerTexts,
+              const std::array<double, N>& widths, const QFont& font, RowTexts rowTexts) {
+        std::array<QString, N> headers;
+        for (std::size_t i = 0; i < N; ++i) headers[i] = QString::fromUtf8(headerTexts[i]);
+        GridRow(top, Mm(kHeaderRowMm), widths, headers, font, true);
         double y = top + Mm(kHeaderRowMm);
         for (int row = first; row < last; ++row, y += Mm(kRowMm))
-            GridRow(y, Mm(kRowMm), widths, m_layout.RowTexts(row), m_layout.TableFont());
+            GridRow(y, Mm(kRowMm), widths, rowTexts(row), font);
+    }
+    void Table(double top, int first, int last) {
+        Rows(top, first, last, kResultListHeaders, m_layout.ColumnWidths(), m_layout.TableFont(),
+             [&](int row) { return m_layout.RowTexts(row); });
+    }
+    void CheckTable(double top, int first, int last) {
+        Rows(top, first, last, kCheckOverviewHeaders, m_layout.CheckWidths(), m_layout.CheckFont(),
+             [&](int row) { return m_layout.CheckTexts(row); });
     }
 
     // A text across the page, wrapped, framed when it is a warning.
@@ -450,12 +499,19 @@ private:
 }  // namespace
 
 RunPrintout PrintoutOf(const RunRecord& record, QString warning,
-                       const std::vector<double>& sheetWidths) {
-    RunPrintout printout{record.texts, record.rows, std::move(warning), {}};
-    for (double width : sheetWidths)
-        if (record.RowOfWidth(width))
-            if (std::optional<CalculationSheet> sheet = BuildCalculationSheet(record, width))
-                printout.sheets.push_back(std::move(*sheet));
+                       const std::vector<double>& sheetWidths, const CheckSettings& checks) {
+    RunPrintout printout{record.texts, record.rows, std::move(warning), {}, {}, {}};
+    for (double width : sheetWidths) {
+        if (!record.RowOfWidth(width)) continue;
+        if (std::optional<CalculationSheet> sheet = BuildCalculationSheet(record, width)) {
+            AddChecksToSheet(*sheet, record, checks);
+            printout.sheets.push_back(std::move(*sheet));
+        }
+    }
+    printout.checkRules = CheckRulesSummary(checks);
+    for (const ResultRow& row : record.rows)
+        if (const std::optional<RowCheck> check = CheckRow(row, record.inputs.cover, checks))
+            printout.checkRows.push_back(CheckOverviewColumns(*check));
     return printout;
 }
 

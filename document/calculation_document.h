@@ -12,6 +12,7 @@
 
 #include "calculation_run.h"
 #include "calculation_sheet.h"
+#include "checks.h"
 #include "run_record.h"
 
 class QPagedPaintDevice;
@@ -34,12 +35,18 @@ struct RunPrintout {
     std::vector<ResultRow> rows;            // as the list shows them
     QString warning;  // what the window's warning said after the run; empty if nothing
     std::vector<CalculationSheet> sheets;  // each starts a page of its own
+    // The detailing checks of every row as the sheet window's overview
+    // shows them, under the rules they were made by; none when the rule
+    // set checks nothing.
+    std::string checkRules;
+    std::vector<std::array<std::string, 7>> checkRows;
 };
 
 // The recorded run with what the window's warning said after it, and the
-// sheets of the listed rows of `sheetWidths`, in that order.
+// sheets of the listed rows of `sheetWidths`, in that order; the sheets and
+// the overview of all rows with their detailing checks under `checks`.
 RunPrintout PrintoutOf(const RunRecord& record, QString warning,
-                       const std::vector<double>& sheetWidths = {});
+                       const std::vector<double>& sheetWidths, const CheckSettings& checks);
 
 // A4 portrait with the document's margins; every caller sets the device up
 // this way before painting on it.

@@ -21,14 +21,6 @@ constexpr int kPassesColumn = 3;
 
 }  // namespace
 
-QString CheckRulesSummary(const CheckSettings& settings) {
-    if (settings.rules == RuleSet::None)
-        return QString::fromStdString(CheckSectionLines(std::nullopt, settings).front());
-    const std::string text = CheckSectionTitle(settings) + "，" +
-                             (settings.blindingLayer ? "有垫层" : "无垫层") + "：保护层 ≥ " +
-                             FormatPlainNumber(MinimumCover(settings)) + " mm";
-    return QString::fromStdString(text);
-}
 
 CheckOverviewView::CheckOverviewView(QWidget* parent) : QWidget(parent) {
     m_rules = new QLabel(this);
@@ -76,7 +68,7 @@ CheckOverviewView::CheckOverviewView(QWidget* parent) : QWidget(parent) {
 
 void CheckOverviewView::ShowRows(const std::vector<ResultRow>& rows, double cover,
                                  const CheckSettings& settings) {
-    m_rules->setText(CheckRulesSummary(settings));
+    m_rules->setText(QString::fromStdString(CheckRulesSummary(settings)));
     m_table->clear();
     m_checks.clear();
     QList<QTreeWidgetItem*> items;

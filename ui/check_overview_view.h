@@ -41,7 +41,4 @@ private:
     QTreeWidget* m_table = nullptr;
 };
 
-// "GB 50007-2011 第 8.2.1 条，有垫层：保护层 ≥ 40 mm", or that nothing is checked.
-QString CheckRulesSummary(const CheckSettings& settings);
-
 }  // namespace tavrel::ui

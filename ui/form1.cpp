@@ -192,8 +192,12 @@ Form1::Form1(ChooseReportFile chooser, ShowWarning warn, QWidget* parent)
     m_listView1->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_checkSettings = new CheckSettingsMenu(this);
     m_sheets = new SheetLink(*m_listView1, m_lastRun, *this, m_checkSettings);
-    auto* printing = new PrintActions(*this, *m_listView1, m_lastRun, m_lastWarning, m_warn);
+    auto* printing =
+        new PrintActions(*this, *m_listView1, m_lastRun, m_lastWarning, m_warn, m_checkSettings);
     m_sheets->OfferActions(printing->Actions());
+    auto* separator = new QAction(m_listView1);
+    separator->setSeparator(true);
+    m_listView1->addAction(separator);
     m_listView1->addAction(m_checkSettings->menuAction());
 
     connect(m_command1, &QPushButton::clicked, this, &Form1::Command1_Click);

@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QTreeWidget>
 
+#include "check_settings_menu.h"
 #include "project_info_dialog.h"
 
 namespace tavrel::ui {
@@ -42,13 +43,15 @@ QWidget* AskingWindow(QWidget& fallback) {
 }  // namespace
 
 PrintActions::PrintActions(QWidget& window, QTreeWidget& list, const RunRecord& record,
-                           const std::optional<QString>& lastWarning, Warn warn)
+                           const std::optional<QString>& lastWarning, Warn warn,
+                           const CheckSettingsMenu* checkSettings)
     : QObject(&list),
       m_window(window),
       m_list(list),
       m_record(record),
       m_lastWarning(lastWarning),
       m_warn(std::move(warn)),
+      m_checkSettings(checkSettings),
       m_choosePdfFile(ShowPdfSaveDialog) {
     auto* separator = new QAction(&list);
     separator->setSeparator(true);
@@ -100,7 +103,10 @@ std::optional<std::pair<document::RunPrintout, document::TitleBlock>> PrintActio
             break;
         case SheetChoice::None: break;
     }
-    return std::pair{document::PrintoutOf(m_record, *m_lastWarning, sheets), dialog.Title()};
+    const CheckSettings checks =
+        m_checkSettings ? m_checkSettings->Settings() : CheckSettings{RuleSet::None, true};
+    return std::pair{document::PrintoutOf(m_record, *m_lastWarning, sheets, checks),
+                     dialog.Title()};
 }
 
 void PrintActions::Print() {

@@ -22,6 +22,8 @@ class QWidget;
 
 namespace tavrel::ui {
 
+class CheckSettingsMenu;
+
 class PrintActions : public QObject {
     Q_OBJECT
 public:
@@ -31,10 +33,12 @@ public:
 
     // `record` is the window's record of the last run, whose rows `list`
     // shows in order; `lastWarning` what the warning said after it (none
-    // before the first run, when there is nothing to print). Adds the
-    // actions to the list's context menu.
+    // before the first run, when there is nothing to print);
+    // `checkSettings` how the document checks the detailing (nothing is
+    // checked without it). Adds the actions to the list's context menu.
     PrintActions(QWidget& window, QTreeWidget& list, const RunRecord& record,
-                 const std::optional<QString>& lastWarning, Warn warn);
+                 const std::optional<QString>& lastWarning, Warn warn,
+                 const CheckSettingsMenu* checkSettings = nullptr);
 
     // 打印… and 导出 PDF…, for another window to offer too.
     QList<QAction*> Actions() const { return {m_print, m_exportPdf}; }
@@ -56,6 +60,7 @@ private:
     const RunRecord& m_record;
     const std::optional<QString>& m_lastWarning;
     Warn m_warn;
+    const CheckSettingsMenu* m_checkSettings;
     ChoosePdfFile m_choosePdfFile;
     QAction* m_print = nullptr;
     QAction* m_exportPdf = nullptr;

@@ -12,6 +12,8 @@
 
 #include "calculation_run.h"
 #include "calculation_sheet.h"
+#include "check_overview.h"
+#include "check_sheet.h"
 #include "failure.h"
 #include "failure_message.h"
 #include "input_notice.h"
@@ -99,7 +101,9 @@ TEST_F(DocumentTest, HoldsEveryRowAsListedTheInputsAndATitleBlockOnEveryPage) {
     auto texts = DefaultTexts();
     texts[InputBox::Text7] = "8500";
     texts[InputBox::Text4] = "300.5";
-    const std::string text = Document({"--width3", "8500", "--height1", "300.5", "--sheets", "none"});
+    // The table alone: without rules there is no overview of the checks.
+    const std::string text = Document(
+        {"--width3", "8500", "--height1", "300.5", "--sheets", "none", "--rules", "none"});
 
     const std::vector<std::string> rows = ListLines(texts);
     ASSERT_EQ(rows.size(), 80u);
@@ -166,11 +170,16 @@ TEST_F(DocumentTest, PageCounts) {
         int pages;
         int status = 0;
     } cases[] = {
-        {"35 rows of the initial texts", {"--sheets", "none"}, 1},
-        {"80 rows", {"--width3", "8500", "--sheets", "none"}, 2},
+        {"35 rows of the initial texts", {"--sheets", "none", "--rules", "none"}, 1},
+        {"80 rows", {"--width3", "8500", "--sheets", "none", "--rules", "none"}, 2},
         // A sheet with its drawing fits a page of its own.
-        {"80 rows, every sheet", {"--width3", "8500"}, 82},
-        {"80 rows, two sheets", {"--width3", "8500", "--sheets", "600,8500"}, 4},
+        {"80 rows, every sheet", {"--width3", "8500", "--rules", "none"}, 82},
+        {"80 rows, two sheets", {"--width3", "8500", "--sheets", "600,8500", "--rules", "none"}, 4},
+        // Under the rules the checks of all rows follow the table, a page for
+        // 35 of them, and every sheet goes on with its checks on a second page.
+        {"35 rows and their checks", {"--sheets", "none"}, 2},
+        {"80 rows and their checks", {"--width3", "8500", "--sheets", "none"}, 4},
+        {"80 rows, two sheets with their checks", {"--width3", "8500", "--sheets", "600,8500"}, 8},
         {"a run that fails before its first row", {"--width1", "400"}, 1, 1},
     };
     for (const auto& c : cases) {
@@ -185,7 +194,7 @@ TEST_F(DocumentTest, PageCounts) {
 TEST_F(DocumentTest, CarriesTheChosenSheets) {
     auto texts = DefaultTexts();
     texts[InputBox::Text3] = "2030";
-    const std::string text = Document({"--width1", "2030", "--sheets", "2100,600"});
+    const std::string text = Document({"--width1", "2030", "--sheets", "2100,600", "--rules", "none"});
 
     MapInputs inputs(texts);
     RecordingList list;
@@ -206,6 +215,34 @@ TEST_F(DocumentTest, CarriesTheChosenSheets) {
                 at = page.find(WithoutBlanks(line), at);
                 ASSERT_NE(at, std::string::npos) << line;
             }
+    }
+}
+
+// Under the rules: the overview of every row's checks after the table, as
+// the batch tool's --checks has them, and each sheet with its own checks.
+TEST_F(DocumentTest, CarriesTheDetailingChecks) {
+    const std::string text = Document({"--sheets", "1300", "--no-blinding"});
+    const CheckSettings checks{RuleSet::Gb50007_2011, false};
+    const RunRecord record = RecordRun();
+    // On a page of its own after the 35 rows of the table.
+    EXPECT_NE(text.find("\f三、构造检查一览\n"), std::string::npos);
+    EXPECT_NE(text.find(CheckRulesSummary(checks)), std::string::npos);
+    for (const ResultRow& row : record.rows) {
+        std::string line;
+        for (const std::string& column : CheckOverviewColumns(*CheckRow(row, 50, checks))) {
+            if (!line.empty()) line += ' ';
+            line.append(column, column.find_first_not_of(' '));
+        }
+        EXPECT_TRUE(HasLine(text, line)) << line;
+    }
+
+    CalculationSheet sheet = *BuildCalculationSheet(record, 1300);
+    AddChecksToSheet(sheet, record, checks);
+    const std::string pages = WithoutBlanks(text);
+    std::size_t at = pages.find(WithoutBlanks(sheet.title));
+    for (const std::string& line : sheet.sections.back().lines) {
+        at = pages.find(WithoutBlanks(line), at);
+        ASSERT_NE(at, std::string::npos) << line;
     }
 }
 

@@ -141,7 +141,7 @@ TEST_F(PrintTest, CtrlPPreviewsEveryPage) {
     });
     EXPECT_EQ(Action("print").text(), u"打印…"_s);
     QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
-    EXPECT_EQ(pages, 2);
+    EXPECT_EQ(pages, 4) << "two of the table, two of the detailing checks of its rows";
 }
 
 // The sheet window offers both, and Ctrl+P works there too.
