@@ -7,21 +7,18 @@
 #include <cstring>
 #include <filesystem>
 
+#include "input_options.h"
+
 namespace tavrel::cli {
 
 const DocumentOption* DocumentOptionNamed(std::string_view name) {
-    for (const DocumentOption& option : kDocumentOptions)
-        if (option.option == name) return &option;
-    return nullptr;
+    return OptionNamed(kDocumentOptions, name);
 }
 
 std::string DocumentOptionsHelp() {
     std::string help;
-    for (const DocumentOption& option : kDocumentOptions) {
-        std::string line = "  " + std::string(option.option) + " " + std::string(option.argument);
-        line.resize(19, ' ');
-        help += line + std::string(option.help) + "\n";
-    }
+    for (const DocumentOption& option : kDocumentOptions)
+        help += HelpColumn(option.option, option.argument) + std::string(option.help) + "\n";
     return help;
 }
 

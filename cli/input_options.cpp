@@ -22,17 +22,25 @@ std::optional<int> ParseOrExplain(const char* program, std::string (*usage)(),
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
+UsageError UnknownArgument(std::string_view argument) {
+    return {(argument.starts_with("-") ? "unknown option '" : "unexpected argument '") +
+            std::string(argument) + "'"};
+}
+
+std::string HelpColumn(std::string_view option, std::string_view argument) {
+    std::string column = "  " + std::string(option) + " " + std::string(argument);
+    column.resize(19, ' ');
+    return column;
+}
+
 const InputBoxInfo* InputOptionNamed(std::string_view name) {
-    for (const InputBoxInfo& info : kInputBoxes)
-        if (info.option == name) return &info;
-    return nullptr;
+    return OptionNamed(kInputBoxes, name);
 }
 
 std::string InputOptionsHelp() {
     std::string help;
     for (const InputBoxInfo& info : kInputBoxes) {
-        std::string line = "  " + std::string(info.option) + " TEXT";
-        line.resize(19, ' ');
+        const std::string line = HelpColumn(info.option, "TEXT");
         std::string what = std::string(info.description) + ", " + std::string(info.unit);
         // Pad by characters, not bytes: the unit may hold a superscript.
         const auto width = std::count_if(what.begin(), what.end(),

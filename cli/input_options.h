@@ -26,6 +26,31 @@ struct UsageError {
 std::optional<int> ParseOrExplain(const char* program, std::string (*usage)(),
                                   const std::function<bool()>& parse);
 
+// The same for a program whose `parse` gives its options, `help` among them.
+template <typename Options>
+std::optional<int> ParseOrExplain(const char* program, std::string (*usage)(),
+                                  Options (*parse)(int, char**), int argc, char** argv,
+                                  Options& options) {
+    return ParseOrExplain(program, usage, [&] {
+        options = parse(argc, argv);
+        return options.help;
+    });
+}
+
+// Bad usage for an argument that no option of the program reads.
+UsageError UnknownArgument(std::string_view argument);
+
+// The entry of an option table whose `option` is `name`, or nullptr.
+template <typename Table>
+const typename Table::value_type* OptionNamed(const Table& table, std::string_view name) {
+    for (const auto& entry : table)
+        if (entry.option == name) return &entry;
+    return nullptr;
+}
+
+// "  --name ARG" padded to the column where help lines give the meaning.
+std::string HelpColumn(std::string_view option, std::string_view argument);
+
 // The input option called `name` ("--wall"), or nullptr.
 const InputBoxInfo* InputOptionNamed(std::string_view name);
 

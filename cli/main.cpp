@@ -124,10 +124,7 @@ Options ParseCommandLine(int argc, char** argv) {
                 documentOption = name;
                 continue;
             }
-            if (!input || !arg.starts_with("--")) {
-                throw UsageError{(arg.starts_with("-") ? "unknown option '" : "unexpected argument '") +
-                                 std::string(arg) + "'"};
-            }
+            if (!input || !arg.starts_with("--")) throw UnknownArgument(arg);
             options.texts[input->box] = OptionValue(arg, argc, argv, i);
         }
     }
@@ -236,11 +233,9 @@ void Run(const Options& options, const RunInputs& inputs) {
 
 int main(int argc, char** argv) {
     Options options;
-    const auto parse = [&] {
-        options = ParseCommandLine(argc, argv);
-        return options.help;
-    };
-    if (const std::optional<int> status = ParseOrExplain(kProgram, Usage, parse)) return *status;
+    if (const std::optional<int> status =
+            ParseOrExplain(kProgram, Usage, ParseCommandLine, argc, argv, options))
+        return *status;
     if (options.version) {
         std::printf("%s %s\n", kProgram, TAVREL_VERSION);
         return std::fflush(stdout) == 0 ? 0 : 1;

@@ -89,8 +89,7 @@ Options ParseCommandLine(int argc, char** argv) {
         } else if (document) {
             options.document[document->option] = OptionValue(arg, argc, argv, i);
         } else if (!ReadCheckOption(arg, argc, argv, i, options.checks)) {
-            throw UsageError{(arg.starts_with("-") ? "unknown option '" : "unexpected argument '") +
-                             std::string(arg) + "'"};
+            throw UnknownArgument(arg);
         }
     }
     if (!options.document.contains(kPdfOption)) throw UsageError{"--pdf FILE is needed"};
@@ -122,11 +121,9 @@ QString DocumentText(const Options& options, std::string_view option) {
 
 int main(int argc, char** argv) {
     Options options;
-    const auto parse = [&] {
-        options = ParseCommandLine(argc, argv);
-        return options.help;
-    };
-    if (const std::optional<int> status = ParseOrExplain(kProgram, Usage, parse)) return *status;
+    if (const std::optional<int> status =
+            ParseOrExplain(kProgram, Usage, ParseCommandLine, argc, argv, options))
+        return *status;
 
     // Fonts need a GUI application, a display does not: without one, paint
     // offscreen. Qt gets the program's name alone, none of our options, and
