@@ -92,6 +92,13 @@ QFont Font(double points) {
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
+template <std::size_t N>
+std::array<QString, N> Utf8(const std::array<std::string, N>& texts) {
+    std::array<QString, N> converted;
+    for (std::size_t i = 0; i < N; ++i) converted[i] = Utf8(texts[i]);
+    return converted;
+}
+
 // One run's layout on one device: what goes on which page, and where.
 class Layout {
 public:
@@ -101,17 +108,8 @@ public:
         m_width = paintRect.width();
         m_height = paintRect.height();
         m_bodyHeight = m_height - Mm(kTitleBlockMm + kAboveTitleBlockMm);
-        for (const ResultRow& row : run.rows) {
-            std::array<QString, 10> texts;
-            const auto columns = ResultListColumns(row);
-            std::transform(columns.begin(), columns.end(), texts.begin(), Utf8);
-            m_rowTexts.push_back(texts);
-        }
-        for (const auto& row : run.checkRows) {
-            std::array<QString, 7> texts;
-            std::transform(row.begin(), row.end(), texts.begin(), Utf8);
-            m_checkTexts.push_back(texts);
-        }
+        for (const ResultRow& row : run.rows) m_rowTexts.push_back(Utf8(ResultListColumns(row)));
+        for (const auto& row : run.checkRows) m_checkTexts.push_back(Utf8(row));
         FitColumns(kResultListHeaders, m_rowTexts, m_tableFont, m_columnWidths);
         FitColumns(kCheckOverviewHeaders, m_checkTexts, m_checkFont, m_checkWidths);
         PlanPages();
