@@ -13,10 +13,6 @@ constexpr char kRulesKey[] = "checks/rules";
 constexpr char kBlindingKey[] = "checks/blindingLayer";
 constexpr char kChecksGroup[] = "checks";
 
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 }  // namespace
 
 CheckSettings LoadCheckSettings() {
@@ -31,7 +27,7 @@ CheckSettings LoadCheckSettings() {
 
 void SaveCheckSettings(const CheckSettings& checks) {
     QSettings settings(SettingsPath(), QSettings::IniFormat);
-    settings.setValue(kRulesKey, Utf8(RuleSetKey(checks.rules)));
+    settings.setValue(kRulesKey, QString::fromUtf8(RuleSetKey(checks.rules)));
     settings.setValue(kBlindingKey, checks.blindingLayer);
 }
 
@@ -43,7 +39,7 @@ CheckSettingsMenu::CheckSettingsMenu(QWidget* parent)
     : QMenu(QString::fromUtf8(kCheckRulesCaption), parent), m_settings(LoadCheckSettings()) {
     auto* rules = new QActionGroup(this);
     const auto addRuleSet = [&](RuleSet set) {
-        QAction* action = addAction(Utf8(RuleSetCaption(set)));
+        QAction* action = addAction(QString::fromUtf8(RuleSetCaption(set)));
         action->setCheckable(true);
         action->setChecked(m_settings.rules == set);
         rules->addAction(action);

@@ -15,8 +15,7 @@ QString Millimetres(double width) {
 }
 
 QString Caption(InputBox box) {
-    const std::string_view caption = InputBoxInfoOf(box).caption;
-    return QString::fromUtf8(caption.data(), qsizetype(caption.size()));
+    return QString::fromUtf8(InputBoxInfoOf(box).caption);
 }
 
 const char* Reason(FailureKind kind) {

@@ -69,7 +69,7 @@ private:
 template <typename Widget>
 Widget* Place(DesignLayout& layout, Widget* widget, std::string_view name, TwipsRect where,
               Qt::Orientations grows = {}) {
-    widget->setObjectName(QString::fromLatin1(name.data(), qsizetype(name.size())));
+    widget->setObjectName(QString::fromLatin1(name));
     layout.Add(widget, where, grows);
     return widget;
 }
@@ -89,20 +89,17 @@ QLabel* MakeLabel(DesignLayout& layout, const char* name, TwipsRect where, const
     return label;
 }
 
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 QLineEdit* MakeBox(DesignLayout& layout, const InputBoxInfo& info, TwipsRect where) {
-    auto* box = new QLineEdit(FromView(info.initialText), layout.parentWidget());
+    auto* box = new QLineEdit(QString::fromUtf8(info.initialText), layout.parentWidget());
     Place(layout, box, info.name, where);
     // The default cap of 32767 characters would cut a pasted text short.
     box->setMaxLength(std::numeric_limits<int>::max());
     box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // The caption names the range and whether width or height.
-    const QString caption = FromView(info.caption);
+    const QString caption = QString::fromUtf8(info.caption);
     box->setAccessibleName(caption);
-    box->setAccessibleDescription(caption + QString::fromUtf8(kUnitLead) + FromView(info.unit));
+    box->setAccessibleDescription(caption + QString::fromUtf8(kUnitLead) +
+                                  QString::fromUtf8(info.unit));
     return box;
 }
 

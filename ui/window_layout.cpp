@@ -39,7 +39,7 @@ QStringList ProbeTexts() {
                                 kCheck1Caption, kCommand1Caption, kCommand3Caption})
         texts << QString::fromUtf8(caption);
     for (const InputBoxInfo& info : kInputBoxes)
-        texts << QString::fromUtf8(info.initialText.data(), qsizetype(info.initialText.size()));
+        texts << QString::fromUtf8(info.initialText);
     texts << QStringLiteral("8500") << QStringLiteral(" 10@ 100") << QStringLiteral(" 6-300");
     return texts;
 }
