@@ -65,4 +65,8 @@ void CheckSettingsMenu::Choose() {
     Q_EMIT SettingsChanged();
 }
 
+CheckSettings ChosenCheckSettings(const CheckSettingsMenu* menu) {
+    return menu ? menu->Settings() : CheckSettings{RuleSet::None, true};
+}
+
 }  // namespace tavrel::ui

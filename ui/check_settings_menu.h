@@ -38,4 +38,7 @@ private:
     QAction* m_blinding = nullptr;
 };
 
+// What `menu` has chosen; nothing is checked without a menu.
+CheckSettings ChosenCheckSettings(const CheckSettingsMenu* menu);
+
 }  // namespace tavrel::ui

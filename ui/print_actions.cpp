@@ -103,9 +103,8 @@ std::optional<std::pair<document::RunPrintout, document::TitleBlock>> PrintActio
             break;
         case SheetChoice::None: break;
     }
-    const CheckSettings checks =
-        m_checkSettings ? m_checkSettings->Settings() : CheckSettings{RuleSet::None, true};
-    return std::pair{document::PrintoutOf(m_record, *m_lastWarning, sheets, checks),
+    return std::pair{document::PrintoutOf(m_record, *m_lastWarning, sheets,
+                                          ChosenCheckSettings(m_checkSettings)),
                      dialog.Title()};
 }
 

@@ -315,7 +315,7 @@ void SheetLink::ChooseWidth(double width) {
 }
 
 CheckSettings SheetLink::Checks() const {
-    return m_checkSettings ? m_checkSettings->Settings() : CheckSettings{RuleSet::None, true};
+    return ChosenCheckSettings(m_checkSettings);
 }
 
 std::optional<double> SheetLink::CurrentWidth() const {
