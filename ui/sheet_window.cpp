@@ -164,9 +164,7 @@ SheetWindow::SheetWindow(QWidget* parent, const QList<QAction*>& actions,
 
     connect(m_layouts, &QComboBox::currentIndexChanged, this, &SheetWindow::ShowLayout);
     connect(m_copy, &QPushButton::clicked, this, &SheetWindow::CopySheet);
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
-        m_copy->setEnabled(m_sheet.has_value() || m_tabs->currentWidget() == m_overview);
-    });
+    connect(m_tabs, &QTabWidget::currentChanged, this, &SheetWindow::EnableCopy);
 
     // Room for the sheet's longest lines beside a drawing of useful size,
     // measured in the font the desktop gives.
@@ -203,7 +201,7 @@ void SheetWindow::ShowSheet(const RunRecord& record, std::optional<double> width
     // The layout chosen stays chosen from row to row.
     m_layouts->setCurrentIndex(std::min(chosen, m_layouts->count() - 1));
     m_layouts->setEnabled(m_layouts->count() > 0);
-    m_copy->setEnabled(m_sheet.has_value() || m_tabs->currentWidget() == m_overview);
+    EnableCopy();
     ShowLayout(m_layouts->currentIndex());
 }
 
@@ -227,6 +225,10 @@ void SheetWindow::ShowLayout(int index) {
         return;
     }
     m_drawing->Show(m_sheet->figure, static_cast<std::size_t>(index));
+}
+
+void SheetWindow::EnableCopy() {
+    m_copy->setEnabled(m_sheet.has_value() || m_tabs->currentWidget() == m_overview);
 }
 
 void SheetWindow::CopySheet() {

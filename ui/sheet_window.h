@@ -54,6 +54,8 @@ protected:
 private:
     void ShowLayout(int index);
     void CopySheet();
+    // 复制 copies what the tab in front shows, when it shows something.
+    void EnableCopy();
 
     std::optional<CalculationSheet> m_sheet;
     QTabWidget* m_tabs = nullptr;
