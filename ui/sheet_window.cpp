@@ -282,14 +282,10 @@ void SheetLink::AfterRun() {
     if (!m_window || !m_window->isVisible()) return;
     ShowOverview();
     const std::optional<CalculationSheet>& shown = m_window->Sheet();
-    if (shown) {
-        const auto& rows = m_record.rows;
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            if (rows[i].width.NumberValue() != shown->width) continue;
-            // Follow moves the sheet along with the new current row.
-            m_list.setCurrentItem(m_list.topLevelItem(static_cast<int>(i)));
-            return;
-        }
+    if (QTreeWidgetItem* row = shown ? RowOfWidth(shown->width) : nullptr) {
+        // Follow moves the sheet along with the new current row.
+        m_list.setCurrentItem(row);
+        return;
     }
     Show();
 }
@@ -310,10 +306,16 @@ void SheetLink::ShowOverview() {
 }
 
 void SheetLink::ChooseWidth(double width) {
+    if (QTreeWidgetItem* row = RowOfWidth(width)) m_list.setCurrentItem(row);
+}
+
+QTreeWidgetItem* SheetLink::RowOfWidth(double width) const {
+    // The list's rows are the record's, in the same order.
     const auto& rows = m_record.rows;
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (rows[i].width.NumberValue() == width)
-            m_list.setCurrentItem(m_list.topLevelItem(static_cast<int>(i)));
+            return m_list.topLevelItem(static_cast<int>(i));
+    return nullptr;
 }
 
 CheckSettings SheetLink::Checks() const {

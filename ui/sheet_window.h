@@ -18,6 +18,7 @@ class QPushButton;
 class QTabWidget;
 class QTextBrowser;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace tavrel::ui {
 
@@ -95,6 +96,8 @@ private:
     void Show();
     void ShowOverview();
     void ChooseWidth(double width);
+    // The list's first row of this width, if it lists one.
+    QTreeWidgetItem* RowOfWidth(double width) const;
     CheckSettings Checks() const;
     std::optional<double> CurrentWidth() const;
 
