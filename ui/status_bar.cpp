@@ -75,23 +75,22 @@ void ClockStatusBar::FitPanels() {
     const LayoutScale scale = DesignScale(fontMetrics());
     // A two-digit day and month, so that the date panel does not widen
     // when the month turns.
-    const struct {
+    struct {
         QLabel* panel;
         int twips;
         QString widest;
-    } panels[] = {{m_date, kDateTwips, DateText(QDate(2088, 12, 28))},
-                  {m_time, kTimeTwips, QStringLiteral(u"00:00")},
-                  {m_welcome, kTextTwips, {}}};
+        QSize room;
+    } panels[] = {{m_date, kDateTwips, DateText(QDate(2088, 12, 28)), {}},
+                  {m_time, kTimeTwips, QStringLiteral(u"00:00"), {}},
+                  {m_welcome, kTextTwips, {}, {}}};
     int height = TwipsToPixels(kStatusBarTwips, scale.y);
-    for (const auto& p : panels) {
-        height = std::max({height, PanelRoom(*p.panel, p.panel->text()).height(),
-                           PanelRoom(*p.panel, p.widest).height()});
+    for (auto& p : panels) {
+        p.room = PanelRoom(*p.panel, p.panel->text()).expandedTo(PanelRoom(*p.panel, p.widest));
+        height = std::max(height, p.room.height());
     }
     int left = 0;
     for (const auto& p : panels) {
-        const int width =
-            std::max({TwipsToPixels(p.twips, scale.x), PanelRoom(*p.panel, p.panel->text()).width(),
-                      PanelRoom(*p.panel, p.widest).width()});
+        const int width = std::max(TwipsToPixels(p.twips, scale.x), p.room.width());
         p.panel->setGeometry(left, 0, width, height);
         left += width;
     }

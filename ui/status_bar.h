@@ -2,8 +2,6 @@
 // date, the time of day and the welcome line.
 #pragma once
 
-#include <array>
-
 #include <QStatusBar>
 #include <QTimer>
 
