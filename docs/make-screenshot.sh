@@ -45,11 +45,19 @@ cd "$work"
 app=$!
 
 windows() { xdotool search --onlyvisible --name '^Tavrel$' 2>/dev/null; }
-for _ in $(seq 50); do
-  window=$(windows | head -n1) && [ -n "$window" ] && break
-  sleep 0.2
-done
-[ -n "${window:-}" ] || { echo "the window did not open" >&2; exit 1; }
+# Prints the first visible window whose title matches $1 once it is open;
+# says that $2 did not open when it does not within ten seconds.
+await_window() {
+  local found
+  for _ in $(seq 50); do
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) &&
+      [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.2
+  done
+  echo "$2 did not open" >&2
+  return 1
+}
+window=$(await_window '^Tavrel$' "the window") || exit 1
 sleep 0.5
 # The focus starts on 计算 (Calculate).
 xdotool windowfocus "$window"
@@ -63,12 +71,7 @@ if [ "$shot" = sheet ] || [ "$shot" = checks ]; then
   xdotool key --delay 20 --repeat "$([ "$shot" = sheet ] && echo 14 || echo 7)" Down
   sleep 0.2
   xdotool key Return
-  for _ in $(seq 50); do
-    sheet=$(xdotool search --onlyvisible --name '^计算过程' 2>/dev/null | head -n1) &&
-      [ -n "$sheet" ] && break
-    sleep 0.2
-  done
-  [ -n "${sheet:-}" ] || { echo "the sheet did not open" >&2; exit 1; }
+  sheet=$(await_window '^计算过程' "the sheet") || exit 1
   sleep 1
   if [ "$shot" = checks ]; then
     # Tall enough for the whole section of the checks.
@@ -96,12 +99,7 @@ if [ "$shot" = sheet ] || [ "$shot" = checks ]; then
 fi
 if [ "$shot" = project-info ]; then
   xdotool key ctrl+p
-  for _ in $(seq 50); do
-    dialog=$(xdotool search --onlyvisible --name '^项目信息$' 2>/dev/null | head -n1) &&
-      [ -n "$dialog" ] && break
-    sleep 0.2
-  done
-  [ -n "${dialog:-}" ] || { echo "项目信息 did not open" >&2; exit 1; }
+  dialog=$(await_window '^项目信息$' 项目信息) || exit 1
   sleep 1
   import -window "$dialog" "$out"
   echo "wrote $out"
