@@ -148,8 +148,7 @@ TEST_F(PrintTest, CtrlPPreviewsEveryPage) {
 TEST_F(PrintTest, TheSheetWindowPrintsAndExports) {
     Calculate();
     List().setCurrentItem(List().topLevelItem(7));
-    for (QAction* action : List().actions())
-        if (action->text() == u"计算过程"_s) action->trigger();
+    ActionOf(List(), u"计算过程"_s).trigger();
     auto* sheet = form.findChild<ui::SheetWindow*>(u"SheetWindow"_s);
     ASSERT_NE(sheet, nullptr);
     QApplication::setActiveWindow(sheet);

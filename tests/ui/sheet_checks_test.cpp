@@ -29,18 +29,14 @@ protected:
     ui::SheetWindow& OpenSheet(int index) {
         Calculate();
         List().setCurrentItem(List().topLevelItem(index));
-        for (QAction* action : List().actions())
-            if (action->text() == u"计算过程") action->trigger();
+        ActionOf(List(), u"计算过程"_qs).trigger();
         return *form.findChild<ui::SheetWindow*>("SheetWindow");
     }
     static QString Text(const ui::SheetWindow& sheet) {
         return sheet.findChild<QTextBrowser*>("SheetText")->toPlainText();
     }
     static QAction& RulesItem(const ui::SheetWindow& sheet, const QString& text) {
-        QMenu* menu = sheet.findChild<QToolButton*>("SheetCheckRules")->menu();
-        for (QAction* action : menu->actions())
-            if (action->text() == text) return *action;
-        throw std::runtime_error("no rules item " + text.toStdString());
+        return ActionOf(*sheet.findChild<QToolButton*>("SheetCheckRules")->menu(), text);
     }
 };
 

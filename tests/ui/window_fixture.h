@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <QAction>
 #include <QApplication>
 #include <QByteArray>
 #include <QCheckBox>
@@ -83,6 +84,14 @@ protected:
     QStringList warnings;
     ui::Form1 form;  // last: it calls back into the members above
 };
+
+// The action captioned `text` among a widget's: a menu's item, an entry of
+// the list's context menu.
+inline QAction& ActionOf(const QWidget& widget, const QString& text) {
+    for (QAction* action : widget.actions())
+        if (action->text() == text) return *action;
+    throw std::runtime_error("no action " + text.toStdString());
+}
 
 // What the batch tool writes to standard output for these arguments.
 inline QByteArray BatchToolOutput(const QStringList& arguments) {
