@@ -27,16 +27,6 @@ void ForEachWidth(double first, double end, Body&& body) {
     for (double w = first; w <= end; w = w + 100) AtWidth(w, [&] { body(w); });
 }
 
-// Designs one width into the table; returns its slot.
-std::int32_t StoreSection(const DesignInputs& inputs, double w, double h, WidthTable& table) {
-    SectionSteps steps;
-    DesignSection(inputs, w, h, steps);
-    table[static_cast<std::size_t>(steps.slot)] = {Cell::Number(steps.h0),
-                                                   Cell::Number(steps.gradeI.steelArea),
-                                                   Cell::Number(steps.gradeII.steelArea)};
-    return steps.slot;
-}
-
 // The list as the run's sink, with each row also kept in the record.
 class RecordedList : public ResultList {
 public:
@@ -84,7 +74,7 @@ void Run(const RunInputs& inputs, ResultList& list, ReportSink& report, RunRecor
 
     // One range pass's design of width w with height h.
     const auto designWidth = [&](int pass, double w, double h) {
-        const std::int32_t k = StoreSection(design, w, h, table);
+        const std::int32_t k = SectionDesign(design, w, h, table);
         if (record) {
             SlotRecord& slot = record->slotRecords[static_cast<std::size_t>(k)];
             slot.replaced = slot.design;
@@ -189,8 +179,13 @@ std::int32_t CheckedSlotOfWidth(double w) {
     return k;
 }
 
-void SectionDesign(const DesignInputs& inputs, double w, double h, WidthTable& table) {
-    StoreSection(inputs, w, h, table);
+std::int32_t SectionDesign(const DesignInputs& inputs, double w, double h, WidthTable& table) {
+    SectionSteps steps;
+    DesignSection(inputs, w, h, steps);
+    table[static_cast<std::size_t>(steps.slot)] = {Cell::Number(steps.h0),
+                                                   Cell::Number(steps.gradeI.steelArea),
+                                                   Cell::Number(steps.gradeII.steelArea)};
+    return steps.slot;
 }
 
 void CalculationRun(const RunInputs& inputs, ResultList& list, ReportSink& report) {

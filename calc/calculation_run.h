@@ -47,8 +47,8 @@ std::int32_t CheckedSlotOfWidth(double width);
 // Designs the footing section of width w and height h per metre of footing
 // length and stores h0 and both steel areas in the width's slot. Throws
 // CalculationFailure (with the width) when the width has no slot or a step
-// fails; nothing is stored then.
-void SectionDesign(const DesignInputs& inputs, double w, double h, WidthTable& table);
+// fails; nothing is stored then. Returns the slot.
+std::int32_t SectionDesign(const DesignInputs& inputs, double w, double h, WidthTable& table);
 
 // The ten values handed on for one footing width, in the report's order.
 struct ResultRow {
