@@ -2,21 +2,9 @@
 
 #include "check_sheet.h"
 #include "number_rules.h"
+#include "result_list_text.h"
 
 namespace tavrel {
-namespace {
-
-template <typename Texts>
-std::string JoinedByTabs(const Texts& texts) {
-    std::string line;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (i > 0) line += '\t';
-        line += texts[i];
-    }
-    return line;
-}
-
-}  // namespace
 
 std::string CheckRulesSummary(const CheckSettings& settings) {
     if (settings.rules == RuleSet::None) return CheckSectionLines(std::nullopt, settings).front();
@@ -38,10 +26,10 @@ std::array<std::string, 7> CheckOverviewColumns(const RowCheck& check) {
             SuggestionText(check.distribution)};
 }
 
-std::string CheckOverviewHeaderLine() { return JoinedByTabs(kCheckOverviewHeaders); }
+std::string CheckOverviewHeaderLine() { return TabSeparated(kCheckOverviewHeaders); }
 
 std::string CheckOverviewLine(const RowCheck& check) {
-    return JoinedByTabs(CheckOverviewColumns(check));
+    return TabSeparated(CheckOverviewColumns(check));
 }
 
 }  // namespace tavrel

@@ -11,20 +11,7 @@ std::array<std::string, 10> ResultListColumns(const ResultRow& row) {
             PlainText(row.layoutII3)};
 }
 
-std::string TabSeparated(const std::array<std::string, 10>& columns) {
-    std::string line;
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (i > 0) line += '\t';
-        line += columns[i];
-    }
-    return line;
-}
-
-std::string ResultListHeaderLine() {
-    std::array<std::string, 10> headers;
-    for (std::size_t i = 0; i < headers.size(); ++i) headers[i] = kResultListHeaders[i];
-    return TabSeparated(headers);
-}
+std::string ResultListHeaderLine() { return TabSeparated(kResultListHeaders); }
 
 std::string ResultListText(const std::vector<const ResultRow*>& rows) {
     std::string text = ResultListHeaderLine() + '\n';

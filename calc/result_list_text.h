@@ -21,8 +21,16 @@ inline constexpr std::array<const char*, 10> kResultListHeaders = {
 // width, steelAreaI, steelAreaII, h0, layoutI1..3, layoutII1..3.
 std::array<std::string, 10> ResultListColumns(const ResultRow& row);
 
-// The texts joined by tabs, with no line end.
-std::string TabSeparated(const std::array<std::string, 10>& columns);
+// The texts (strings or C strings) joined by tabs, with no line end.
+template <typename Texts>
+std::string TabSeparated(const Texts& texts) {
+    std::string line;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0) line += '\t';
+        line += texts[i];
+    }
+    return line;
+}
 
 // The header line, tab-separated, with no line end.
 std::string ResultListHeaderLine();
