@@ -83,11 +83,10 @@ SlotRecord DesignBehind(const RunRecord& record, double width, bool listed) {
         return {{pass, width, RangeHeight(record.inputs, pass)}, {}};
     }
     try {
-        const std::int32_t k = SlotOfWidth(width);
-        if (k >= 0 && k < kWidthSlots) return record.slotRecords[static_cast<std::size_t>(k)];
+        return record.slotRecords[static_cast<std::size_t>(CheckedSlotOfWidth(width))];
     } catch (const CalculationFailure&) {
+        return {};
     }
-    return {};
 }
 
 SheetSection DesignSectionOf(const RunRecord& record, double width, const SlotRecord& slot,
