@@ -11,6 +11,9 @@ namespace tavrel {
 // The layout text used whenever the spacing would exceed 300 mm: 6 mm bars
 // at the largest spacing.
 inline constexpr const char* kMinimumLayout = " 6-300";
+// What kMinimumLayout stands for: 6 mm bars at 300 mm.
+inline constexpr double kMinimumLayoutDiameter = 6;
+inline constexpr double kMinimumLayoutSpacing = 300;
 
 // One of the three layouts: a diameter at the spacing that gives the area.
 struct BarChoice {

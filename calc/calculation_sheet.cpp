@@ -255,9 +255,8 @@ SectionFigure FigureOf(double width, const SectionSteps& s,
             layout.text = std::string(choice.Text());
             layout.caption =
                 std::string(kGradeShort[g]) + " 级 " + std::to_string(i + 1) + "：" + layout.text;
-            // " 6-300" reads as 6 mm bars at 300 mm.
-            layout.diameter = choice.tooWide ? 6 : choice.diameter;
-            layout.spacing = choice.tooWide ? 300 : choice.spacing;
+            layout.diameter = choice.tooWide ? kMinimumLayoutDiameter : choice.diameter;
+            layout.spacing = choice.tooWide ? kMinimumLayoutSpacing : choice.spacing;
             figure.layouts.push_back(std::move(layout));
         }
     }

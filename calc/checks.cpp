@@ -12,7 +12,7 @@ namespace tavrel {
 namespace {
 
 // The layout choice's stand-in for "spacing above 300 mm".
-constexpr BarLayout kMinimumLayoutBars = {6, 300};
+constexpr BarLayout kMinimumLayoutBars = {kMinimumLayoutDiameter, kMinimumLayoutSpacing};
 
 // Digits of a layout text after its sign blank: " 150" -> 150.
 std::optional<double> ParseSignedWhole(std::string_view text) {
