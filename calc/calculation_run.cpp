@@ -150,15 +150,7 @@ DesignInputs ReadInputs(const std::array<std::string, 9>& texts) {
         }
     };
     DesignInputs inputs;
-    inputs.netPressure = read(InputBox::Text1);
-    inputs.wallWidth = read(InputBox::Text2);
-    inputs.cover = read(InputBox::Text10);
-    inputs.rangeWidth1 = read(InputBox::Text3);
-    inputs.rangeHeight1 = read(InputBox::Text4);
-    inputs.rangeWidth2 = read(InputBox::Text5);
-    inputs.rangeHeight2 = read(InputBox::Text6);
-    inputs.rangeWidth3 = read(InputBox::Text7);
-    inputs.rangeHeight3 = read(InputBox::Text8);
+    for (const InputBoxInfo& info : kInputBoxes) inputs.*InputField(info.box) = read(info.box);
     return inputs;
 }
 

@@ -24,6 +24,22 @@ struct DesignInputs {
     double rangeHeight3 = 0;  // h3, mm, Text8
 };
 
+// The value that the text of `box` is read into: inputs.*InputField(box).
+constexpr double DesignInputs::*InputField(InputBox box) {
+    switch (box) {
+        case InputBox::Text1: return &DesignInputs::netPressure;
+        case InputBox::Text2: return &DesignInputs::wallWidth;
+        case InputBox::Text3: return &DesignInputs::rangeWidth1;
+        case InputBox::Text4: return &DesignInputs::rangeHeight1;
+        case InputBox::Text5: return &DesignInputs::rangeWidth2;
+        case InputBox::Text6: return &DesignInputs::rangeHeight2;
+        case InputBox::Text7: return &DesignInputs::rangeWidth3;
+        case InputBox::Text8: return &DesignInputs::rangeHeight3;
+        case InputBox::Text10: return &DesignInputs::cover;
+    }
+    return &DesignInputs::netPressure;  // unreachable: every box is named above
+}
+
 // Per-width results of one design. All three cells are written together.
 struct WidthSlot {
     Cell h0;           // effective depth after the shear check, mm

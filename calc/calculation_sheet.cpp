@@ -47,17 +47,13 @@ std::string Shown(std::string_view text) {
 
 SheetSection InputsSection(const RunRecord& record) {
     SheetSection section{"输入", {}};
-    const DesignInputs& in = record.inputs;
-    const std::array<double, 9> values = {in.netPressure,  in.wallWidth,    in.rangeWidth1,
-                                          in.rangeHeight1, in.rangeWidth2,  in.rangeHeight2,
-                                          in.rangeWidth3,  in.rangeHeight3, in.cover};
     for (const InputBoxInfo& info : kInputBoxes) {
-        const std::size_t at = IndexOf(info.box);
-        std::string line = std::string(info.caption) + " " + kSymbols[at] + " = " + N(values[at]) +
-                           " " + std::string(info.unit);
+        const double value = record.inputs.*InputField(info.box);
+        std::string line = std::string(info.caption) + " " + kSymbols[IndexOf(info.box)] + " = " +
+                           N(value) + " " + std::string(info.unit);
         // What was typed, where the number alone would not say it.
         const std::string& text = record.Text(info.box);
-        if (text != N(values[at])) line += "（输入 “" + Shown(text) + "”）";
+        if (text != N(value)) line += "（输入 “" + Shown(text) + "”）";
         section.lines.push_back(line);
     }
     return section;
