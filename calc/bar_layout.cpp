@@ -1,6 +1,7 @@
 #include "bar_layout.h"
 
 #include <charconv>
+#include <cstdint>
 
 #include "checked_math.h"
 #include "number_rules.h"
@@ -22,28 +23,40 @@ void Choose(double diameter, double area, BarChoice& choice) {
     s[3] = Div(s[2], area);
     choice.wholeTens = TruncateTowardZero(s[3]);
     choice.spacing = Mul(10, choice.wholeTens);
-
-    const std::string_view minimum = kMinimumLayout;
     choice.tooWide = choice.spacing > 300;
-    if (choice.tooWide) {
-        choice.size = minimum.copy(choice.text, sizeof choice.text);
-        return;
+    choice.layout = choice.tooWide ? kMinimumLayoutBars : BarLayout{diameter, choice.spacing};
+}
+
+// Appends a number with the blank of its sign position. Whole numbers of a
+// 32-bit range are written here without temporaries, since the run writes
+// six layouts per footing width; anything else as FormatSignedNumber has it.
+char* AppendSigned(char* out, char* limit, double value) {
+    if (value >= 0 && value <= 2147483647.0 && value == static_cast<std::int32_t>(value)) {
+        *out++ = ' ';
+        return std::to_chars(out, limit, static_cast<std::int32_t>(value)).ptr;
     }
-    // Diameter (6..25) and spacing (0..300) each with the blank of their sign
-    // position, as FormatSignedNumber writes them; done here without the
-    // temporaries since this runs six times per footing width.
-    char* const begin = choice.text;
-    char* const limit = choice.text + sizeof choice.text;
-    char* end = begin;
-    *end++ = ' ';
-    end = std::to_chars(end, limit, static_cast<int>(diameter)).ptr;
-    *end++ = '@';
-    *end++ = ' ';
-    end = std::to_chars(end, limit, static_cast<int>(choice.spacing)).ptr;
-    choice.size = static_cast<std::size_t>(end - begin);
+    const std::string text = FormatSignedNumber(value);
+    const std::size_t room = static_cast<std::size_t>(limit - out);
+    return out + text.copy(out, room);
 }
 
 }  // namespace
+
+LayoutTextBuffer FormatLayout(const BarLayout& layout) {
+    LayoutTextBuffer buffer;
+    if (layout.minimum) {
+        buffer.size = std::string_view(kMinimumLayout).copy(buffer.text, sizeof buffer.text);
+        return buffer;
+    }
+    char* const limit = buffer.text + sizeof buffer.text;
+    char* end = AppendSigned(buffer.text, limit, layout.diameter);
+    if (end != limit) *end++ = '@';
+    end = AppendSigned(end, limit, layout.spacing);
+    buffer.size = static_cast<std::size_t>(end - buffer.text);
+    return buffer;
+}
+
+std::string LayoutText(const BarLayout& layout) { return std::string(FormatLayout(layout).View()); }
 
 void ChooseBarLayouts(double area, LayoutSteps& steps) {
     steps.area = area;
@@ -53,10 +66,9 @@ void ChooseBarLayouts(double area, LayoutSteps& steps) {
         // No steel needed: the spacing would be infinite, so the widest layout.
         steps = LayoutSteps{};
         steps.noSteel = true;
-        const std::string_view minimum = kMinimumLayout;
         for (BarChoice& choice : steps.choices) {
             choice.tooWide = true;
-            choice.size = minimum.copy(choice.text, sizeof choice.text);
+            choice.layout = kMinimumLayoutBars;
         }
         steps.reached = LayoutStage::Done;
         return;
@@ -87,15 +99,23 @@ void ChooseBarLayouts(double area, LayoutSteps& steps) {
     steps.reached = LayoutStage::Done;
 }
 
-void pj(const Cell& asin, Cell& asout1, Cell& asout2, Cell& asout3) {
+void pj(const Cell& asin, Cell& asout1, Cell& asout2, Cell& asout3,
+        std::array<BarLayout, 3>& layouts) {
     if (asin.IsEmpty()) throw CalculationFailure(FailureKind::EmptySlot);
     // All three are chosen before any is written, so a failure leaves the
     // outputs as they were.
     LayoutSteps steps;
     ChooseBarLayouts(asin.NumberValue(), steps);
-    asout1.SetText(steps.choices[0].Text());
-    asout2.SetText(steps.choices[1].Text());
-    asout3.SetText(steps.choices[2].Text());
+    Cell* const outputs[] = {&asout1, &asout2, &asout3};
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
+        layouts[i] = steps.choices[i].layout;
+        outputs[i]->SetText(FormatLayout(layouts[i]).View());
+    }
+}
+
+void pj(const Cell& asin, Cell& asout1, Cell& asout2, Cell& asout3) {
+    std::array<BarLayout, 3> layouts;
+    pj(asin, asout1, asout2, asout3, layouts);
 }
 
 }  // namespace tavrel

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "cell.h"
@@ -11,9 +13,37 @@ namespace tavrel {
 // The layout text used whenever the spacing would exceed 300 mm: 6 mm bars
 // at the largest spacing.
 inline constexpr const char* kMinimumLayout = " 6-300";
-// What kMinimumLayout stands for: 6 mm bars at 300 mm.
-inline constexpr double kMinimumLayoutDiameter = 6;
-inline constexpr double kMinimumLayoutSpacing = 300;
+
+// Bars of one diameter at one spacing, both in mm: the one record of a bar
+// layout, from the run's choice to the checks, the sheet and the drawing.
+// Only a view turns it into a text.
+struct BarLayout {
+    double diameter = 0;
+    double spacing = 0;
+    // The layout choice's stand-in for a spacing above 300 mm: 6 mm bars at
+    // 300 mm, written as kMinimumLayout.
+    bool minimum = false;
+
+    friend bool operator==(const BarLayout&, const BarLayout&) = default;
+};
+
+// What kMinimumLayout stands for.
+inline constexpr BarLayout kMinimumLayoutBars = {6, 300, true};
+
+// A layout's text in the results list's notation, built in place: at most
+// 8 characters (" 25@ 300"), since the run writes six per footing width.
+struct LayoutTextBuffer {
+    char text[16];
+    std::size_t size = 0;
+    std::string_view View() const { return {text, size}; }
+};
+
+// " 10@ 170": the diameter and the spacing, each with the blank of its sign
+// position, joined by "@"; kMinimumLayout for the stand-in. Whole numbers
+// from -2^31 to 2^31 - 1 are written as FormatSignedNumber writes them; the
+// layout choice makes no others.
+LayoutTextBuffer FormatLayout(const BarLayout& layout);
+std::string LayoutText(const BarLayout& layout);
 
 // One of the three layouts: a diameter at the spacing that gives the area.
 struct BarChoice {
@@ -24,12 +54,10 @@ struct BarChoice {
     std::array<double, 4> spacingSteps;
     double wholeTens = 0;  // TruncateTowardZero of the last step
     double spacing = 0;    // 10 x wholeTens, mm: rounded down to 10 mm
-    bool tooWide = false;  // spacing > 300: the text is kMinimumLayout
+    bool tooWide = false;  // spacing > 300: the layout is kMinimumLayoutBars
 
-    // The layout text, at most 8 characters (" 25@ 300"), built in place.
-    char text[16];
-    std::size_t size = 0;
-    std::string_view Text() const { return {text, size}; }
+    // What the row lists: diameter at spacing, or the stand-in.
+    BarLayout layout;
 };
 
 // How far a bar choice got; a failed step leaves the values before it.
@@ -74,5 +102,9 @@ void ChooseBarLayouts(double area, LayoutSteps& steps);
 // Throws CalculationFailure (EmptySlot for an empty cell, or as
 // ChooseBarLayouts) before any output is written.
 void pj(const Cell& asin, Cell& asout1, Cell& asout2, Cell& asout3);
+
+// pj that also hands back the three layouts as numbers, for the run's record.
+void pj(const Cell& asin, Cell& asout1, Cell& asout2, Cell& asout3,
+        std::array<BarLayout, 3>& layouts);
 
 }  // namespace tavrel

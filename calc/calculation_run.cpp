@@ -27,26 +27,8 @@ void ForEachWidth(double first, double end, Body&& body) {
     for (double w = first; w <= end; w = w + 100) AtWidth(w, [&] { body(w); });
 }
 
-// The list as the run's sink, with each row also kept in the record.
-class RecordedList : public ResultList {
-public:
-    RecordedList(ResultList& list, std::vector<ResultRow>& rows) : m_list(list), m_rows(rows) {}
-    void ClearResultList() override {
-        m_rows.clear();
-        m_list.ClearResultList();
-    }
-    void AddResultRow(const ResultRow& row) override {
-        m_rows.push_back(row);
-        m_list.AddResultRow(row);
-    }
-
-private:
-    ResultList& m_list;
-    std::vector<ResultRow>& m_rows;
-};
-
-// The run itself; `record`, when given, learns the stage and which pass
-// designed each slot.
+// The run itself; `record`, when given, learns the stage, which pass
+// designed each slot, and the listed rows with their layouts as numbers.
 void Run(const RunInputs& inputs, ResultList& list, ReportSink& report, RunRecord* record) {
     WidthTable table;
     list.ClearResultList();
@@ -72,57 +54,55 @@ void Run(const RunInputs& inputs, ResultList& list, ReportSink& report, RunRecor
         report.OpenReport(inputs.InputText(InputBox::Text1), inputs.InputText(InputBox::Text2),
                           inputs.InputText(InputBox::Text10));
 
-    // One range pass's design of width w with height h.
-    const auto designWidth = [&](int pass, double w, double h) {
-        const std::int32_t k = SectionDesign(design, w, h, table);
-        if (record) {
-            SlotRecord& slot = record->slotRecords[static_cast<std::size_t>(k)];
-            slot.replaced = slot.design;
-            slot.design = {pass, w, h};
-        }
-    };
-
     try {
         // Each range pass designs its widths with its own height; a width on a
         // range boundary is designed twice and the later range's values stand.
         // The height box is read at each width, the ends when a loop begins.
-        stage(RunStage::Pass1);
-        design.rangeWidth1 = parse(InputBox::Text3);
-        ForEachWidth(600, design.rangeWidth1, [&](double w) {
-            design.rangeHeight1 = parse(InputBox::Text4);
-            designWidth(1, w, design.rangeHeight1);
-        });
-        stage(RunStage::Pass2);
-        const double start2 = parse(InputBox::Text3);
-        design.rangeWidth2 = parse(InputBox::Text5);
-        ForEachWidth(start2, design.rangeWidth2, [&](double w) {
-            design.rangeHeight2 = parse(InputBox::Text6);
-            designWidth(2, w, design.rangeHeight2);
-        });
-        stage(RunStage::Pass3);
-        const double start3 = parse(InputBox::Text5);
-        design.rangeWidth3 = parse(InputBox::Text7);
-        ForEachWidth(start3, design.rangeWidth3, [&](double w) {
-            design.rangeHeight3 = parse(InputBox::Text8);
-            designWidth(3, w, design.rangeHeight3);
-        });
+        for (const WidthRange& range : kWidthRanges) {
+            stage(StageOfPass(range.pass));
+            const double start = range.start ? parse(*range.start) : kFirstWidth;
+            design.*InputField(range.upper) = parse(range.upper);
+            ForEachWidth(start, design.*InputField(range.upper), [&](double w) {
+                double& h = design.*InputField(range.height);
+                h = parse(range.height);
+                const std::int32_t k = SectionDesign(design, w, h, table);
+                if (record) {
+                    SlotRecord& slot = record->slotRecords[static_cast<std::size_t>(k)];
+                    slot.replaced = slot.design;
+                    slot.design = {range.pass, w, h};
+                }
+            });
+        }
 
         // The row in hand; its layout texts are overwritten at each width.
         stage(RunStage::RowPass);
         ResultRow row;
-        ForEachWidth(600, parse(InputBox::Text7), [&](double w) {
+        RowLayouts layouts;
+        ForEachWidth(kFirstWidth, parse(kWidthRanges.back().upper), [&](double w) {
             const WidthSlot& slot = table[static_cast<std::size_t>(CheckedSlotOfWidth(w))];
             // A width between two halfway range starts is never designed; it
             // must not pass for a width that needs no steel.
             if (slot.h0.IsEmpty()) throw CalculationFailure(FailureKind::EmptySlot, w);
             row.width = Cell::Number(w);
             row.steelAreaI = slot.steelAreaI;
-            pj(row.steelAreaI, row.layoutI1, row.layoutI2, row.layoutI3);
+            pj(row.steelAreaI, row.layoutI1, row.layoutI2, row.layoutI3, layouts.gradeI);
             row.steelAreaII = slot.steelAreaII;
-            pj(row.steelAreaII, row.layoutII1, row.layoutII2, row.layoutII3);
+            pj(row.steelAreaII, row.layoutII1, row.layoutII2, row.layoutII3, layouts.gradeII);
             row.h0 = slot.h0;
-            if (reporting) report.WriteReportRow(row);
-            list.AddResultRow(row);
+            if (record) {
+                record->rows.push_back(row);
+                record->layouts.push_back(layouts);
+            }
+            try {
+                if (reporting) report.WriteReportRow(row);
+                list.AddResultRow(row);
+            } catch (...) {
+                if (record) {
+                    record->rows.pop_back();
+                    record->layouts.pop_back();
+                }
+                throw;
+            }
         });
     } catch (...) {
         if (reporting) {
@@ -173,11 +153,23 @@ std::int32_t CheckedSlotOfWidth(double w) {
 
 std::int32_t SectionDesign(const DesignInputs& inputs, double w, double h, WidthTable& table) {
     SectionSteps steps;
-    DesignSection(inputs, w, h, steps);
+    ComputeSectionSteps(inputs, w, h, steps);
     table[static_cast<std::size_t>(steps.slot)] = {Cell::Number(steps.h0),
                                                    Cell::Number(steps.gradeI.steelArea),
                                                    Cell::Number(steps.gradeII.steelArea)};
     return steps.slot;
+}
+
+double RangeStart(const DesignInputs& inputs, const WidthRange& range) {
+    return range.start ? inputs.*InputField(*range.start) : kFirstWidth;
+}
+
+double RangeUpper(const DesignInputs& inputs, const WidthRange& range) {
+    return inputs.*InputField(range.upper);
+}
+
+double RangeHeight(const DesignInputs& inputs, const WidthRange& range) {
+    return inputs.*InputField(range.height);
 }
 
 void CalculationRun(const RunInputs& inputs, ResultList& list, ReportSink& report) {
@@ -187,30 +179,29 @@ void CalculationRun(const RunInputs& inputs, ResultList& list, ReportSink& repor
 void CalculationRun(const RunInputs& inputs, ResultList& list, ReportSink& report,
                     RunRecord& record) {
     record = RunRecord{};
-    for (const InputBoxInfo& info : kInputBoxes) record.texts[IndexOf(info.box)] = inputs.InputText(info.box);
+    for (const InputBoxInfo& info : kInputBoxes)
+        record.texts[IndexOf(info.box)] = inputs.InputText(info.box);
     record.inputs = ReadInputs(record.texts);
-    record.rows.reserve(kWidthSlots);  // a run lists at most 80 rows
-    RecordedList recordedList(list, record.rows);
+    // A run lists at most 80 rows.
+    record.rows.reserve(kWidthSlots);
+    record.layouts.reserve(kWidthSlots);
     try {
-        Run(inputs, recordedList, report, &record);
+        Run(inputs, list, report, &record);
     } catch (const CalculationFailure& failure) {
-        record.failure = RunFailure{failure.Kind(), failure.Width(), record.stage, failure.what()};
+        record.failure = RunFailure{failure.Facts(), record.stage};
         throw;
     }
 }
 
-const ResultRow* RunRecord::RowOfWidth(double width) const {
-    for (const ResultRow& row : rows)
-        if (row.width.NumberValue() == width) return &row;
-    return nullptr;
+std::optional<std::size_t> RunRecord::IndexOfWidth(double width) const {
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].width.NumberValue() == width) return i;
+    return std::nullopt;
 }
 
-double RangeHeight(const DesignInputs& inputs, int pass) {
-    switch (pass) {
-        case 1: return inputs.rangeHeight1;
-        case 2: return inputs.rangeHeight2;
-        default: return inputs.rangeHeight3;
-    }
+const ResultRow* RunRecord::RowOfWidth(double width) const {
+    const std::optional<std::size_t> index = IndexOfWidth(width);
+    return index ? &rows[*index] : nullptr;
 }
 
 }  // namespace tavrel

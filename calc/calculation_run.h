@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "cell.h"
@@ -39,6 +40,37 @@ constexpr double DesignInputs::*InputField(InputBox box) {
     }
     return &DesignInputs::netPressure;  // unreachable: every box is named above
 }
+
+// The three ranges of footing widths, each designed by a pass of its own with
+// its own height: range k runs from the previous range's upper width (the
+// first from kFirstWidth) to its own upper width. The run, the sheet and
+// every reader of a range's extent or height go by this one table.
+struct WidthRange {
+    int pass = 1;                   // 1 to 3
+    std::optional<InputBox> start;  // the previous range's upper width; none: kFirstWidth
+    InputBox upper;                 // its own upper width
+    InputBox height;                // its footing height
+};
+
+// The narrowest footing of the table, mm: where the first range and the
+// row pass begin.
+inline constexpr double kFirstWidth = 600;
+
+inline constexpr std::array<WidthRange, 3> kWidthRanges = {{
+    {1, std::nullopt, InputBox::Text3, InputBox::Text4},
+    {2, InputBox::Text3, InputBox::Text5, InputBox::Text6},
+    {3, InputBox::Text5, InputBox::Text7, InputBox::Text8},
+}};
+
+// The range of pass 1, 2 or 3.
+constexpr const WidthRange& RangeOfPass(int pass) {
+    return kWidthRanges[static_cast<std::size_t>(pass - 1)];
+}
+
+// A range's first width, upper width and height as read into `inputs`.
+double RangeStart(const DesignInputs& inputs, const WidthRange& range);
+double RangeUpper(const DesignInputs& inputs, const WidthRange& range);
+double RangeHeight(const DesignInputs& inputs, const WidthRange& range);
 
 // Per-width results of one design. All three cells are written together.
 struct WidthSlot {

@@ -1,32 +1,11 @@
 #include "checks.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <stdexcept>
 
-#include "bar_layout.h"
 #include "number_rules.h"
 
 namespace tavrel {
-namespace {
-
-// The layout choice's stand-in for "spacing above 300 mm".
-constexpr BarLayout kMinimumLayoutBars = {kMinimumLayoutDiameter, kMinimumLayoutSpacing};
-
-// Digits of a layout text after its sign blank: " 150" -> 150.
-std::optional<double> ParseSignedWhole(std::string_view text) {
-    if (text.size() < 2 || text.front() != ' ') return std::nullopt;
-    int value = 0;
-    const char* first = text.data() + 1;
-    const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || end != last || *first == '-' || *first == '+')
-        return std::nullopt;
-    return value;
-}
-
-}  // namespace
 
 std::string_view RuleSetKey(RuleSet rules) {
     return rules == RuleSet::None ? "none" : "gb50007-2011";
@@ -36,24 +15,6 @@ std::optional<RuleSet> RuleSetFromKey(std::string_view key) {
     for (RuleSet rules : {RuleSet::Gb50007_2011, RuleSet::None})
         if (RuleSetKey(rules) == key) return rules;
     return std::nullopt;
-}
-
-std::string_view RuleSetCaption(RuleSet rules) {
-    return rules == RuleSet::None ? "不检查" : "GB 50007-2011";
-}
-
-std::optional<BarLayout> ParseLayoutText(std::string_view text) {
-    if (text == kMinimumLayout) return kMinimumLayoutBars;
-    const std::size_t at = text.find('@');
-    if (at == std::string_view::npos) return std::nullopt;
-    const auto diameter = ParseSignedWhole(text.substr(0, at));
-    const auto spacing = ParseSignedWhole(text.substr(at + 1));
-    if (!diameter || !spacing) return std::nullopt;
-    return BarLayout{*diameter, *spacing};
-}
-
-std::string LayoutText(const BarLayout& layout) {
-    return FormatSignedNumber(layout.diameter) + "@" + FormatSignedNumber(layout.spacing);
 }
 
 double ProvidedArea(const BarLayout& layout) {
@@ -155,7 +116,7 @@ int RowCheck::PassingLayouts() const {
     return passing;
 }
 
-std::optional<RowCheck> CheckRow(const ResultRow& row, double cover,
+std::optional<RowCheck> CheckRow(const ResultRow& row, const RowLayouts& layouts, double cover,
                                  const CheckSettings& settings) {
     if (settings.rules == RuleSet::None) return std::nullopt;
     RowCheck check;
@@ -166,24 +127,21 @@ std::optional<RowCheck> CheckRow(const ResultRow& row, double cover,
     check.cover = cover;
     check.minimumCover = MinimumCover(settings);
 
-    const auto checkGrade = [&](const Cell& area, const std::array<const Cell*, 3>& texts) {
+    const auto checkGrade = [&](const Cell& area, const std::array<BarLayout, 3>& bars) {
         GradeCheck grade;
         grade.requiredArea = area.NumberValue();
         grade.targetArea = std::max(grade.requiredArea, check.minimumArea);
-        for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (std::size_t i = 0; i < bars.size(); ++i) {
             LayoutCheck& layout = grade.layouts[i];
-            layout.text = texts[i]->TextValue();
-            const auto bars = ParseLayoutText(layout.text);
-            if (!bars) throw std::invalid_argument("not a bar layout: '" + layout.text + "'");
-            layout.layout = *bars;
-            layout.area = ProvidedArea(*bars);
-            layout.verdicts = CheckMainBars(*bars, check.minimumArea, cover, settings);
+            layout.layout = bars[i];
+            layout.area = ProvidedArea(bars[i]);
+            layout.verdicts = CheckMainBars(bars[i], check.minimumArea, cover, settings);
         }
         grade.suggestion = SuggestMainBars(grade.requiredArea, check.minimumArea);
         return grade;
     };
-    check.gradeI = checkGrade(row.steelAreaI, {&row.layoutI1, &row.layoutI2, &row.layoutI3});
-    check.gradeII = checkGrade(row.steelAreaII, {&row.layoutII1, &row.layoutII2, &row.layoutII3});
+    check.gradeI = checkGrade(row.steelAreaI, layouts.gradeI);
+    check.gradeII = checkGrade(row.steelAreaII, layouts.gradeII);
 
     for (const GradeCheck* grade : {&check.gradeI, &check.gradeII})
         if (grade->suggestion)
@@ -192,6 +150,21 @@ std::optional<RowCheck> CheckRow(const ResultRow& row, double cover,
     if (check.mainAreaForDistribution > 0)
         check.distribution = SuggestDistributionBars(check.mainAreaForDistribution);
     return check;
+}
+
+std::optional<RowCheck> CheckRow(const RunRecord& record, std::size_t index,
+                                 const CheckSettings& settings) {
+    return CheckRow(record.rows.at(index), record.layouts.at(index), record.inputs.cover,
+                    settings);
+}
+
+std::vector<RowCheck> CheckRows(const RunRecord& record, const CheckSettings& settings) {
+    std::vector<RowCheck> checks;
+    if (settings.rules == RuleSet::None) return checks;
+    checks.reserve(record.rows.size());
+    for (std::size_t i = 0; i < record.rows.size(); ++i)
+        checks.push_back(*CheckRow(record, i, settings));
+    return checks;
 }
 
 }  // namespace tavrel

@@ -9,8 +9,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "calculation_run.h"
+#include "bar_layout.h"
+#include "run_record.h"
 
 namespace tavrel {
 
@@ -29,8 +31,6 @@ struct CheckSettings {
 // "gb50007-2011" or "none".
 std::string_view RuleSetKey(RuleSet rules);
 std::optional<RuleSet> RuleSetFromKey(std::string_view key);
-// As the window and the sheet name it: "GB 50007-2011" or "不检查".
-std::string_view RuleSetCaption(RuleSet rules);
 
 // The clause's numbers, per metre of footing length.
 inline constexpr double kMinimumMainDiameter = 10;         // mm
@@ -47,21 +47,6 @@ inline constexpr double kDistributionSharePercent = 15;    // of the main bars' 
 inline constexpr std::array<double, 8> kMainDiameters = {10, 12, 14, 16, 18, 20, 22, 25};
 inline constexpr std::array<double, 3> kDistributionDiameters = {8, 10, 12};
 inline constexpr double kSpacingStep = 10;  // mm
-
-// Bars of one diameter at one spacing, both in mm.
-struct BarLayout {
-    double diameter = 0;
-    double spacing = 0;
-
-    friend bool operator==(const BarLayout&, const BarLayout&) = default;
-};
-
-// Reads a layout text of a result row: " 12@ 150", or " 6-300" for 6 mm
-// bars at 300 mm. Anything else is not a layout.
-std::optional<BarLayout> ParseLayoutText(std::string_view text);
-
-// The layout in the results list's notation: " 10@ 170".
-std::string LayoutText(const BarLayout& layout);
 
 // Steel area of the layout in mm^2 per metre, 1000 x 3.1415926 x d x d / 4 / s,
 // one operation at a time, rounded half up to whole mm^2. Every rule and
@@ -142,7 +127,6 @@ std::optional<Suggestion> SuggestDistributionBars(double mainArea);
 
 // One of the row's six design layouts and how it fares.
 struct LayoutCheck {
-    std::string text;  // as the row shows it
     BarLayout layout;
     double area = 0;   // ProvidedArea
     std::array<RuleVerdict, kMainRules> verdicts{};
@@ -175,10 +159,17 @@ struct RowCheck {
     int PassingLayouts() const;
 };
 
-// The checks of a listed row under the run's cover. Empty when the settings
-// check nothing. Throws std::invalid_argument for a layout text that the
-// layout choice cannot have made.
-std::optional<RowCheck> CheckRow(const ResultRow& row, double cover,
+// The checks of a listed row, with its layouts as the run chose them, under
+// the run's cover. Empty when the settings check nothing.
+std::optional<RowCheck> CheckRow(const ResultRow& row, const RowLayouts& layouts, double cover,
                                  const CheckSettings& settings);
+
+// The checks of the record's row `index`.
+std::optional<RowCheck> CheckRow(const RunRecord& record, std::size_t index,
+                                 const CheckSettings& settings);
+
+// The checks of every listed row of the record, in order; none when the
+// settings check nothing.
+std::vector<RowCheck> CheckRows(const RunRecord& record, const CheckSettings& settings);
 
 }  // namespace tavrel

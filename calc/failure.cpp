@@ -32,38 +32,38 @@ std::string DescribeExtent(const OutputExtent& extent, const std::string& output
 
 CalculationFailure::CalculationFailure(FailureKind kind, std::optional<double> width,
                                        std::string detail)
-    : CalculationFailure(Facts{kind, width, std::nullopt, std::move(detail), {}, 0, std::nullopt}) {}
+    : CalculationFailure(FailureFacts{kind, width, std::nullopt, std::move(detail), {}, 0, std::nullopt}) {}
 
-CalculationFailure::CalculationFailure(Facts facts)
-    : std::runtime_error(Describe(facts)), m_facts(std::move(facts)) {}
+CalculationFailure::CalculationFailure(FailureFacts facts)
+    : std::runtime_error(FailureDescription(facts)), m_facts(std::move(facts)) {}
 
 CalculationFailure CalculationFailure::FileFailure(const std::string& fileName, int systemError,
                                                    std::optional<OutputExtent> extent) {
-    return CalculationFailure(Facts{FailureKind::ReportFile, std::nullopt, std::nullopt,
+    return CalculationFailure(FailureFacts{FailureKind::ReportFile, std::nullopt, std::nullopt,
                                     fileName + ": " + std::strerror(systemError), fileName,
                                     systemError, extent});
 }
 
 CalculationFailure CalculationFailure::AtWidth(double width) const {
     if (m_facts.width || m_facts.kind == FailureKind::ReportFile) return *this;
-    Facts facts = m_facts;
+    FailureFacts facts = m_facts;
     facts.width = width;
     return CalculationFailure(std::move(facts));
 }
 
 CalculationFailure CalculationFailure::InBox(InputBox box) const {
-    Facts facts = m_facts;
+    FailureFacts facts = m_facts;
     facts.box = box;
     return CalculationFailure(std::move(facts));
 }
 
 CalculationFailure CalculationFailure::WithExtent(const OutputExtent& extent) const {
-    Facts facts = m_facts;
+    FailureFacts facts = m_facts;
     facts.extent = extent;
     return CalculationFailure(std::move(facts));
 }
 
-std::string CalculationFailure::Describe(const Facts& facts) {
+std::string FailureDescription(const FailureFacts& facts) {
     // The exact width that failed: 8550.000000000002 is outside the table, 8550 is not.
     const std::string theWidth =
         facts.width ? "width " + FormatExactNumber(*facts.width) + " mm" : "a width";

@@ -33,6 +33,23 @@ struct OutputExtent {
     friend bool operator==(const OutputExtent&, const OutputExtent&) = default;
 };
 
+// What is known of a failure, for each view to put in its own words.
+struct FailureFacts {
+    FailureKind kind = FailureKind::Overflow;
+    std::optional<double> width;  // the footing width the run was working on
+    std::optional<InputBox> box;  // the box whose text could not be read
+    std::string detail;           // extra words: the file and the system's reason
+    std::string fileName;         // for a report file: the file
+    int systemError = 0;          // and the errno value
+    std::optional<OutputExtent> extent;  // for a failure to write: how far it got
+
+    friend bool operator==(const FailureFacts&, const FailureFacts&) = default;
+};
+
+// One English sentence for logs and the batch tools, what() of the
+// failure, e.g. "no design for width 2200 mm"; a box is named by its option.
+std::string FailureDescription(const FailureFacts& facts);
+
 // Thrown at the failing step; the run stops there. The footing width is
 // attached by the run when the failure happens while designing or listing
 // a width, the input box when reading the box failed. `detail` carries extra
@@ -42,6 +59,7 @@ public:
     CalculationFailure(FailureKind kind, std::optional<double> width = std::nullopt,
                        std::string detail = {});
 
+    const FailureFacts& Facts() const { return m_facts; }
     FailureKind Kind() const { return m_facts.kind; }
     const std::optional<double>& Width() const { return m_facts.width; }
     const std::optional<InputBox>& Box() const { return m_facts.box; }
@@ -69,21 +87,8 @@ public:
     const std::optional<OutputExtent>& Extent() const { return m_facts.extent; }
 
 private:
-    struct Facts {
-        FailureKind kind;
-        std::optional<double> width;
-        std::optional<InputBox> box;
-        std::string detail;
-        std::string fileName;
-        int systemError = 0;
-        std::optional<OutputExtent> extent;
-    };
-    explicit CalculationFailure(Facts facts);
-    // One English sentence for logs and the batch tool (what()), e.g.
-    // "no design for width 2200 mm"; a box is named by its option.
-    static std::string Describe(const Facts& facts);
-
-    Facts m_facts;
+    explicit CalculationFailure(FailureFacts facts);
+    FailureFacts m_facts;
 };
 
 }  // namespace tavrel

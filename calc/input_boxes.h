@@ -4,12 +4,16 @@
 
 #include <array>
 #include <cstddef>
+#include <map>
+#include <string>
 #include <string_view>
 
 namespace tavrel {
 
-// The input boxes a run reads, named as in the window.
-enum class InputBox { Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text10 };
+// The input boxes a run reads, named as in the window, in the one order of
+// the nine inputs: pressure, wall, cover, then width and height of ranges
+// 1 to 3 (kInputBoxes, DesignInputs and every array indexed by IndexOf).
+enum class InputBox { Text1, Text2, Text10, Text3, Text4, Text5, Text6, Text7, Text8 };
 
 struct InputBoxInfo {
     InputBox box;
@@ -17,6 +21,7 @@ struct InputBoxInfo {
     std::string_view option;       // the batch tool's option: "--pressure"
     std::string_view caption;      // what the box holds, in the window's language
     std::string_view description;  // the same in English, for the batch tool
+    std::string_view symbol;       // the calculation sheet's symbol: "q"
     std::string_view unit;         // "kN/m²" or "mm"
     std::string_view initialText;  // what every start shows
 };
@@ -25,31 +30,42 @@ struct InputBoxInfo {
 // height of ranges 1 to 3. Every start shows a 240 mm wall on 100 kN/m²,
 // 50 mm cover, heights 300/350/400 mm up to widths 2000/3000/4000 mm.
 inline constexpr std::array<InputBoxInfo, 9> kInputBoxes = {{
-    {InputBox::Text1, "Text1", "--pressure", "基底净反力", "net soil pressure", "kN/m²", "100"},
-    {InputBox::Text2, "Text2", "--wall", "砌体宽度", "wall width", "mm", "240"},
-    {InputBox::Text10, "Text10", "--cover", "保护层", "concrete cover", "mm", "50"},
+    {InputBox::Text1, "Text1", "--pressure", "基底净反力", "net soil pressure", "q", "kN/m²",
+     "100"},
+    {InputBox::Text2, "Text2", "--wall", "砌体宽度", "wall width", "a", "mm", "240"},
+    {InputBox::Text10, "Text10", "--cover", "保护层", "concrete cover", "c", "mm", "50"},
     {InputBox::Text3, "Text3", "--width1", "第1段宽度上限", "upper footing width of range 1",
-     "mm", "2000"},
-    {InputBox::Text4, "Text4", "--height1", "第1段条基高度", "footing height in range 1", "mm",
-     "300"},
+     "R1", "mm", "2000"},
+    {InputBox::Text4, "Text4", "--height1", "第1段条基高度", "footing height in range 1", "h1",
+     "mm", "300"},
     {InputBox::Text5, "Text5", "--width2", "第2段宽度上限", "upper footing width of range 2",
-     "mm", "3000"},
-    {InputBox::Text6, "Text6", "--height2", "第2段条基高度", "footing height in range 2", "mm",
-     "350"},
+     "R2", "mm", "3000"},
+    {InputBox::Text6, "Text6", "--height2", "第2段条基高度", "footing height in range 2", "h2",
+     "mm", "350"},
     {InputBox::Text7, "Text7", "--width3", "第3段宽度上限", "upper footing width of range 3",
-     "mm", "4000"},
-    {InputBox::Text8, "Text8", "--height3", "第3段条基高度", "footing height in range 3", "mm",
-     "400"},
+     "R3", "mm", "4000"},
+    {InputBox::Text8, "Text8", "--height3", "第3段条基高度", "footing height in range 3", "h3",
+     "mm", "400"},
 }};
 
-constexpr const InputBoxInfo& InputBoxInfoOf(InputBox box) {
-    for (const InputBoxInfo& info : kInputBoxes)
-        if (info.box == box) return info;
-    return kInputBoxes[0];  // unreachable: every box is in the table
-}
-
-// Position of a box in InputBox order (Text1 .. Text8, Text10), for arrays
-// indexed by box.
+// Position of a box in the one order, for arrays indexed by box.
 constexpr std::size_t IndexOf(InputBox box) { return static_cast<std::size_t>(box); }
+
+constexpr const InputBoxInfo& InputBoxInfoOf(InputBox box) { return kInputBoxes[IndexOf(box)]; }
+
+// The table is in the enum's order, so that IndexOf finds a box's row.
+static_assert([] {
+    for (std::size_t i = 0; i < kInputBoxes.size(); ++i)
+        if (IndexOf(kInputBoxes[i].box) != i) return false;
+    return true;
+}());
+
+// The texts every start shows, by box: the window's, the batch tools' when
+// an option is left out, and the tests'.
+inline std::map<InputBox, std::string> InitialTexts() {
+    std::map<InputBox, std::string> texts;
+    for (const InputBoxInfo& info : kInputBoxes) texts[info.box] = std::string(info.initialText);
+    return texts;
+}
 
 }  // namespace tavrel

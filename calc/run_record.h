@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bar_layout.h"
 #include "calculation_run.h"
 #include "failure.h"
 
@@ -16,6 +17,25 @@ namespace tavrel {
 
 // The stages of a run, in order; a failure says in which one it happened.
 enum class RunStage { Inputs, Pass1, Pass2, Pass3, RowPass, Done };
+
+// The stage of range pass 1, 2 or 3, and the pass of a stage (0 for a stage
+// that is no range pass).
+constexpr RunStage StageOfPass(int pass) {
+    return static_cast<RunStage>(static_cast<int>(RunStage::Pass1) + pass - 1);
+}
+constexpr int PassOfStage(RunStage stage) {
+    return stage >= RunStage::Pass1 && stage <= RunStage::Pass3
+               ? static_cast<int>(stage) - static_cast<int>(RunStage::Pass1) + 1
+               : 0;
+}
+
+// A listed row's six bar layouts as the run chose them, as numbers: what
+// its texts layoutI1 .. layoutII3 say.
+struct RowLayouts {
+    std::array<BarLayout, 3> gradeI, gradeII;
+
+    friend bool operator==(const RowLayouts&, const RowLayouts&) = default;
+};
 
 // One SectionDesign of a range pass: the pass (1 to 3), and the width and
 // height it designed.
@@ -33,12 +53,9 @@ struct SlotRecord {
     SlotDesign replaced;
 };
 
-struct RunFailure {
-    FailureKind kind = FailureKind::Overflow;
-    std::optional<double> width;
+// The facts of a failed run; each view words them in its own language.
+struct RunFailure : FailureFacts {
     RunStage stage = RunStage::Inputs;
-    // The sentence that tells it; a window may put it in its own language.
-    std::string message;
 };
 
 struct RunRecord {
@@ -48,13 +65,20 @@ struct RunRecord {
     // run, so these are the values the run used; a text too large to read
     // leaves 0 (such a run stops before its first row).
     DesignInputs inputs;
+    // The listed rows, and each row's layouts as numbers (layouts[i] are
+    // rows[i]'s). A row is kept before the sinks are handed it, so that a
+    // sink finds the row in hand, with its layouts, as the last one; a row
+    // that a sink failed to take is not kept.
     std::vector<ResultRow> rows;
+    std::vector<RowLayouts> layouts;
     std::array<SlotRecord, kWidthSlots> slotRecords;
     RunStage stage = RunStage::Inputs;  // how far the run got
     std::optional<RunFailure> failure;
 
     const std::string& Text(InputBox box) const { return texts[IndexOf(box)]; }
-    // The listed row of this width, or null.
+    // The index of the first listed row of this width, if any.
+    std::optional<std::size_t> IndexOfWidth(double width) const;
+    // The first listed row of this width, or null.
     const ResultRow* RowOfWidth(double width) const;
 };
 
@@ -63,7 +87,5 @@ struct RunRecord {
 void CalculationRun(const RunInputs& inputs, ResultList& list, ReportSink& report,
                     RunRecord& record);
 
-// The height of range pass 1, 2 or 3 as read.
-double RangeHeight(const DesignInputs& inputs, int pass);
 
 }  // namespace tavrel

@@ -18,7 +18,7 @@ void Area(const SectionSteps& steps, double strength, GradeArea& area) {
 
 }  // namespace
 
-void DesignSection(const DesignInputs& inputs, double w, double h, SectionSteps& steps) {
+void ComputeSectionSteps(const DesignInputs& inputs, double w, double h, SectionSteps& steps) {
     steps.reached = SectionStage::Started;
     steps.q = inputs.netPressure;
     steps.a = inputs.wallWidth;

@@ -68,6 +68,6 @@ struct SectionSteps {
 // one checked double operation at a time in the written order. Throws
 // CalculationFailure (with the width) at a failing step; `steps` then holds
 // everything before it and says how far it got.
-void DesignSection(const DesignInputs& inputs, double w, double h, SectionSteps& steps);
+void ComputeSectionSteps(const DesignInputs& inputs, double w, double h, SectionSteps& steps);
 
 }  // namespace tavrel

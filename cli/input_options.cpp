@@ -51,12 +51,6 @@ std::string InputOptionsHelp() {
     return help;
 }
 
-std::map<InputBox, std::string> InitialTexts() {
-    std::map<InputBox, std::string> texts;
-    for (const InputBoxInfo& info : kInputBoxes) texts[info.box] = info.initialText;
-    return texts;
-}
-
 std::string OptionValue(std::string_view argument, int argc, char** argv, int& i) {
     const std::size_t equals = argument.find('=');
     if (equals != std::string_view::npos) return std::string(argument.substr(equals + 1));
@@ -94,10 +88,10 @@ double WidthOption(std::string_view option, const std::string& text) {
 
 std::string NoSheetReason(const RunRecord& record, double width) {
     const std::optional<RunFailure>& failure = record.failure;
-    if (failure && failure->width == width) return failure->message;
+    if (failure && failure->width == width) return FailureDescription(*failure);
     const std::string asked = "no row for width " + FormatPlainNumber(width) + " mm";
     if (failure && (failure->stage != RunStage::RowPass || !failure->width || width > *failure->width))
-        return asked + ": the run stopped before it: " + failure->message;
+        return asked + ": the run stopped before it: " + FailureDescription(*failure);
     if (record.rows.empty()) return asked + ": the run lists no rows";
     return asked + ": the run lists " + PlainText(record.rows.front().width) + " to " +
            PlainText(record.rows.back().width) + " mm, every 100 mm";

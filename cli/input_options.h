@@ -57,9 +57,6 @@ const InputBoxInfo* InputOptionNamed(std::string_view name);
 // One help line per input option, with its initial text in brackets.
 std::string InputOptionsHelp();
 
-// Every box with its initial text, for the options to overwrite.
-std::map<InputBox, std::string> InitialTexts();
-
 // The option's value: the text after '=' in `argument`, or else the next
 // argument whatever it looks like (a box text may begin with '-').
 std::string OptionValue(std::string_view argument, int argc, char** argv, int& i);

@@ -196,9 +196,7 @@ void WriteSheet(double width, const CheckSettings& checks, const RunInputs& inpu
     }
     if (!record.RowOfWidth(width)) throw std::runtime_error(NoSheetReason(record, width));
     const std::unique_ptr<ReportOutput> output = open();
-    CalculationSheet sheet = *BuildCalculationSheet(record, width);
-    AddChecksToSheet(sheet, record, checks);
-    output->Write(SheetText(sheet));
+    output->Write(SheetText(*BuildSheetWithChecks(record, width, checks)));
     output->Close();
 }
 
@@ -217,12 +215,13 @@ void Run(const Options& options, const RunInputs& inputs) {
                            [](const ResultRow& row) { return TabSeparated(ResultListColumns(row)); });
         CalculationRun(inputs, list, report);
     } else if (options.checks) {
-        // The run has read the cover before its first row, so it reads here too.
-        const std::string& coverText = options.texts.at(InputBox::Text10);
-        TableReport report(open, CheckOverviewHeaderLine(), [&](const ResultRow& row) {
-            return CheckOverviewLine(*CheckRow(row, ParseNumberText(coverText), options.checkSettings));
+        // The record holds the row in hand, with its layouts, as its last row.
+        RunRecord record;
+        TableReport report(open, CheckOverviewHeaderLine(), [&](const ResultRow&) {
+            return CheckOverviewLine(
+                *CheckRow(record, record.rows.size() - 1, options.checkSettings));
         });
-        CalculationRun(inputs, list, report);
+        CalculationRun(inputs, list, report, record);
     } else {
         ReportFile report(options.utf8 ? ReportEncoding::Utf8 : ReportEncoding::Cp936, open);
         CalculationRun(inputs, list, report);

@@ -17,7 +17,7 @@
 #include "calculation_run.h"
 #include "document_options.h"
 #include "failure.h"
-#include "failure_message.h"
+#include "failure_text.h"
 #include "input_notice.h"
 #include "input_options.h"
 
@@ -139,17 +139,17 @@ int main(int argc, char** argv) {
 
     const CommandLineInputs inputs(options.texts, false);
     RunRecord record;
-    std::optional<QString> failure;
+    std::optional<std::string> failure;
     std::string failureLine;
     try {
         NoList list;
         NoReport report;
         CalculationRun(inputs, list, report, record);
     } catch (const CalculationFailure& error) {
-        failure = ui::FailureMessage(error);
+        failure = FailureText(error.Facts());
         failureLine = error.what();
     } catch (const std::exception& error) {
-        failure = ui::UnexpectedFailureMessage(error);
+        failure = UnexpectedFailureText(error);
         failureLine = error.what();
     }
     WarnOfBoxesWithoutNumber(inputs);
@@ -164,7 +164,8 @@ int main(int argc, char** argv) {
     const int status = failure ? 1 : 0;
     // The document tells what the window's warning would.
     const document::RunPrintout run = document::PrintoutOf(
-        record, ui::WarningAfterRun(failure, BoxNotices(inputs)), sheetWidths, options.checks);
+        record, QString::fromStdString(WarningAfterRun(failure, BoxNotices(inputs))), sheetWidths,
+        options.checks);
 
     document::TitleBlock title{DocumentText(options, "--project"),
                                DocumentText(options, "--mark"),

@@ -501,15 +501,12 @@ RunPrintout PrintoutOf(const RunRecord& record, QString warning,
     RunPrintout printout{record.texts, record.rows, std::move(warning), {}, {}, {}};
     for (double width : sheetWidths) {
         if (!record.RowOfWidth(width)) continue;
-        if (std::optional<CalculationSheet> sheet = BuildCalculationSheet(record, width)) {
-            AddChecksToSheet(*sheet, record, checks);
+        if (std::optional<CalculationSheet> sheet = BuildSheetWithChecks(record, width, checks))
             printout.sheets.push_back(std::move(*sheet));
-        }
     }
     printout.checkRules = CheckRulesSummary(checks);
-    for (const ResultRow& row : record.rows)
-        if (const std::optional<RowCheck> check = CheckRow(row, record.inputs.cover, checks))
-            printout.checkRows.push_back(CheckOverviewColumns(*check));
+    for (const RowCheck& check : CheckRows(record, checks))
+        printout.checkRows.push_back(CheckOverviewColumns(check));
     return printout;
 }
 

@@ -18,7 +18,7 @@ const QColor kConcrete(0xE4, 0xE4, 0xE4);
 const QColor kMasonry(0xF2, 0xDD, 0xC4);
 const QColor kSteel(0xA0, 0x10, 0x10);
 
-QString Number(double value) { return QString::fromStdString(FormatPlainNumber(value)); }
+QString NumberText(double value) { return QString::fromStdString(FormatPlainNumber(value)); }
 
 // Spacing of texts and lines, from the font's height, so that the drawing
 // looks the same on a screen, at scale 2 and on a page.
@@ -33,7 +33,7 @@ struct Measures {
 
 Dimension Horizontal(const Measures& m, double x1, double x2, double y, double objectY,
                      double value, Dimension::Side side) {
-    Dimension d{{x1, y}, {x2, y}, Number(value), side, {}, {}, {}};
+    Dimension d{{x1, y}, {x2, y}, NumberText(value), side, {}, {}, {}};
     const double offset = m.line * 0.55;
     d.textAt = {(x1 + x2) / 2, side == Dimension::Side::Above ? y - offset : y + offset};
     const double beyond = side == Dimension::Side::Above ? -m.tick : m.tick;
@@ -44,7 +44,7 @@ Dimension Horizontal(const Measures& m, double x1, double x2, double y, double o
 
 Dimension Vertical(const Measures& m, double x, double y1, double y2, double objectX, double value,
                    Dimension::Side side) {
-    Dimension d{{x, y1}, {x, y2}, Number(value), side, {}, {}, {}};
+    Dimension d{{x, y1}, {x, y2}, NumberText(value), side, {}, {}, {}};
     const double half = m.Width(d.text) / 2 + m.gap + m.tick;
     d.textAt = {side == Dimension::Side::Left ? x - half : x + half, (y1 + y2) / 2};
     const double beyond = side == Dimension::Side::Left ? -m.tick : m.tick;
@@ -61,10 +61,10 @@ double LayOutCrossSection(const Measures& m, const QRectF& box, const SectionFig
                           SectionGeometry& g) {
     const double b = figure.width, a = figure.wallWidth, c = figure.cover, h = figure.height;
     g.sectionCaptionAt = box.topLeft();
-    const QString heightText = Number(h);
+    const QString heightText = NumberText(h);
     const double left = m.Width(heightText) + 2 * m.gap + m.tick;
     const double right =
-        std::max(m.Width(Number(figure.h0)), m.Width(Number(c))) + 2 * m.gap + m.tick;
+        std::max(m.Width(NumberText(figure.h0)), m.Width(NumberText(c))) + 2 * m.gap + m.tick;
     const double top = m.line + (Positive(a) ? m.line + m.gap : 0);
     const double bottom = m.gap + m.tick + m.line;
     const QRectF inner = box.adjusted(left, top, -right, -bottom);
@@ -109,10 +109,10 @@ double LayOutCrossSection(const Measures& m, const QRectF& box, const SectionFig
 
 // One metre along the wall: the main bars cut, as dots at their spacing.
 void LayOutStrip(const Measures& m, const QRectF& box, const SectionFigure& figure,
-                 const FigureLayout& layout, SectionGeometry& g) {
+                 const BarLayout& layout, SectionGeometry& g) {
     const double c = figure.cover, h = figure.height;
     g.stripCaptionAt = box.topLeft();
-    const double left = m.Width(Number(h)) + 2 * m.gap + m.tick;
+    const double left = m.Width(NumberText(h)) + 2 * m.gap + m.tick;
     const double top = m.line + m.gap;
     const double bottom = 2 * (m.gap + m.tick + m.line);
     const QRectF inner = box.adjusted(left, top, -m.gap, -bottom);
@@ -192,7 +192,7 @@ SectionGeometry LayOutSection(const QRectF& area, const SectionFigure& figure, s
     const Measures m(metrics);
     const FigureLayout& chosen = figure.layouts.at(layout);
     g.label = QString::fromStdString(chosen.caption);
-    const int perMetre = BarsPerMetre(chosen.spacing);
+    const int perMetre = BarsPerMetre(chosen.bars.spacing);
     if (perMetre > 0) g.label += QStringLiteral(u"，每米 %1 根").arg(perMetre);
     g.labelAt = area.topLeft();
     g.sectionCaption = QStringLiteral(u"横截面（尺寸 mm）");
@@ -208,7 +208,7 @@ SectionGeometry LayOutSection(const QRectF& area, const SectionFigure& figure, s
     const double split =
         LayOutCrossSection(m, QRectF(below.topLeft(), QPointF(below.right(), most)), figure, g);
     LayOutStrip(m, QRectF(QPointF(below.left(), split + m.gap), below.bottomRight()), figure,
-                chosen, g);
+                chosen.bars, g);
     g.drawable = !g.footing.isEmpty() && !g.strip.isEmpty();
     return g;
 }

@@ -147,14 +147,12 @@ void CheckRowLine(std::string_view line) {
     Check(t == tokens.size());
 }
 
-// The rows read as bar layouts, and what the checks suggest passes them.
-void CheckDetailing(const std::vector<ResultRow>& rows, const std::string& coverText) {
-    // The run read the same text before its first row, so it reads here too.
-    const double cover = ParseNumberText(coverText);
+// The checks of every row, and what they suggest passes them.
+void CheckDetailing(const RunRecord& record) {
+    const double cover = record.inputs.cover;
     for (const bool blinding : {true, false}) {
         const CheckSettings settings{RuleSet::Gb50007_2011, blinding};
-        for (const ResultRow& row : rows) {
-            const RowCheck check = *CheckRow(row, cover, settings);  // throws on a stray text
+        for (const RowCheck& check : CheckRows(record, settings)) {
             for (const GradeCheck* grade : {&check.gradeI, &check.gradeII}) {
                 if (!grade->suggestion) continue;
                 Check(grade->suggestion->area >= grade->targetArea);
@@ -214,13 +212,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(Cell::Number(sheet->section->h0) == row.h0);
         Check(Cell::Number(sheet->section->gradeI.steelArea) == row.steelAreaI);
         Check(Cell::Number(sheet->section->gradeII.steelArea) == row.steelAreaII);
-        for (std::size_t i = 0; i < 6; ++i) Check(sheet->figure->layouts[i].text == columns[4 + i]);
+        for (std::size_t i = 0; i < 6; ++i)
+            Check(LayoutText(sheet->figure->layouts[i].bars) == columns[4 + i]);
     }
     Check(record.rows == list.rows);
+    // The layouts kept as numbers say what the texts say.
+    Check(record.layouts.size() == record.rows.size());
+    for (std::size_t r = 0; r < record.rows.size(); ++r) {
+        const auto columns = ResultListColumns(record.rows[r]);
+        const RowLayouts& kept = record.layouts[r];
+        for (std::size_t i = 0; i < 3; ++i) {
+            Check(LayoutText(kept.gradeI[i]) == columns[4 + i]);
+            Check(LayoutText(kept.gradeII[i]) == columns[7 + i]);
+        }
+    }
     if (record.failure && record.failure->width) {
         const auto sheet = BuildCalculationSheet(record, *record.failure->width);
         Check(sheet && sheet->sections.back().heading == "计算中止");
     }
-    if (!list.rows.empty()) CheckDetailing(list.rows, inputs.InputText(InputBox::Text10));
+    CheckDetailing(record);
     return 0;
 }

@@ -66,24 +66,19 @@ CheckOverviewView::CheckOverviewView(QWidget* parent) : QWidget(parent) {
     layout->addWidget(m_table);
 }
 
-void CheckOverviewView::ShowRows(const std::vector<ResultRow>& rows, double cover,
-                                 const CheckSettings& settings) {
+void CheckOverviewView::ShowRows(const RunRecord& record, const CheckSettings& settings) {
     m_rules->setText(QString::fromStdString(CheckRulesSummary(settings)));
     m_table->clear();
-    m_checks.clear();
+    m_checks = CheckRows(record, settings);
     QList<QTreeWidgetItem*> items;
-    for (const ResultRow& row : rows) {
-        std::optional<RowCheck> check = CheckRow(row, cover, settings);
-        if (!check) break;
+    for (const RowCheck& check : m_checks) {
         QStringList texts;
-        for (const std::string& text : CheckOverviewColumns(*check))
+        for (const std::string& text : CheckOverviewColumns(check))
             texts << QString::fromStdString(text);
         auto* item = new QTreeWidgetItem(texts);
         // None of the design's layouts can be built as it stands.
-        if (check->PassingLayouts() == 0)
-            item->setForeground(kPassesColumn, QBrush(Qt::red));
+        if (check.PassingLayouts() == 0) item->setForeground(kPassesColumn, QBrush(Qt::red));
         items << item;
-        m_checks.push_back(std::move(*check));
     }
     m_table->addTopLevelItems(items);
 }

@@ -6,8 +6,8 @@
 
 #include <QWidget>
 
-#include "calculation_run.h"
 #include "checks.h"
+#include "run_record.h"
 
 class QLabel;
 class QTreeWidget;
@@ -19,8 +19,8 @@ class CheckOverviewView : public QWidget {
 public:
     explicit CheckOverviewView(QWidget* parent = nullptr);
 
-    // The rows of a run and the cover it read, checked under `settings`.
-    void ShowRows(const std::vector<ResultRow>& rows, double cover, const CheckSettings& settings);
+    // The rows of a run, checked under `settings`.
+    void ShowRows(const RunRecord& record, const CheckSettings& settings);
 
     // Makes the line of this width the current one, if there is one.
     void SelectWidth(double width);

@@ -4,6 +4,7 @@
 #include <QSettings>
 
 #include "captions.h"
+#include "check_sheet.h"
 #include "project_info_dialog.h"
 
 namespace tavrel::ui {

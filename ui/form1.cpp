@@ -22,7 +22,7 @@
 #include "captions.h"
 #include "check_settings_menu.h"
 #include "failure.h"
-#include "failure_message.h"
+#include "failure_text.h"
 #include "input_boxes.h"
 #include "input_notice.h"
 #include "print_actions.h"
@@ -50,7 +50,7 @@ public:
         : m_boxes(boxes), m_check(check) {}
 
     std::string InputText(InputBox box) const override {
-        return m_boxes[static_cast<std::size_t>(box)]->text().toStdString();
+        return m_boxes[IndexOf(box)]->text().toStdString();
     }
     int SaveBoxState() const override {
         switch (m_check.checkState()) {
@@ -138,17 +138,18 @@ Form1::Form1(ChooseReportFile chooser, ShowWarning warn, QWidget* parent)
                             kCommand1Description);
     m_command3 = MakeButton(layout, "Command3", {6840, 600, 855, 375}, kCommand3Caption,
                             kCommand3Description);
-    // Each box in the design grid; the range boxes hold width left, height right.
+    // Each box in the design grid, in kInputBoxes order; the range boxes hold
+    // width left, height right.
     const std::array<TwipsRect, 9> boxPlaces = {{
         {1560, 120, 735, 375},  // Text1
         {1560, 480, 735, 375},  // Text2
+        {5880, 120, 735, 270},  // Text10
         {2520, 120, 615, 270},  // Text3
         {4080, 120, 735, 270},  // Text4
         {2520, 360, 615, 270},  // Text5
         {4080, 360, 735, 270},  // Text6
         {2520, 600, 615, 270},  // Text7
         {4080, 600, 735, 270},  // Text8
-        {5880, 120, 735, 270},  // Text10
     }};
     for (const InputBoxInfo& info : kInputBoxes) {
         const std::size_t at = IndexOf(info.box);
@@ -172,9 +173,12 @@ Form1::Form1(ChooseReportFile chooser, ShowWarning warn, QWidget* parent)
     statusBar->setObjectName(QStringLiteral(u"StatusBar1"));
     setStatusBar(statusBar);
 
+    const auto box = [this](InputBox b) { return m_boxes[IndexOf(b)]; };
     const std::initializer_list<QWidget*> focusOrder = {
-        m_command1, m_command3, m_boxes[0], m_boxes[1], m_boxes[2], m_boxes[3], m_boxes[4],
-        m_boxes[5], m_boxes[6], m_boxes[7], m_boxes[8], m_listView1, m_check1};
+        m_command1,              m_command3,           box(InputBox::Text1), box(InputBox::Text2),
+        box(InputBox::Text3),    box(InputBox::Text4), box(InputBox::Text5), box(InputBox::Text6),
+        box(InputBox::Text7),    box(InputBox::Text8), box(InputBox::Text10), m_listView1,
+        m_check1};
     for (auto it = focusOrder.begin(); it + 1 != focusOrder.end(); ++it)
         setTabOrder(it[0], it[1]);
     m_command1->setFocus();
@@ -209,7 +213,7 @@ void Form1::Command1_Click() {
     const BoxInputs inputs(m_boxes, *m_check1);
     ResultListRows rows(*m_listView1);
     RunRecord record;
-    std::optional<QString> failure;
+    std::optional<std::string> failure;
     m_sheets->BeforeRun();
     {
         // Scoped so that a report left open by a failure is closed before
@@ -218,18 +222,16 @@ void Form1::Command1_Click() {
         try {
             CalculationRun(inputs, rows, report, record);
         } catch (const CalculationFailure& error) {
-            failure = FailureMessage(error);
-            // The sheet of the failed width says it as the warning does.
-            record.failure->message = failure->toStdString();
+            failure = FailureText(error.Facts());
         } catch (const std::exception& error) {
-            failure = UnexpectedFailureMessage(error);
+            failure = UnexpectedFailureText(error);
         }
     }
     // The rows made before a failure stay, and show behind the warning.
     m_lastRun = std::move(record);
     rows.Flush();
     m_sheets->AfterRun();
-    const QString warning = WarningAfterRun(failure, BoxNotices(inputs));
+    const QString warning = QString::fromStdString(WarningAfterRun(failure, BoxNotices(inputs)));
     m_lastWarning = warning;
     if (!warning.isEmpty()) m_warn(this, warning);
 }

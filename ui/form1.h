@@ -51,7 +51,7 @@ private:
 
     ChooseReportFile m_chooser;
     ShowWarning m_warn;
-    // In the order of InputBox: Text1 .. Text8, Text10.
+    // In the order of InputBox (IndexOf).
     std::array<QLineEdit*, 9> m_boxes{};
     QCheckBox* m_check1 = nullptr;
     QPushButton* m_command1 = nullptr;

@@ -21,6 +21,7 @@
 #include "check_overview_view.h"
 #include "check_settings_menu.h"
 #include "check_sheet.h"
+#include "failure_text.h"
 #include "number_rules.h"
 #include "section_drawing.h"
 
@@ -175,11 +176,8 @@ SheetWindow::SheetWindow(QWidget* parent, const QList<QAction*>& actions,
 void SheetWindow::ShowSheet(const RunRecord& record, std::optional<double> width,
                             const CheckSettings& checks) {
     if (!width && record.failure && record.failure->width) width = record.failure->width;
-    m_sheet = width ? BuildCalculationSheet(record, *width) : std::nullopt;
-    if (m_sheet) {
-        AddChecksToSheet(*m_sheet, record, checks);
-        m_overview->SelectWidth(m_sheet->width);
-    }
+    m_sheet = width ? BuildSheetWithChecks(record, *width, checks) : std::nullopt;
+    if (m_sheet) m_overview->SelectWidth(m_sheet->width);
 
     const int chosen = std::max(m_layouts->currentIndex(), 0);
     const QSignalBlocker blocker(m_layouts);
@@ -195,7 +193,7 @@ void SheetWindow::ShowSheet(const RunRecord& record, std::optional<double> width
     } else {
         setWindowTitle(QString::fromUtf8(kSheetCaption));
         QString text = QString::fromUtf8(kChooseRow);
-        if (record.failure) text = QString::fromStdString(record.failure->message);
+        if (record.failure) text = QString::fromStdString(FailureText(*record.failure));
         m_text->setPlainText(text);
     }
     // The layout chosen stays chosen from row to row.
@@ -206,7 +204,7 @@ void SheetWindow::ShowSheet(const RunRecord& record, std::optional<double> width
 }
 
 void SheetWindow::ShowCheckOverview(const RunRecord& record, const CheckSettings& checks) {
-    m_overview->ShowRows(record.rows, record.inputs.cover, checks);
+    m_overview->ShowRows(record, checks);
     if (m_sheet) m_overview->SelectWidth(m_sheet->width);
 }
 

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 
-#include "check_overview.h"
-#include "check_sheet.h"
+#include "bar_layout.h"
 #include "checks.h"
 #include "failure.h"
 #include "recording_sinks.h"
@@ -25,23 +23,23 @@ RuleVerdict VerdictOf(const std::array<RuleVerdict, N>& verdicts, Rule rule) {
     return {};
 }
 
-TEST(Checks, ReadsTheLayoutTextsOfARow) {
+// One formatter for every bar layout the program writes in the list's
+// notation: the run's own six per row, the suggestions and the stand-in.
+TEST(Checks, LayoutsAreWrittenInTheListsNotation) {
     const struct {
+        BarLayout layout;
         const char* text;
-        std::optional<BarLayout> layout;
     } cases[] = {
-        {" 12@ 150", BarLayout{12, 150}},
-        {" 25@ 0", BarLayout{25, 0}},
-        // The stand-in for spacings above 300 mm reads as 6 mm bars at 300 mm.
-        {" 6-300", BarLayout{6, 300}},
-        {"12@150", std::nullopt},
-        {" 12@", std::nullopt},
-        {" 12@ 15x", std::nullopt},
-        {" -8@ 150", std::nullopt},
-        {"", std::nullopt},
+        {{10, 170}, " 10@ 170"},
+        {{25, 60}, " 25@ 60"},
+        {{8, 0}, " 8@ 0"},
+        // Not the stand-in: a spacing of exactly 300 mm is written out.
+        {{6, 300}, " 6@ 300"},
+        {kMinimumLayoutBars, " 6-300"},
+        // Whatever else comes in is written as FormatSignedNumber writes it.
+        {{10.5, -20}, " 10.5@-20"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ParseLayoutText(c.text), c.layout) << c.text;
-    EXPECT_EQ(LayoutText({10, 170}), " 10@ 170");
+    for (const auto& c : cases) EXPECT_EQ(LayoutText(c.layout), c.text) << c.text;
 }
 
 // Each rule just at its limit passes and just beyond it fails, by the amount
@@ -146,19 +144,28 @@ TEST(Checks, SuggestsTheSmallestLayoutThatSatisfiesTheRules) {
 
 class RowCheckTest : public ::testing::Test {
 protected:
-    // The row of `width` in the run of the initial texts.
-    static ResultRow DefaultRow(double width) {
+    // The row of `width` in the run of the initial texts, with its layouts.
+    struct Row {
+        ResultRow row;
+        RowLayouts layouts;
+    };
+    static Row DefaultRow(double width) {
         const RunRecord record = testing::RecordRun();
-        if (const ResultRow* row = record.RowOfWidth(width)) return *row;
+        if (const std::optional<std::size_t> i = record.IndexOfWidth(width))
+            return {record.rows[*i], record.layouts[*i]};
         ADD_FAILURE() << "no row " << width;
         return {};
+    }
+    static std::optional<RowCheck> Check(const Row& r, double cover,
+                                         const CheckSettings& settings) {
+        return CheckRow(r.row, r.layouts, cover, settings);
     }
 };
 
 TEST_F(RowCheckTest, Row1300OfTheInitialTextsFailsEveryLayout) {
     // h0 250 + cover 50; areas 297 and 201; layouts 6@90, 8@160, 10@260 and
     // 6@140, 8@250, " 6-300".
-    const std::optional<RowCheck> check = CheckRow(DefaultRow(1300), 50, kBlinding);
+    const std::optional<RowCheck> check = Check(DefaultRow(1300), 50, kBlinding);
     ASSERT_TRUE(check);
     EXPECT_EQ(check->height, 300);
     EXPECT_EQ(check->minimumArea, 450);
@@ -170,7 +177,7 @@ TEST_F(RowCheckTest, Row1300OfTheInitialTextsFailsEveryLayout) {
 
     // 6@90: too thin, too close, and 314 of the 450 needed.
     const LayoutCheck& first = check->gradeI.layouts[0];
-    EXPECT_EQ(first.text, " 6@ 90");
+    EXPECT_EQ(first.layout, (BarLayout{6, 90}));
     EXPECT_EQ(first.area, 314);
     EXPECT_EQ(VerdictOf(first.verdicts, Rule::MainDiameter).Miss(), 4);
     EXPECT_EQ(VerdictOf(first.verdicts, Rule::MainSpacingMin).Miss(), 10);
@@ -180,114 +187,50 @@ TEST_F(RowCheckTest, Row1300OfTheInitialTextsFailsEveryLayout) {
     const LayoutCheck& third = check->gradeI.layouts[2];
     EXPECT_TRUE(VerdictOf(third.verdicts, Rule::MainDiameter).passes);
     EXPECT_EQ(VerdictOf(third.verdicts, Rule::MainSpacingMax).Miss(), 60);
-    EXPECT_EQ(check->gradeII.layouts[2].layout, (BarLayout{6, 300}));
-
-    EXPECT_EQ(CheckOverviewLine(*check), "1300\t300\t450\t0\t 10@ 170\t 10@ 170\t 8@ 300");
+    // " 6-300" is judged as the 6 mm bars at 300 mm it stands for.
+    EXPECT_EQ(check->gradeII.layouts[2].layout, kMinimumLayoutBars);
+    EXPECT_EQ(check->gradeII.layouts[2].area, 94);
 }
 
 TEST_F(RowCheckTest, CoverAndRuleSetDecideForTheWholeRow) {
     // Row 2500: 12@100, 14@130, 16@170 and 10@100, 12@140, 14@200 all pass on
     // a blinding layer; without one the 50 mm cover fails all six.
-    const ResultRow row = DefaultRow(2500);
-    EXPECT_EQ(CheckRow(row, 50, kBlinding)->PassingLayouts(), 6);
-    const RowCheck bare = *CheckRow(row, 50, kNoBlinding);
+    const Row row = DefaultRow(2500);
+    EXPECT_EQ(Check(row, 50, kBlinding)->PassingLayouts(), 6);
+    const RowCheck bare = *Check(row, 50, kNoBlinding);
     EXPECT_EQ(bare.PassingLayouts(), 0);
     EXPECT_EQ(bare.minimumCover, 70);
     // Bars cannot mend the cover: the suggestions stay.
-    EXPECT_EQ(bare.gradeI.suggestion, CheckRow(row, 50, kBlinding)->gradeI.suggestion);
-    EXPECT_FALSE(CheckRow(row, 50, {RuleSet::None, true}));
+    EXPECT_EQ(bare.gradeI.suggestion, Check(row, 50, kBlinding)->gradeI.suggestion);
+    EXPECT_FALSE(Check(row, 50, {RuleSet::None, true}));
 }
 
 TEST_F(RowCheckTest, SaysSoWhenNoLayoutSatisfies) {
     // 4910 mm^2 is more than 25@100 gives; grade II's 3000 still has bars,
     // and the distribution bars go with those.
-    ResultRow row = DefaultRow(1300);
-    row.steelAreaI = Cell::Number(4910);
-    row.steelAreaII = Cell::Number(3000);
-    const RowCheck check = *CheckRow(row, 50, kBlinding);
+    Row row = DefaultRow(1300);
+    row.row.steelAreaI = Cell::Number(4910);
+    row.row.steelAreaII = Cell::Number(3000);
+    const RowCheck check = *Check(row, 50, kBlinding);
     EXPECT_FALSE(check.gradeI.suggestion);
     ASSERT_TRUE(check.gradeII.suggestion);
     EXPECT_EQ(check.mainAreaForDistribution, check.gradeII.suggestion->area);
     EXPECT_TRUE(check.distribution);
-    EXPECT_EQ(CheckOverviewColumns(check)[4], kNoSuggestion);
 
-    row.steelAreaII = Cell::Number(4910);
-    EXPECT_FALSE(CheckRow(row, 50, kBlinding)->distribution);
-
-    row.layoutI1 = Cell::Text("12@150");
-    EXPECT_THROW(CheckRow(row, 50, kBlinding), std::invalid_argument);
+    row.row.steelAreaII = Cell::Number(4910);
+    EXPECT_FALSE(Check(row, 50, kBlinding)->distribution);
 }
 
-TEST_F(RowCheckTest, SheetSectionShowsEveryRuleWithItsNumbers) {
-    const std::vector<std::string> expected = {
-        "h = h0 + c = 250 + 50 = 300 mm",
-        "A_s,min = 0.15% × 1000 × h = 0.15% × 1000 × 300 = 450 mm²/m",
-        "保护层 c = 50 mm ≥ 40 mm（有垫层） ✓ 满足",
-        "受力筋：直径 d ≥ 10 mm，间距 100 mm ≤ s ≤ 200 mm，面积 A_s ≥ A_s,min（mm²/m）",
-        "I 级 6@ 90：✗ 不满足",
-        "  d 6 ≥ 10 ✗ 差 4；s 90 ≤ 200 ✓；s 90 ≥ 100 ✗ 差 10；A_s 314 ≥ 450 ✗ 差 136",
-        "I 级 8@ 160：✗ 不满足",
-        "  d 8 ≥ 10 ✗ 差 2；s 160 ≤ 200 ✓；s 160 ≥ 100 ✓；A_s 314 ≥ 450 ✗ 差 136",
-        "I 级 10@ 260：✗ 不满足",
-        "  d 10 ≥ 10 ✓；s 260 ≤ 200 ✗ 差 60；s 260 ≥ 100 ✓；A_s 302 ≥ 450 ✗ 差 148",
-        "II 级 6@ 140：✗ 不满足",
-        "  d 6 ≥ 10 ✗ 差 4；s 140 ≤ 200 ✓；s 140 ≥ 100 ✓；A_s 202 ≥ 450 ✗ 差 248",
-        "II 级 8@ 250：✗ 不满足",
-        "  d 8 ≥ 10 ✗ 差 2；s 250 ≤ 200 ✗ 差 50；s 250 ≥ 100 ✓；A_s 201 ≥ 450 ✗ 差 249",
-        // " 6-300" is judged as 6 mm bars at 300 mm.
-        "II 级 6-300（按 6@ 300）：✗ 不满足",
-        "  d 6 ≥ 10 ✗ 差 4；s 300 ≤ 200 ✗ 差 100；s 300 ≥ 100 ✓；A_s 94 ≥ 450 ✗ 差 356",
-        "设计的 6 种布置中满足全部要求的：0 种",
-        "建议受力筋（d = 10～25 mm，s = 200～100 mm 每档 10 mm，面积够用者中最小）：",
-        "I 级：所需 max(计算 A_s, A_s,min) = max(297, 450) = 450 mm²/m → 10@ 170，实配 A_s = 462 mm²/m",
-        "II 级：所需 max(计算 A_s, A_s,min) = max(201, 450) = 450 mm²/m → 10@ 170，实配 A_s = 462 mm²/m",
-        "分布筋：d ≥ 8 mm，s ≤ 300 mm，A_s ≥ 15% × 受力筋 A_s",
-        "15% × 462（两级建议中较大的实配 A_s）= 69.3 mm²/m → 8@ 300，实配 A_s = 168 mm²/m",
-    };
-    const ResultRow row = DefaultRow(1300);
-    EXPECT_EQ(CheckSectionLines(CheckRow(row, 50, kBlinding), kBlinding), expected);
-    EXPECT_EQ(CheckSectionTitle(kBlinding), "构造检查 (GB 50007-2011 第 8.2.1 条)");
-
-    // A typed cover of 39.9 misses by 0.1, not by the last bit of a subtraction.
-    const std::vector<std::string> short40 = CheckSectionLines(CheckRow(row, 39.9, kBlinding),
-                                                               kBlinding);
-    EXPECT_EQ(short40[2], "保护层 c = 39.9 mm ≥ 40 mm（有垫层） ✗ 不满足，差 0.1 mm");
-
-    ResultRow heavy = row;
-    heavy.steelAreaI = Cell::Number(4910);
-    EXPECT_EQ(CheckSectionLines(CheckRow(heavy, 50, kNoBlinding), kNoBlinding)[18],
-              "I 级：所需 max(计算 A_s, A_s,min) = max(4910, 450) = 4910 mm²/m → "
-              "无满足要求的布置（最大 25@ 100 仅 4909 mm²/m）");
-
-    const CheckSettings none{RuleSet::None, true};
-    EXPECT_EQ(CheckSectionLines(CheckRow(row, 50, none), none),
-              std::vector<std::string>{"未作构造检查（构造检查规则：不检查）"});
-}
-
-// The sheet gains the section last and its drawing the two suggestions;
-// without rules, or at the width a run failed at, it stays as built.
-TEST(Checks, SheetGainsTheChecksAndTheSuggestedBars) {
+// The record's rows checked one by one, in order, and none without rules.
+TEST(Checks, CheckRowsOfARecordFollowItsRows) {
     const RunRecord record = testing::RecordRun();
-    CalculationSheet sheet = *BuildCalculationSheet(record, 1300);
-    const std::size_t sections = sheet.sections.size();
-    AddChecksToSheet(sheet, record, kBlinding);
-    ASSERT_EQ(sheet.sections.size(), sections + 1);
-    EXPECT_EQ(sheet.sections.back().heading, "构造检查 (GB 50007-2011 第 8.2.1 条)");
-    ASSERT_EQ(sheet.figure->layouts.size(), 8u);
-    const FigureLayout& suggested = sheet.figure->layouts[6];
-    EXPECT_EQ(suggested.caption, "建议 I 级： 10@ 170");
-    EXPECT_EQ(suggested.number, 0);
-    EXPECT_EQ(suggested.diameter, 10);
-    EXPECT_EQ(suggested.spacing, 170);
-
-    CalculationSheet unchecked = *BuildCalculationSheet(record, 1300);
-    AddChecksToSheet(unchecked, record, {RuleSet::None, true});
-    EXPECT_EQ(SheetText(unchecked), SheetText(*BuildCalculationSheet(record, 1300)));
-
-    const RunRecord failed = testing::RecordRun({{InputBox::Text3, "2050"}});
-    CalculationSheet atFailure = *BuildCalculationSheet(failed, 2200);
-    AddChecksToSheet(atFailure, failed, kBlinding);
-    EXPECT_EQ(SheetText(atFailure), SheetText(*BuildCalculationSheet(failed, 2200)));
+    const std::vector<RowCheck> checks = CheckRows(record, kBlinding);
+    ASSERT_EQ(checks.size(), record.rows.size());
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        EXPECT_EQ(checks[i].width, record.rows[i].width.NumberValue());
+        EXPECT_EQ(checks[i].gradeI.layouts[0].layout, record.layouts[i].gradeI[0]);
+    }
+    EXPECT_TRUE(CheckRows(record, {RuleSet::None, true}).empty());
 }
 
 TEST(Checks, RuleSetKeysRoundTrip) {

@@ -15,7 +15,7 @@
 #include "check_overview.h"
 #include "check_sheet.h"
 #include "failure.h"
-#include "failure_message.h"
+#include "failure_text.h"
 #include "input_notice.h"
 #include "recording_sinks.h"
 #include "result_list_text.h"
@@ -137,9 +137,9 @@ TEST_F(DocumentTest, AFailedRunShowsItsRowsAndTheWindowsWarning) {
     const std::vector<std::string> rows = ListLines(texts);
     ASSERT_EQ(rows.size(), 16u);
     for (const std::string& row : rows) EXPECT_TRUE(HasLine(text, row)) << row;
-    const QString warning =
-        ui::WarningAfterRun(ui::FailureMessage(CalculationFailure(FailureKind::EmptySlot, 2200)),
-                            BoxNotices(MapInputs(texts)));
+    const QString warning = QString::fromStdString(
+        WarningAfterRun(FailureText(CalculationFailure(FailureKind::EmptySlot, 2200).Facts()),
+                        BoxNotices(MapInputs(texts))));
     for (const QString& line : warning.split(u'\n', Qt::SkipEmptyParts))
         EXPECT_TRUE(HasLine(text, line.toStdString())) << line.toStdString();
 }
@@ -227,17 +227,16 @@ TEST_F(DocumentTest, CarriesTheDetailingChecks) {
     // On a page of its own after the 35 rows of the table.
     EXPECT_NE(text.find("\f三、构造检查一览\n"), std::string::npos);
     EXPECT_NE(text.find(CheckRulesSummary(checks)), std::string::npos);
-    for (const ResultRow& row : record.rows) {
+    for (const RowCheck& check : CheckRows(record, checks)) {
         std::string line;
-        for (const std::string& column : CheckOverviewColumns(*CheckRow(row, 50, checks))) {
+        for (const std::string& column : CheckOverviewColumns(check)) {
             if (!line.empty()) line += ' ';
             line.append(column, column.find_first_not_of(' '));
         }
         EXPECT_TRUE(HasLine(text, line)) << line;
     }
 
-    CalculationSheet sheet = *BuildCalculationSheet(record, 1300);
-    AddChecksToSheet(sheet, record, checks);
+    const CalculationSheet sheet = *BuildSheetWithChecks(record, 1300, checks);
     const std::string pages = WithoutBlanks(text);
     std::size_t at = pages.find(WithoutBlanks(sheet.title));
     for (const std::string& line : sheet.sections.back().lines) {

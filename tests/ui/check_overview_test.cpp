@@ -15,11 +15,9 @@
 namespace tavrel::testing {
 namespace {
 
-std::vector<ResultRow> DefaultRows() { return RecordRun().rows; }
-
 TEST(CheckOverviewTest, ShowsWhatTheBatchToolWrites) {
     ui::CheckOverviewView view;
-    view.ShowRows(DefaultRows(), 50, CheckSettings{});
+    view.ShowRows(RecordRun(), CheckSettings{});
     EXPECT_EQ(view.findChild<QLabel*>("CheckRules")->text(),
               u"构造检查 (GB 50007-2011 第 8.2.1 条)，有垫层：保护层 ≥ 40 mm");
 
@@ -38,14 +36,14 @@ TEST(CheckOverviewTest, ShowsWhatTheBatchToolWrites) {
 
 TEST(CheckOverviewTest, FollowsTheSettings) {
     ui::CheckOverviewView view;
-    view.ShowRows(DefaultRows(), 50, CheckSettings{RuleSet::Gb50007_2011, false});
+    view.ShowRows(RecordRun(), CheckSettings{RuleSet::Gb50007_2011, false});
     EXPECT_EQ(view.findChild<QLabel*>("CheckRules")->text(),
               u"构造检查 (GB 50007-2011 第 8.2.1 条)，无垫层：保护层 ≥ 70 mm");
     view.Table().actions().at(0)->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(),
               BatchToolOutput({"--checks", "--no-blinding"}));
 
-    view.ShowRows(DefaultRows(), 50, CheckSettings{RuleSet::None, true});
+    view.ShowRows(RecordRun(), CheckSettings{RuleSet::None, true});
     EXPECT_EQ(view.findChild<QLabel*>("CheckRules")->text(), u"未作构造检查（构造检查规则：不检查）");
     EXPECT_EQ(view.Table().topLevelItemCount(), 0);
 }

@@ -25,7 +25,6 @@
 #include <QTimer>
 
 #include "failure.h"
-#include "failure_message.h"
 #include "form1.h"
 #include "report_file.h"
 #include "save_dialog.h"
@@ -161,56 +160,6 @@ TEST(WarningBoxTest, FailedRunShowsAModalWarningTitledTavrel) {
     QTest::mouseClick(form.findChild<QPushButton*>("Command1"), Qt::LeftButton);
     EXPECT_TRUE(shown);
     EXPECT_TRUE(form.isVisible());
-}
-
-// A report file that filled up after `headerLines` and the rows up to `lastRow`.
-CalculationFailure FileFailedAfter(std::optional<double> lastRow, int headerLines) {
-    OutputExtent extent;
-    extent.headerLines = headerLines;
-    extent.lastRowWidth = lastRow;
-    return CalculationFailure::FileFailure("/home/x/JCOUT.TXT", ENOSPC, extent);
-}
-
-TEST(FailureMessageTest, SaysWhatWhereAndWhyInChinese) {
-    const struct {
-        const char* name;
-        CalculationFailure failure;
-        std::vector<QString> says;
-        std::vector<QString> doesNotSay;
-    } cases[] = {
-        {"width outside the table", CalculationFailure(FailureKind::NoSlot, 8600.0),
-         {u"条基宽度：8600 mm"_s, u"450 至 8550 mm"_s}, {}},
-        {"fractional width", CalculationFailure(FailureKind::EmptySlot, 2250.5),
-         {u"2250.5 mm"_s}, {}},
-        {"huge width in exponent form", CalculationFailure(FailureKind::NoSlot, 1e300),
-         {u"1E+300 mm"_s}, {}},
-        {"width just above the table, every digit",
-         CalculationFailure(FailureKind::NoSlot, 8550.000000000002),
-         {u"条基宽度：8550.000000000002 mm"_s}, {}},
-        {"no width to tell", CalculationFailure(FailureKind::Overflow),
-         {u"数值过大"_s}, {u"条基宽度"_s, u"输入框"_s}},
-        {"number too large in a range box, by its caption",
-         CalculationFailure(FailureKind::Overflow).InBox(InputBox::Text7),
-         {u"数值过大"_s, u"输入框：第3段宽度上限"_s}, {u"条基宽度"_s}},
-        {"full disk after the rows up to 3400 mm", FileFailedAfter(3400.0, 2),
-         {u"磁盘空间不足"_s, u"文件中的结果到宽度 3400 mm 为止。"_s},
-         {u"条基宽度"_s, u"不完整"_s}},
-        {"full disk in the second header line", FileFailedAfter(std::nullopt, 1),
-         {u"文件中只有第一行表头。"_s}, {}},
-        {"full disk before any row", FileFailedAfter(std::nullopt, 2),
-         {u"文件中只有两行表头。"_s}, {}},
-        {"report file with the system's reason",
-         CalculationFailure(FailureKind::ReportFile, std::nullopt,
-                            "/home/x/JCOUT.TXT: Permission denied"),
-         {u"无法写入结果文件"_s, u"/home/x/JCOUT.TXT: Permission denied"_s}, {u"条基宽度"_s}},
-    };
-    for (const auto& c : cases) {
-        const QString text = ui::FailureMessage(c.failure);
-        for (const QString& part : c.says)
-            EXPECT_TRUE(text.contains(part)) << c.name << ": " << text.toStdString();
-        for (const QString& part : c.doesNotSay)
-            EXPECT_FALSE(text.contains(part)) << c.name << ": " << text.toStdString();
-    }
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST(SectionDrawing, BarsSitAtTheirSpacingInTrueProportions) {
                 EXPECT_TRUE(IsInk(image.pixel(bar.toPoint()))) << bar.x() << "," << bar.y();
             }
             // Equal steps between the dots, a spacing in a metre's scale.
-            const double spacing = c.figure.layouts[c.layout].spacing;
+            const double spacing = c.figure.layouts[c.layout].bars.spacing;
             EXPECT_NEAR(g.bars[1].x() - g.bars[0].x(), spacing * g.strip.width() / 1000, 1e-9);
 
             const SectionFigure& f = c.figure;

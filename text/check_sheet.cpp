@@ -3,12 +3,10 @@
 #include <cmath>
 
 #include "bar_layout.h"
-#include "number_rules.h"
+#include "sheet_numbers.h"
 
 namespace tavrel {
 namespace {
-
-std::string Number(double value) { return FormatPlainNumber(value); }
 
 // A miss comes from one subtraction and may carry the last bit of a decimal
 // fraction (0.1000000000000014 for a 39.9 mm cover); a thousandth of a
@@ -46,19 +44,23 @@ std::string ShortVerdictText(const RuleVerdict& verdict) {
     return text;
 }
 
-// A layout text without the blank of its sign position: "6@ 90", "6-300".
-std::string Shown(std::string_view text) {
-    return std::string(text.starts_with(' ') ? text.substr(1) : text);
+// A layout in a line of text, without the blank of its sign position:
+// "6@ 90", "6-300".
+std::string LayoutInLine(const BarLayout& layout) {
+    const LayoutTextBuffer text = FormatLayout(layout);
+    const std::string_view view = text.View();
+    return std::string(view.starts_with(' ') ? view.substr(1) : view);
 }
-
-std::string Shown(const BarLayout& layout) { return Shown(LayoutText(layout)); }
 
 std::string Mark(bool passes) { return passes ? kPassMark : kFailMark; }
 
 void AddGradeLayouts(const char* grade, const GradeCheck& check, std::vector<std::string>& lines) {
     for (const LayoutCheck& layout : check.layouts) {
-        std::string head = std::string(grade) + " 级 " + Shown(layout.text);
-        if (layout.text == kMinimumLayout) head += "（按 " + Shown(layout.layout) + "）";
+        std::string head = std::string(grade) + " 级 " + LayoutInLine(layout.layout);
+        if (layout.layout.minimum) {
+            const BarLayout& bars = layout.layout;
+            head += "（按 " + LayoutInLine({bars.diameter, bars.spacing}) + "）";
+        }
         lines.push_back(head + "：" + Mark(layout.Passes()));
         std::string rules = "  ";
         // The cover is the row's and stands once, above.
@@ -77,11 +79,11 @@ void AddSuggestion(const char* grade, const GradeCheck& check, double minimumAre
                        Number(check.requiredArea) + ", " + Number(minimumArea) + ") = " +
                        Number(check.targetArea) + " mm²/m → ";
     if (check.suggestion) {
-        line += Shown(check.suggestion->layout) + "，实配 A_s = " +
+        line += LayoutInLine(check.suggestion->layout) + "，实配 A_s = " +
                 Number(check.suggestion->area) + " mm²/m";
     } else {
         const BarLayout largest{kMainDiameters.back(), kMinimumMainSpacing};
-        line += "无满足要求的布置（最大 " + Shown(largest) + " 仅 " +
+        line += "无满足要求的布置（最大 " + LayoutInLine(largest) + " 仅 " +
                 Number(ProvidedArea(largest)) + " mm²/m）";
     }
     lines.push_back(line);
@@ -89,13 +91,14 @@ void AddSuggestion(const char* grade, const GradeCheck& check, double minimumAre
 
 }  // namespace
 
-void AddChecksToSheet(CalculationSheet& sheet, const RunRecord& record,
-                      const CheckSettings& settings) {
-    const ResultRow* row = record.RowOfWidth(sheet.width);
-    if (!row || settings.rules == RuleSet::None) return;
-    const std::optional<RowCheck> check = CheckRow(*row, record.inputs.cover, settings);
-    sheet.sections.push_back({CheckSectionTitle(settings), CheckSectionLines(check, settings)});
-    if (!check || !sheet.figure) return;
+std::optional<CalculationSheet> BuildSheetWithChecks(const RunRecord& record, double width,
+                                                     const CheckSettings& settings) {
+    std::optional<CalculationSheet> sheet = BuildCalculationSheet(record, width);
+    const std::optional<std::size_t> index = record.IndexOfWidth(width);
+    if (!sheet || !index || settings.rules == RuleSet::None) return sheet;
+    const std::optional<RowCheck> check = CheckRow(record, *index, settings);
+    sheet->sections.push_back({CheckSectionTitle(settings), CheckSectionLines(check, settings)});
+    if (!check || !sheet->figure) return sheet;
     const std::array<const GradeCheck*, 2> grades = {&check->gradeI, &check->gradeII};
     for (std::size_t g = 0; g < grades.size(); ++g) {
         const std::optional<Suggestion>& suggestion = grades[g]->suggestion;
@@ -103,12 +106,16 @@ void AddChecksToSheet(CalculationSheet& sheet, const RunRecord& record,
         FigureLayout layout;
         layout.grade = static_cast<int>(g + 1);
         layout.number = 0;  // not one of the design's three
-        layout.text = LayoutText(suggestion->layout);
-        layout.caption = std::string("建议 ") + (g == 0 ? "I" : "II") + " 级：" + layout.text;
-        layout.diameter = suggestion->layout.diameter;
-        layout.spacing = suggestion->layout.spacing;
-        sheet.figure->layouts.push_back(std::move(layout));
+        layout.bars = suggestion->layout;
+        layout.caption =
+            std::string("建议 ") + (g == 0 ? "I" : "II") + " 级：" + LayoutText(layout.bars);
+        sheet->figure->layouts.push_back(std::move(layout));
     }
+    return sheet;
+}
+
+std::string_view RuleSetCaption(RuleSet rules) {
+    return rules == RuleSet::None ? "不检查" : "GB 50007-2011";
 }
 
 std::string CheckSectionTitle(const CheckSettings& settings) {
@@ -154,7 +161,7 @@ std::vector<std::string> CheckSectionLines(const std::optional<RowCheck>& check,
     if (c.distribution) {
         lines.push_back("15% × " + Number(c.mainAreaForDistribution) + "（两级建议中较大的实配 A_s）= " +
                         Number(DistributionTarget(c.mainAreaForDistribution)) + " mm²/m → " +
-                        Shown(c.distribution->layout) + "，实配 A_s = " +
+                        LayoutInLine(c.distribution->layout) + "，实配 A_s = " +
                         Number(c.distribution->area) + " mm²/m");
     } else {
         lines.push_back("受力筋无满足要求的布置，分布筋无从选起");

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calculation_sheet.h"
@@ -16,6 +17,9 @@ namespace tavrel {
 // "构造检查 (GB 50007-2011 第 8.2.1 条)".
 std::string CheckSectionTitle(const CheckSettings& settings);
 
+// As the window and the sheet name a rule set: "GB 50007-2011" or "不检查".
+std::string_view RuleSetCaption(RuleSet rules);
+
 inline constexpr const char* kPassMark = "✓ 满足";
 inline constexpr const char* kFailMark = "✗ 不满足";
 
@@ -24,12 +28,12 @@ inline constexpr const char* kFailMark = "✗ 不满足";
 std::vector<std::string> CheckSectionLines(const std::optional<RowCheck>& check,
                                            const CheckSettings& settings);
 
-// Adds the checks of a listed row's sheet as its last section, and the
-// suggested main bars to the layouts its drawing can show ("建议 I 级：
-// 10@ 170"). With no rule set, and for a width that failed, the sheet stays
-// as it is.
-void AddChecksToSheet(CalculationSheet& sheet, const RunRecord& record,
-                      const CheckSettings& settings);
+// The calculation sheet of `width` (BuildCalculationSheet) with, for a
+// listed row, the detailing checks as its last section and the suggested
+// main bars among the layouts its drawing can show ("建议 I 级： 10@ 170").
+// With no rule set, and for a width that failed, the sheet has no checks.
+std::optional<CalculationSheet> BuildSheetWithChecks(const RunRecord& record, double width,
+                                                     const CheckSettings& settings);
 
 // The verdict in one phrase: "直径 d = 6 mm ≥ 10 mm ✗ 不满足，差 4 mm", with
 // `note` after the limit.

@@ -2,30 +2,13 @@
 
 #include <string_view>
 
+#include "failure_text.h"
 #include "input_boxes.h"
-#include "number_rules.h"
+#include "sheet_numbers.h"
+#include "width_steps.h"
 
 namespace tavrel {
 namespace {
-
-// Every number as the results list writes it.
-std::string N(double value) { return FormatPlainNumber(value); }
-
-// A number inside a formula: a negative one in brackets, so that
-// "2000 − (−240)" reads as it is meant.
-std::string Op(double value) {
-    if (value >= 0) return N(value);
-    // Appended: g++ 12 takes "(" + text + ")" for overlapping copies.
-    std::string text = "(";
-    text += N(value);
-    text += ')';
-    return text;
-}
-
-std::string Mm(double value) { return N(value) + " mm"; }
-
-// The symbols of the nine inputs, in InputBox order (Text1 .. Text8, Text10).
-constexpr std::array<const char*, 9> kSymbols = {"q", "a", "R1", "h1", "R2", "h2", "R3", "h3", "c"};
 
 constexpr std::array<const char*, 3> kPassNames = {"第1段", "第2段", "第3段"};
 constexpr std::array<const char*, 2> kGradeNames = {"I 级钢筋", "II 级钢筋"};
@@ -34,7 +17,7 @@ constexpr std::array<const char*, 3> kDiameterNames = {"d1", "d2", "d3"};
 
 // A typed text as one line can show it: control characters become '?', and
 // a long text is cut at a character boundary.
-std::string Shown(std::string_view text) {
+std::string TypedTextShown(std::string_view text) {
     constexpr std::size_t kLongest = 40;
     std::string shown;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -49,43 +32,19 @@ SheetSection InputsSection(const RunRecord& record) {
     SheetSection section{"输入", {}};
     for (const InputBoxInfo& info : kInputBoxes) {
         const double value = record.inputs.*InputField(info.box);
-        std::string line = std::string(info.caption) + " " + kSymbols[IndexOf(info.box)] + " = " +
-                           N(value) + " " + std::string(info.unit);
+        std::string line = std::string(info.caption) + " " + std::string(info.symbol) + " = " +
+                           Number(value) + " " + std::string(info.unit);
         // What was typed, where the number alone would not say it.
         const std::string& text = record.Text(info.box);
-        if (text != N(value)) line += "（输入 “" + Shown(text) + "”）";
+        if (text != Number(value)) line += "（输入 “" + TypedTextShown(text) + "”）";
         section.lines.push_back(line);
     }
     return section;
 }
 
-// The first and last width of range pass 1, 2 or 3.
-std::pair<double, double> PassExtent(const DesignInputs& in, int pass) {
-    switch (pass) {
-        case 1: return {600, in.rangeWidth1};
-        case 2: return {in.rangeWidth1, in.rangeWidth2};
-        default: return {in.rangeWidth2, in.rangeWidth3};
-    }
-}
-
 std::string PassName(int pass) { return kPassNames[static_cast<std::size_t>(pass - 1)]; }
 
-// Which design stands behind a width: a listed row's, or the one a run
-// was making when it failed there.
-SlotRecord DesignBehind(const RunRecord& record, double width, bool listed) {
-    const RunStage stage = record.failure ? record.failure->stage : RunStage::Done;
-    if (!listed && stage >= RunStage::Pass1 && stage <= RunStage::Pass3) {
-        const int pass = static_cast<int>(stage) - static_cast<int>(RunStage::Pass1) + 1;
-        return {{pass, width, RangeHeight(record.inputs, pass)}, {}};
-    }
-    try {
-        return record.slotRecords[static_cast<std::size_t>(CheckedSlotOfWidth(width))];
-    } catch (const CalculationFailure&) {
-        return {};
-    }
-}
-
-SheetSection DesignSectionOf(const RunRecord& record, double width, const SlotRecord& slot,
+SheetSection RangeSection(const RunRecord& record, double width, const SlotRecord& slot,
                              bool listed) {
     SheetSection section{"设计宽度与条基高度", {}};
     const SlotDesign& design = slot.design;
@@ -95,9 +54,10 @@ SheetSection DesignSectionOf(const RunRecord& record, double width, const SlotRe
                                 " 没有设计：宽度表中这一宽度的位置没有任何一段设计过。");
         return section;
     }
-    const auto [from, to] = PassExtent(record.inputs, design.pass);
+    const WidthRange& range = RangeOfPass(design.pass);
+    const double from = RangeStart(record.inputs, range), to = RangeUpper(record.inputs, range);
     const std::string pass = PassName(design.pass);
-    section.lines.push_back(subject + Mm(width) + " 由" + pass + "（" + N(from) + " 至 " + Mm(to) +
+    section.lines.push_back(subject + Mm(width) + " 由" + pass + "（" + Number(from) + " 至 " + Mm(to) +
                             "）以条基高度 h" + std::to_string(design.pass) + " = " +
                             Mm(design.height) + " 设计。");
 
@@ -107,8 +67,8 @@ SheetSection DesignSectionOf(const RunRecord& record, double width, const SlotRe
         section.lines.push_back(
             pass + "从 " + Mm(from) +
             " 起每隔 100 mm 设计一个宽度，不在 100 mm 的整数倍上：设计宽度 " + Mm(design.width) +
-            " 与" + subject + Mm(width) + " 在宽度表中是同一位置（" + N(design.width) +
-            " / 100 − 5 = " + N(index) + "，取最近的整数，恰为一半时取偶数：" +
+            " 与" + subject + Mm(width) + " 在宽度表中是同一位置（" + Number(design.width) +
+            " / 100 − 5 = " + Number(index) + "，取最近的整数，恰为一半时取偶数：" +
             std::to_string(SlotOfWidth(design.width)) + "），所以列出的是 b = " + Mm(design.width) +
             " 的设计，以下计算都用 b = " + Mm(design.width) + "。");
     }
@@ -136,29 +96,29 @@ SheetSection DesignSectionOf(const RunRecord& record, double width, const SlotRe
 }
 
 SheetSection MomentSection(const SectionSteps& s) {
-    const std::string o = Op(s.overhang);
+    const std::string o = Operand(s.overhang);
     return {
         "弯矩",
-        {"b − a = " + N(s.w) + " − " + Op(s.a) + " = " + Mm(s.overhang),
+        {"b − a = " + Number(s.w) + " − " + Operand(s.a) + " = " + Mm(s.overhang),
          "M = q × 0.5 × (b − a) × (b − a) / 4",
-         "  = " + Op(s.q) + " × 0.5 × " + o + " × " + o + " / 4", "  = " + N(s.moment) + " N·mm/m",
-         "（逐步：" + N(s.momentSteps[0]) + "，" + N(s.momentSteps[1]) + "，" +
-             N(s.momentSteps[2]) + "，" + N(s.momentSteps[3]) + "）"}};
+         "  = " + Operand(s.q) + " × 0.5 × " + o + " × " + o + " / 4", "  = " + Number(s.moment) + " N·mm/m",
+         "（逐步：" + Number(s.momentSteps[0]) + "，" + Number(s.momentSteps[1]) + "，" +
+             Number(s.momentSteps[2]) + "，" + Number(s.momentSteps[3]) + "）"}};
 }
 
 SheetSection ShearSection(const SectionSteps& s) {
     SheetSection section{
         "抗剪验算",
         {"所需有效高度 r = q × 0.5 × (b − a) / 0.07 / 10000",
-         "  = " + Op(s.q) + " × 0.5 × " + Op(s.overhang) + " / 0.07 / 10000 = " + Mm(s.required),
-         "（逐步：" + N(s.requiredSteps[0]) + "，" + N(s.requiredSteps[1]) + "，" +
-             N(s.requiredSteps[2]) + "，" + N(s.requiredSteps[3]) + "）",
-         "h − c = " + N(s.h) + " − " + Op(s.c) + " = " + Mm(s.heightLessCover)}};
+         "  = " + Operand(s.q) + " × 0.5 × " + Operand(s.overhang) + " / 0.07 / 10000 = " + Mm(s.required),
+         "（逐步：" + Number(s.requiredSteps[0]) + "，" + Number(s.requiredSteps[1]) + "，" +
+             Number(s.requiredSteps[2]) + "，" + Number(s.requiredSteps[3]) + "）",
+         "h − c = " + Number(s.h) + " − " + Operand(s.c) + " = " + Mm(s.heightLessCover)}};
     if (s.raised) {
         section.lines.push_back("h − c = " + Mm(s.heightLessCover) + " < r = " + Mm(s.required) +
                                 "：h0 提高到 r 以上的下一个 50 的倍数");
-        section.lines.push_back("h0 = 50 × (取整(r / 50) + 1) = 50 × (取整(" + N(s.requiredOver50) +
-                                ") + 1) = 50 × " + N(s.raisedSteps) + " = " + Mm(s.h0));
+        section.lines.push_back("h0 = 50 × (取整(r / 50) + 1) = 50 × (取整(" + Number(s.requiredOver50) +
+                                ") + 1) = 50 × " + Number(s.raisedSteps) + " = " + Mm(s.h0));
     } else {
         section.lines.push_back("h − c = " + Mm(s.heightLessCover) + " ≥ r = " + Mm(s.required) +
                                 "：h0 不提高，h0 = " + Mm(s.h0));
@@ -167,19 +127,19 @@ SheetSection ShearSection(const SectionSteps& s) {
 }
 
 SheetSection AreasSection(const SectionSteps& s) {
-    SheetSection section{"钢筋面积", {"M / 0.9 = " + N(s.moment) + " / 0.9 = " + N(s.lever)}};
+    SheetSection section{"钢筋面积", {"M / 0.9 = " + Number(s.moment) + " / 0.9 = " + Number(s.lever)}};
     for (std::size_t g = 0; g < 2; ++g) {
         const GradeArea& area = g == 0 ? s.gradeI : s.gradeII;
-        section.lines.push_back(std::string(kGradeNames[g]) + "（f_y = " + N(area.strength) +
-                                " N/mm²）：A_s = M / 0.9 / f_y / h0 = " + N(s.lever) + " / " +
-                                N(area.strength) + " / " + Op(s.h0) + " = " + N(area.exact) +
-                                "，取整 " + N(area.steelArea) + " mm²/m");
+        section.lines.push_back(std::string(kGradeNames[g]) + "（f_y = " + Number(area.strength) +
+                                " N/mm²）：A_s = M / 0.9 / f_y / h0 = " + Number(s.lever) + " / " +
+                                Number(area.strength) + " / " + Operand(s.h0) + " = " + Number(area.exact) +
+                                "，取整 " + Number(area.steelArea) + " mm²/m");
     }
     return section;
 }
 
 SheetSection LayoutSection(std::size_t grade, const LayoutSteps& l) {
-    SheetSection section{std::string(kGradeNames[grade]) + "配筋（A_s = " + N(l.area) + " mm²/m）",
+    SheetSection section{std::string(kGradeNames[grade]) + "配筋（A_s = " + Number(l.area) + " mm²/m）",
                          {}};
     auto& lines = section.lines;
     if (l.noSteel) {
@@ -187,21 +147,21 @@ SheetSection LayoutSection(std::size_t grade, const LayoutSteps& l) {
         return section;
     }
     const std::string underRoot =
-        "A_s × 0.6 / 3.1415926 = " + Op(l.area) + " × 0.6 / 3.1415926 = " + N(l.diameterSteps[1]);
+        "A_s × 0.6 / 3.1415926 = " + Operand(l.area) + " × 0.6 / 3.1415926 = " + Number(l.diameterSteps[1]);
     if (l.reached == LayoutStage::Started) {
         lines.push_back(underRoot + " < 0：负数不能开方");
         return section;
     }
     lines.push_back(underRoot);
     lines.push_back("150 mm 间距时所需直径 d150 = √(A_s × 0.6 / 3.1415926) = √" +
-                    N(l.diameterSteps[1]) + " = " + Mm(l.diameterAt150));
-    lines.push_back("d1 = 2 × (取整(0.5 × d150) − 1) = 2 × (取整(" + N(l.halfDiameter) +
+                    Number(l.diameterSteps[1]) + " = " + Mm(l.diameterAt150));
+    lines.push_back("d1 = 2 × (取整(0.5 × d150) − 1) = 2 × (取整(" + Number(l.halfDiameter) +
                     ") − 1) = " + Mm(l.firstUnlimited));
     std::string limits = "d1 不小于 6 mm，大于 22 mm 时取 25 mm：";
     if (l.raisedTo6) {
-        limits += N(l.firstUnlimited) + " < 6，取 d1 = 6 mm";
+        limits += Number(l.firstUnlimited) + " < 6，取 d1 = 6 mm";
     } else if (l.firstAbove22) {
-        limits += N(l.firstUnlimited) + " > 22，取 d1 = 25 mm";
+        limits += Number(l.firstUnlimited) + " > 22，取 d1 = 25 mm";
     } else {
         limits += "d1 = " + Mm(l.choices[0].diameter);
     }
@@ -221,13 +181,13 @@ SheetSection LayoutSection(std::size_t grade, const LayoutSteps& l) {
     for (std::size_t i = 0; i < 3; ++i) {
         const BarChoice& c = l.choices[i];
         std::string line = std::string(kDiameterNames[i]) + " = " + Mm(c.diameter) +
-                           "：314.15926 × " + N(c.diameter) + " × " + N(c.diameter) + " / 4 / " +
-                           Op(l.area) + " = " + N(c.spacingSteps[3]) + "，s = 10 × " +
-                           N(c.wholeTens) + " = " + Mm(c.spacing);
+                           "：314.15926 × " + Number(c.diameter) + " × " + Number(c.diameter) + " / 4 / " +
+                           Operand(l.area) + " = " + Number(c.spacingSteps[3]) + "，s = 10 × " +
+                           Number(c.wholeTens) + " = " + Mm(c.spacing);
         if (c.tooWide) {
-            line += " > 300 mm，间距过大 →" + std::string(c.Text());
+            line += " > 300 mm，间距过大 →" + LayoutText(c.layout);
         } else {
-            line += " →" + std::string(c.Text());
+            line += " →" + LayoutText(c.layout);
         }
         lines.push_back(line);
     }
@@ -244,15 +204,12 @@ SectionFigure FigureOf(double width, const SectionSteps& s,
     figure.height = s.h0 + s.c;
     for (std::size_t g = 0; g < 2; ++g) {
         for (std::size_t i = 0; i < 3; ++i) {
-            const BarChoice& choice = layouts[g]->choices[i];
             FigureLayout layout;
             layout.grade = static_cast<int>(g + 1);
             layout.number = static_cast<int>(i + 1);
-            layout.text = std::string(choice.Text());
-            layout.caption =
-                std::string(kGradeShort[g]) + " 级 " + std::to_string(i + 1) + "：" + layout.text;
-            layout.diameter = choice.tooWide ? kMinimumLayoutDiameter : choice.diameter;
-            layout.spacing = choice.tooWide ? kMinimumLayoutSpacing : choice.spacing;
+            layout.bars = layouts[g]->choices[i].layout;
+            layout.caption = std::string(kGradeShort[g]) + " 级 " + std::to_string(i + 1) + "：" +
+                             LayoutText(layout.bars);
             figure.layouts.push_back(std::move(layout));
         }
     }
@@ -283,38 +240,22 @@ std::optional<CalculationSheet> BuildCalculationSheet(const RunRecord& record, d
     sheet.width = width;
     sheet.title = "计算过程：条基宽度 b = " + Mm(width);
     sheet.sections.push_back(InputsSection(record));
-    const SlotRecord slot = DesignBehind(record, width, row != nullptr);
-    sheet.sections.push_back(DesignSectionOf(record, width, slot, row != nullptr));
-
-    // Designed again, by the very function the run used, so the digits are
-    // the run's; a failed width stops where the run stopped.
-    if (slot.design.pass != 0) {
-        SectionSteps steps{};
-        try {
-            DesignSection(record.inputs, slot.design.width, slot.design.height, steps);
-        } catch (const CalculationFailure&) {
-        }
-        sheet.section = steps;
-        if (steps.reached >= SectionStage::Moment) sheet.sections.push_back(MomentSection(steps));
-        if (steps.reached >= SectionStage::Depth) sheet.sections.push_back(ShearSection(steps));
-        if (steps.reached == SectionStage::Areas) {
-            sheet.sections.push_back(AreasSection(steps));
-            for (std::size_t g = 0; g < 2; ++g) {
-                LayoutSteps layout{};
-                try {
-                    ChooseBarLayouts(g == 0 ? steps.gradeI.steelArea : steps.gradeII.steelArea,
-                                     layout);
-                } catch (const CalculationFailure&) {
-                }
-                sheet.layouts[g] = layout;
-                sheet.sections.push_back(LayoutSection(g, layout));
-            }
+    const WidthSteps steps = StepsOfWidth(record, width);
+    sheet.sections.push_back(RangeSection(record, width, steps.slot, row != nullptr));
+    sheet.section = steps.section;
+    sheet.layouts = steps.layouts;
+    if (const std::optional<SectionSteps>& s = steps.section) {
+        if (s->reached >= SectionStage::Moment) sheet.sections.push_back(MomentSection(*s));
+        if (s->reached >= SectionStage::Depth) sheet.sections.push_back(ShearSection(*s));
+        if (s->reached == SectionStage::Areas) {
+            sheet.sections.push_back(AreasSection(*s));
+            for (std::size_t g = 0; g < 2; ++g) sheet.sections.push_back(LayoutSection(g, *steps.layouts[g]));
             if (sheet.layouts[0]->reached == LayoutStage::Done &&
                 sheet.layouts[1]->reached == LayoutStage::Done)
-                sheet.figure = FigureOf(width, steps, sheet.layouts);
+                sheet.figure = FigureOf(width, *s, sheet.layouts);
         }
     }
-    if (failedHere) sheet.sections.push_back({"计算中止", Lines(record.failure->message)});
+    if (failedHere) sheet.sections.push_back({"计算中止", Lines(FailureText(*record.failure))});
     return sheet;
 }
 

@@ -22,14 +22,12 @@ struct SheetSection {
     std::vector<std::string> lines;
 };
 
-// One of a row's six bar layouts, as the drawing shows it.
+// A bar layout the drawing can show: one of the row's six, or a suggested one.
 struct FigureLayout {
     int grade = 1;        // 1 or 2 (grade I or II)
     int number = 1;       // 1 to 3 within its grade; 0 for a suggested layout
-    std::string text;     // the layout text as listed: " 8@ 70", " 6-300"
+    BarLayout bars;       // " 6-300" is 6 mm at 300 mm
     std::string caption;  // what a chooser offers: "I 级 1： 8@ 70"
-    double diameter = 0;  // mm
-    double spacing = 0;   // mm; " 6-300" is 6 mm at 300 mm
 };
 
 // The section as the drawing shows it, in mm.

@@ -1,5 +1,5 @@
-// The kept record of a run and the calculation sheet built from it: the
-// sheet must explain exactly the row the run listed, digit for digit.
+// The calculation sheet built from a run's record: it must explain exactly
+// the row the run listed, digit for digit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calculation_sheet.h"
+#include "failure_text.h"
 #include "number_rules.h"
 #include "recording_sinks.h"
 #include "run_record.h"
@@ -16,77 +17,21 @@
 namespace tavrel {
 namespace {
 
-using testing::RecordingList;
+using testing::RecordRun;
 
-RunRecord RecordRun(const std::map<InputBox, std::string>& changes) {
-    RecordingList list;
-    const RunRecord record = testing::RecordRun(changes, list);
-    EXPECT_EQ(record.stage != RunStage::Done, record.failure.has_value())
-        << "a failure leaves the record without it";
-    EXPECT_EQ(record.rows, list.rows) << "the record keeps the rows the list got";
-    return record;
+// The message's lines.
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    lines.push_back(text.substr(start));
+    return lines;
 }
 
 std::vector<std::string> Layouts(const ResultRow& row) {
     return {PlainText(row.layoutI1),  PlainText(row.layoutI2),  PlainText(row.layoutI3),
             PlainText(row.layoutII1), PlainText(row.layoutII2), PlainText(row.layoutII3)};
-}
-
-TEST(RunRecord, KeepsTextsValuesAndWhichPassDesignedEachSlot) {
-    const RunRecord record = RecordRun({{InputBox::Text1, " 100kN"}, {InputBox::Text3, "2030"}});
-    EXPECT_EQ(record.Text(InputBox::Text1), " 100kN");
-    EXPECT_EQ(record.inputs.netPressure, 100);
-    EXPECT_EQ(record.inputs.rangeWidth1, 2030);
-    EXPECT_EQ(record.inputs.rangeHeight3, 400);
-    EXPECT_EQ(record.stage, RunStage::Done);
-    EXPECT_FALSE(record.failure);
-
-    const struct {
-        int slot;
-        SlotDesign design, replaced;
-    } slots[] = {
-        {1, {1, 600, 300}, {}},
-        // 2000 is pass 1's last width; pass 2 starts at 2030 and rounds there too.
-        {15, {2, 2030, 350}, {1, 2000, 300}},
-        {16, {2, 2130, 350}, {}},
-        {24, {2, 2930, 350}, {}},
-        {25, {3, 3000, 400}, {}},
-    };
-    for (const auto& s : slots) {
-        const SlotRecord& kept = record.slotRecords[static_cast<std::size_t>(s.slot)];
-        EXPECT_EQ(kept.design.pass, s.design.pass) << "slot " << s.slot;
-        EXPECT_EQ(kept.design.width, s.design.width) << "slot " << s.slot;
-        EXPECT_EQ(kept.design.height, s.design.height) << "slot " << s.slot;
-        EXPECT_EQ(kept.replaced.pass, s.replaced.pass) << "slot " << s.slot;
-        EXPECT_EQ(kept.replaced.width, s.replaced.width) << "slot " << s.slot;
-    }
-}
-
-TEST(RunRecord, KeepsTheFailureAndWhereTheRunStopped) {
-    const struct {
-        const char* name;
-        std::map<InputBox, std::string> changes;
-        RunStage stage;
-        std::optional<double> width;
-        std::size_t rows;
-    } cases[] = {
-        {"pass 2 starts below slot 0", {{InputBox::Text3, "400"}}, RunStage::Pass2, 400, 0},
-        {"row pass meets an empty slot", {{InputBox::Text3, "2050"}}, RunStage::RowPass, 2200, 16},
-        {"soil pressure too large to read",
-         {{InputBox::Text1, "1e400"}},
-         RunStage::Inputs,
-         std::nullopt,
-         0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const RunRecord record = RecordRun(c.changes);
-        ASSERT_TRUE(record.failure);
-        EXPECT_EQ(record.failure->stage, c.stage);
-        EXPECT_EQ(record.failure->width, c.width);
-        EXPECT_EQ(record.rows.size(), c.rows);
-        EXPECT_FALSE(record.failure->message.empty());
-    }
 }
 
 // Every row of these runs: the sheet recomputes the design from what the
@@ -120,7 +65,7 @@ TEST(CalculationSheet, ExplainsExactlyTheListedRow) {
 
             std::vector<std::string> figureLayouts;
             for (const FigureLayout& layout : sheet->figure->layouts)
-                figureLayouts.push_back(layout.text);
+                figureLayouts.push_back(LayoutText(layout.bars));
             EXPECT_EQ(figureLayouts, Layouts(row));
 
             // The text says the same numbers.
@@ -181,7 +126,9 @@ TEST(CalculationSheet, FailedWidthSaysTheFailure) {
         ASSERT_GE(sheet->sections.size(), 3u);
         const SheetSection& last = sheet->sections.back();
         EXPECT_EQ(last.heading, "计算中止");
-        EXPECT_EQ(last.lines, std::vector<std::string>{record.failure->message});
+        // In the words of the window's warning, whichever program builds the sheet.
+        EXPECT_EQ(last.lines, LinesOf(FailureText(*record.failure)));
+        EXPECT_EQ(last.lines.front(), "计算中止，未能完成。");
         const SheetSection& before = sheet->sections[sheet->sections.size() - 2];
         EXPECT_EQ(before.lines.back(), c.lastLine);
 
