@@ -1,7 +1,6 @@
 #include "bar_layout.h"
 
-#include <charconv>
-#include <cstdint>
+#include <cstring>
 
 #include "checked_math.h"
 #include "number_rules.h"
@@ -14,6 +13,46 @@ using namespace checked;
 // Above 22 mm the bar series goes on with 25, not 24.
 double LimitToSeries(double diameter) { return diameter > 22 ? 25 : diameter; }
 
+// "00" to "99", for writing two digits at a time.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// Appends a whole number from 0 to 999.
+char* AppendSmallWhole(char* out, unsigned whole) {
+    if (whole >= 100) {
+        const unsigned hundreds = whole / 100;
+        *out++ = static_cast<char>('0' + hundreds);
+        whole -= 100 * hundreds;
+    } else if (whole < 10) {
+        *out++ = static_cast<char>('0' + whole);
+        return out;
+    }
+    std::memcpy(out, &kDigitPairs[2 * whole], 2);
+    return out + 2;
+}
+
+// " 10@ 170" into `out`, returning its end: the notation for whole numbers
+// from 0 to 999 (every diameter and spacing the layout choice makes), each
+// with the blank of its sign position as FormatSignedNumber writes it.
+char* WriteWholeLayout(unsigned diameter, unsigned spacing, char* out) {
+    *out++ = ' ';
+    out = AppendSmallWhole(out, diameter);
+    *out++ = '@';
+    *out++ = ' ';
+    return AppendSmallWhole(out, spacing);
+}
+
+char* WriteMinimumLayout(char* out) {
+    const std::string_view text = kMinimumLayout;
+    return out + text.copy(out, text.size());
+}
+
 void Choose(double diameter, double area, BarChoice& choice) {
     choice.diameter = diameter;
     std::array<double, 4>& s = choice.spacingSteps;
@@ -25,38 +64,29 @@ void Choose(double diameter, double area, BarChoice& choice) {
     choice.spacing = Mul(10, choice.wholeTens);
     choice.tooWide = choice.spacing > 300;
     choice.layout = choice.tooWide ? kMinimumLayoutBars : BarLayout{diameter, choice.spacing};
-}
-
-// Appends a number with the blank of its sign position. Whole numbers of a
-// 32-bit range are written here without temporaries, since the run writes
-// six layouts per footing width; anything else as FormatSignedNumber has it.
-char* AppendSigned(char* out, char* limit, double value) {
-    if (value >= 0 && value <= 2147483647.0 && value == static_cast<std::int32_t>(value)) {
-        *out++ = ' ';
-        return std::to_chars(out, limit, static_cast<std::int32_t>(value)).ptr;
-    }
-    const std::string text = FormatSignedNumber(value);
-    const std::size_t room = static_cast<std::size_t>(limit - out);
-    return out + text.copy(out, room);
+    // Written here, as the choice is made: the run lists six per footing
+    // width. Diameters are 6 to 25 and spacings 0 to 300 mm here.
+    char* const end = choice.tooWide ? WriteMinimumLayout(choice.text)
+                                     : WriteWholeLayout(static_cast<unsigned>(diameter),
+                                                        static_cast<unsigned>(choice.spacing),
+                                                        choice.text);
+    choice.size = static_cast<std::size_t>(end - choice.text);
 }
 
 }  // namespace
 
-LayoutTextBuffer FormatLayout(const BarLayout& layout) {
-    LayoutTextBuffer buffer;
-    if (layout.minimum) {
-        buffer.size = std::string_view(kMinimumLayout).copy(buffer.text, sizeof buffer.text);
-        return buffer;
+std::string LayoutText(const BarLayout& layout) {
+    char text[16];
+    const auto whole = [](double value) {
+        return value >= 0 && value < 1000 && value == static_cast<unsigned>(value);
+    };
+    if (layout.minimum) return std::string(text, WriteMinimumLayout(text));
+    if (whole(layout.diameter) && whole(layout.spacing)) {
+        return std::string(text, WriteWholeLayout(static_cast<unsigned>(layout.diameter),
+                                                  static_cast<unsigned>(layout.spacing), text));
     }
-    char* const limit = buffer.text + sizeof buffer.text;
-    char* end = AppendSigned(buffer.text, limit, layout.diameter);
-    if (end != limit) *end++ = '@';
-    end = AppendSigned(end, limit, layout.spacing);
-    buffer.size = static_cast<std::size_t>(end - buffer.text);
-    return buffer;
+    return FormatSignedNumber(layout.diameter) + "@" + FormatSignedNumber(layout.spacing);
 }
-
-std::string LayoutText(const BarLayout& layout) { return std::string(FormatLayout(layout).View()); }
 
 void ChooseBarLayouts(double area, LayoutSteps& steps) {
     steps.area = area;
@@ -69,6 +99,7 @@ void ChooseBarLayouts(double area, LayoutSteps& steps) {
         for (BarChoice& choice : steps.choices) {
             choice.tooWide = true;
             choice.layout = kMinimumLayoutBars;
+            choice.size = static_cast<std::size_t>(WriteMinimumLayout(choice.text) - choice.text);
         }
         steps.reached = LayoutStage::Done;
         return;
@@ -106,11 +137,10 @@ void pj(const Cell& asin, Cell& asout1, Cell& asout2, Cell& asout3,
     // outputs as they were.
     LayoutSteps steps;
     ChooseBarLayouts(asin.NumberValue(), steps);
-    Cell* const outputs[] = {&asout1, &asout2, &asout3};
-    for (std::size_t i = 0; i < layouts.size(); ++i) {
-        layouts[i] = steps.choices[i].layout;
-        outputs[i]->SetText(FormatLayout(layouts[i]).View());
-    }
+    asout1.SetText(steps.choices[0].Text());
+    asout2.SetText(steps.choices[1].Text());
+    asout3.SetText(steps.choices[2].Text());
+    for (std::size_t i = 0; i < layouts.size(); ++i) layouts[i] = steps.choices[i].layout;
 }
 
 void pj(const Cell& asin, Cell& asout1, Cell& asout2, Cell& asout3) {

@@ -30,19 +30,10 @@ struct BarLayout {
 // What kMinimumLayout stands for.
 inline constexpr BarLayout kMinimumLayoutBars = {6, 300, true};
 
-// A layout's text in the results list's notation, built in place: at most
-// 8 characters (" 25@ 300"), since the run writes six per footing width.
-struct LayoutTextBuffer {
-    char text[16];
-    std::size_t size = 0;
-    std::string_view View() const { return {text, size}; }
-};
-
 // " 10@ 170": the diameter and the spacing, each with the blank of its sign
-// position, joined by "@"; kMinimumLayout for the stand-in. Whole numbers
-// from -2^31 to 2^31 - 1 are written as FormatSignedNumber writes them; the
-// layout choice makes no others.
-LayoutTextBuffer FormatLayout(const BarLayout& layout);
+// position as FormatSignedNumber writes it, joined by "@"; kMinimumLayout
+// for the stand-in. The one writer of the list's notation: the run's own
+// texts come from the same code, written as the layouts are chosen.
 std::string LayoutText(const BarLayout& layout);
 
 // One of the three layouts: a diameter at the spacing that gives the area.
@@ -56,8 +47,12 @@ struct BarChoice {
     double spacing = 0;    // 10 x wholeTens, mm: rounded down to 10 mm
     bool tooWide = false;  // spacing > 300: the layout is kMinimumLayoutBars
 
-    // What the row lists: diameter at spacing, or the stand-in.
+    // What the row lists: diameter at spacing, or the stand-in, and its text
+    // as LayoutText writes it, made with the choice.
     BarLayout layout;
+    char text[16];
+    std::size_t size = 0;
+    std::string_view Text() const { return {text, size}; }
 };
 
 // How far a bar choice got; a failed step leaves the values before it.

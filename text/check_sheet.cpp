@@ -47,9 +47,9 @@ std::string ShortVerdictText(const RuleVerdict& verdict) {
 // A layout in a line of text, without the blank of its sign position:
 // "6@ 90", "6-300".
 std::string LayoutInLine(const BarLayout& layout) {
-    const LayoutTextBuffer text = FormatLayout(layout);
-    const std::string_view view = text.View();
-    return std::string(view.starts_with(' ') ? view.substr(1) : view);
+    std::string text = LayoutText(layout);
+    if (text.starts_with(' ')) text.erase(0, 1);
+    return text;
 }
 
 std::string Mark(bool passes) { return passes ? kPassMark : kFailMark; }
