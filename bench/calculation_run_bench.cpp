@@ -13,7 +13,7 @@ namespace tavrel {
 namespace {
 
 testing::MapInputs EightyRows(int saveBox) {
-    testing::MapInputs inputs(testing::DefaultTexts(), saveBox);
+    testing::MapInputs inputs(InitialTexts(), saveBox);
     inputs.texts[InputBox::Text7] = "8500";  // the longest table: 600 to 8500 mm
     return inputs;
 }

@@ -13,7 +13,6 @@ namespace tavrel {
 namespace {
 
 using testing::CallLog;
-using testing::DefaultTexts;
 using testing::MapInputs;
 using testing::RecordingList;
 using testing::RecordingReport;
@@ -29,7 +28,7 @@ struct RunOutcome {
 };
 
 RunOutcome RunWith(std::map<InputBox, std::string> changes) {
-    auto texts = DefaultTexts();
+    auto texts = InitialTexts();
     for (auto& [box, text] : changes) texts[box] = text;
     MapInputs inputs(texts);
     RecordingList list;
@@ -250,7 +249,7 @@ TEST(CalculationRun, FractionalHeightGivesFractionalH0) {
 
 TEST(CalculationRun, ReportGetsEachRowBeforeTheList) {
     CallLog log;
-    MapInputs inputs(DefaultTexts(), 1);
+    MapInputs inputs(InitialTexts(), 1);
     inputs.texts[InputBox::Text1] = " 100kN";
     inputs.texts[InputBox::Text7] = "700";
     RecordingList list(&log);
@@ -277,7 +276,7 @@ TEST(CalculationRun, ReportOnlyWhenTheBoxIsTickedAndAFileChosen) {
     };
     for (const auto& c : cases) {
         CallLog log;
-        MapInputs inputs(DefaultTexts(), c.saveBox);
+        MapInputs inputs(InitialTexts(), c.saveBox);
         inputs.texts[InputBox::Text7] = "600";
         RecordingList list(&log);
         RecordingReport report(&log, c.chooseFile);
@@ -288,7 +287,7 @@ TEST(CalculationRun, ReportOnlyWhenTheBoxIsTickedAndAFileChosen) {
 
 TEST(CalculationRun, FailedRunClosesTheReportAfterTheRowsWritten) {
     CallLog log;
-    MapInputs inputs(DefaultTexts(), 1);
+    MapInputs inputs(InitialTexts(), 1);
     inputs.texts[InputBox::Text3] = "2050";
     RecordingList list(&log);
     RecordingReport report(&log);

@@ -98,7 +98,7 @@ bool HasLine(const std::string& text, const std::string& line) {
 }
 
 TEST_F(DocumentTest, HoldsEveryRowAsListedTheInputsAndATitleBlockOnEveryPage) {
-    auto texts = DefaultTexts();
+    auto texts = InitialTexts();
     texts[InputBox::Text7] = "8500";
     texts[InputBox::Text4] = "300.5";
     // The table alone: without rules there is no overview of the checks.
@@ -129,7 +129,7 @@ TEST_F(DocumentTest, HoldsEveryRowAsListedTheInputsAndATitleBlockOnEveryPage) {
 
 // The window's warning after the run: the failure, then the box read as 0.
 TEST_F(DocumentTest, AFailedRunShowsItsRowsAndTheWindowsWarning) {
-    auto texts = DefaultTexts();
+    auto texts = InitialTexts();
     texts[InputBox::Text3] = "2050";
     texts[InputBox::Text10] = "";
     const std::string text = Document({"--width1", "2050", "--cover", ""}, 1);
@@ -192,7 +192,7 @@ TEST_F(DocumentTest, PageCounts) {
 // window words it. Long lines wrap on paper, anywhere in Chinese text, so
 // the lines are compared with their blanks and line ends taken out.
 TEST_F(DocumentTest, CarriesTheChosenSheets) {
-    auto texts = DefaultTexts();
+    auto texts = InitialTexts();
     texts[InputBox::Text3] = "2030";
     const std::string text = Document({"--width1", "2030", "--sheets", "2100,600", "--rules", "none"});
 

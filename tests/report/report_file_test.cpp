@@ -24,7 +24,6 @@ namespace tavrel {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::DefaultTexts;
 using testing::MapInputs;
 using testing::ReadBytes;
 using testing::RecordingList;
@@ -40,7 +39,7 @@ std::string Blanks(std::size_t count) { return std::string(count, ' '); }
 // The inputs of a run: the window's initial texts with some changed, and the
 // save box ticked.
 MapInputs Ticked(const std::map<InputBox, std::string>& changes = {}) {
-    auto texts = DefaultTexts();
+    auto texts = InitialTexts();
     for (const auto& [box, text] : changes) texts[box] = text;
     return MapInputs(texts, 1);
 }

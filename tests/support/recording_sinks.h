@@ -8,20 +8,14 @@
 
 #include "calculation_run.h"
 #include "failure.h"
+#include "input_boxes.h"
 #include "run_record.h"
 
 namespace tavrel::testing {
 
-// The window's initial texts.
-inline std::map<InputBox, std::string> DefaultTexts() {
-    std::map<InputBox, std::string> texts;
-    for (const InputBoxInfo& info : kInputBoxes) texts[info.box] = std::string(info.initialText);
-    return texts;
-}
-
 class MapInputs : public RunInputs {
 public:
-    explicit MapInputs(std::map<InputBox, std::string> texts = DefaultTexts(), int saveBox = 0)
+    explicit MapInputs(std::map<InputBox, std::string> texts = InitialTexts(), int saveBox = 0)
         : texts(std::move(texts)), saveBox(saveBox) {}
     std::string InputText(InputBox box) const override { return texts.at(box); }
     int SaveBoxState() const override { return saveBox; }
@@ -85,7 +79,7 @@ private:
 // The run of the initial texts with `changes`, kept whole; `list` gets the
 // rows as the window's list would. A failure stays in the record.
 inline RunRecord RecordRun(const std::map<InputBox, std::string>& changes, RecordingList& list) {
-    auto texts = DefaultTexts();
+    auto texts = InitialTexts();
     for (const auto& [box, text] : changes) texts[box] = text;
     const MapInputs inputs(texts);
     RecordingReport report;

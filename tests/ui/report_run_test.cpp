@@ -165,7 +165,7 @@ TEST_F(SavedReportTest, HostileTextsInEveryBoxEndInRowsOrAWarning) {
 
             Calculate();
 
-            MapInputs inputs(DefaultTexts(), 1);
+            MapInputs inputs(InitialTexts(), 1);
             inputs.texts[info.box] = t.text.toStdString();
             RecordingList expectedRows;
             ReportFile report([&](const SaveDialogSettings&) {
