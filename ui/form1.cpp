@@ -67,7 +67,7 @@ private:
 };
 
 template <typename Widget>
-Widget* Place(DesignLayout& layout, Widget* widget, std::string_view name, TwipsRect where,
+Widget* Place(DrawnLayout& layout, Widget* widget, std::string_view name, TwipsRect where,
               Qt::Orientations grows = {}) {
     widget->setObjectName(QString::fromLatin1(name));
     layout.Add(widget, where, grows);
@@ -80,7 +80,7 @@ void Describe(QWidget& control, const QString& name, const char* description) {
     control.setAccessibleDescription(QString::fromUtf8(description));
 }
 
-QLabel* MakeLabel(DesignLayout& layout, const char* name, TwipsRect where, const char* caption) {
+QLabel* MakeLabel(DrawnLayout& layout, const char* name, TwipsRect where, const char* caption) {
     auto* label = new QLabel(QString::fromUtf8(caption), layout.parentWidget());
     Place(layout, label, name, where);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -89,7 +89,7 @@ QLabel* MakeLabel(DesignLayout& layout, const char* name, TwipsRect where, const
     return label;
 }
 
-QLineEdit* MakeBox(DesignLayout& layout, const InputBoxInfo& info, TwipsRect where) {
+QLineEdit* MakeBox(DrawnLayout& layout, const InputBoxInfo& info, TwipsRect where) {
     auto* box = new QLineEdit(QString::fromUtf8(info.initialText), layout.parentWidget());
     Place(layout, box, info.name, where);
     // The default cap of 32767 characters would cut a pasted text short.
@@ -103,7 +103,7 @@ QLineEdit* MakeBox(DesignLayout& layout, const InputBoxInfo& info, TwipsRect whe
     return box;
 }
 
-QPushButton* MakeButton(DesignLayout& layout, const char* name, TwipsRect where,
+QPushButton* MakeButton(DrawnLayout& layout, const char* name, TwipsRect where,
                         const char* caption, const char* description) {
     auto* button = new QPushButton(QString::fromUtf8(caption), layout.parentWidget());
     Place(layout, button, name, where);
@@ -131,14 +131,14 @@ Form1::Form1(ChooseReportFile chooser, ShowWarning warn, QWidget* parent)
 
     auto* client = new QWidget(this);
     setCentralWidget(client);
-    auto& layout = *new DesignLayout(client, QSize(kClientWidthTwips, kAboveStatusBarTwips));
+    auto& layout = *new DrawnLayout(client, QSize(kClientWidthTwips, kAboveStatusBarTwips));
 
     // Created in focus order; the labels take no focus.
     m_command1 = MakeButton(layout, "Command1", {6840, 120, 855, 375}, kCommand1Caption,
                             kCommand1Description);
     m_command3 = MakeButton(layout, "Command3", {6840, 600, 855, 375}, kCommand3Caption,
                             kCommand3Description);
-    // Each box in the design grid; the range boxes hold width left, height right.
+    // Each box in the drawn grid; the range boxes hold width left, height right.
     const std::array<TwipsRect, 9> boxPlaces = {{
         {1560, 120, 735, 375},  // Text1
         {1560, 480, 735, 375},  // Text2
