@@ -13,7 +13,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -116,10 +115,6 @@ QPushButton* MakeButton(DrawnLayout& layout, const char* name, TwipsRect where,
 }
 
 }  // namespace
-
-void ShowWarningBox(QWidget* parent, const QString& text) {
-    QMessageBox::warning(parent, QString::fromUtf8(kWarningTitle), text);
-}
 
 Form1::Form1(ChooseReportFile chooser, ShowWarning warn, QWidget* parent)
     : QMainWindow(parent), m_chooser(std::move(chooser)), m_warn(std::move(warn)) {

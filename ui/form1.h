@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <optional>
 
 #include <QMainWindow>
@@ -11,6 +10,7 @@
 
 #include "report_file.h"
 #include "run_record.h"
+#include "show_warning.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -21,13 +21,6 @@ namespace tavrel::ui {
 
 class CheckSettingsMenu;
 class SheetLink;
-
-// Tells the user why a run failed and which boxes held no number. The
-// window passes itself as the parent.
-using ShowWarning = std::function<void(QWidget* parent, const QString& text)>;
-
-// The window's own way: a modal warning box titled "Tavrel".
-void ShowWarningBox(QWidget* parent, const QString& text);
 
 class Form1 : public QMainWindow {
     Q_OBJECT

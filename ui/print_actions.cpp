@@ -43,7 +43,7 @@ QWidget* AskingWindow(QWidget& fallback) {
 }  // namespace
 
 PrintActions::PrintActions(QWidget& window, QTreeWidget& list, const RunRecord& record,
-                           const std::optional<QString>& lastWarning, Warn warn,
+                           const std::optional<QString>& lastWarning, ShowWarning warn,
                            const CheckSettingsMenu* checkSettings)
     : QObject(&list),
       m_window(window),

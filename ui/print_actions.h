@@ -15,6 +15,7 @@
 
 #include "calculation_document.h"
 #include "run_record.h"
+#include "show_warning.h"
 
 class QAction;
 class QTreeWidget;
@@ -27,7 +28,6 @@ class CheckSettingsMenu;
 class PrintActions : public QObject {
     Q_OBJECT
 public:
-    using Warn = std::function<void(QWidget* parent, const QString& text)>;
     // The PDF file to write, or an empty text when the user cancelled.
     using ChoosePdfFile = std::function<QString(QWidget* parent)>;
 
@@ -37,7 +37,7 @@ public:
     // `checkSettings` how the document checks the detailing (nothing is
     // checked without it). Adds the actions to the list's context menu.
     PrintActions(QWidget& window, QTreeWidget& list, const RunRecord& record,
-                 const std::optional<QString>& lastWarning, Warn warn,
+                 const std::optional<QString>& lastWarning, ShowWarning warn,
                  const CheckSettingsMenu* checkSettings = nullptr);
 
     // 打印… and 导出 PDF…, for another window to offer too.
@@ -59,7 +59,7 @@ private:
     QTreeWidget& m_list;
     const RunRecord& m_record;
     const std::optional<QString>& m_lastWarning;
-    Warn m_warn;
+    ShowWarning m_warn;
     const CheckSettingsMenu* m_checkSettings;
     ChoosePdfFile m_choosePdfFile;
     QAction* m_print = nullptr;
