@@ -1,39 +1,11 @@
 #include "check_settings_menu.h"
 
 #include <QActionGroup>
-#include <QSettings>
 
 #include "captions.h"
-#include "project_info_dialog.h"
+#include "window_settings.h"
 
 namespace tavrel::ui {
-namespace {
-
-constexpr char kRulesKey[] = "checks/rules";
-constexpr char kBlindingKey[] = "checks/blindingLayer";
-constexpr char kChecksGroup[] = "checks";
-
-}  // namespace
-
-CheckSettings LoadCheckSettings() {
-    const QSettings settings(SettingsPath(), QSettings::IniFormat);
-    CheckSettings loaded;
-    const QByteArray key = settings.value(kRulesKey).toString().toUtf8();
-    if (const auto rules = RuleSetFromKey(std::string_view(key.data(), std::size_t(key.size()))))
-        loaded.rules = *rules;
-    loaded.blindingLayer = settings.value(kBlindingKey, loaded.blindingLayer).toBool();
-    return loaded;
-}
-
-void SaveCheckSettings(const CheckSettings& checks) {
-    QSettings settings(SettingsPath(), QSettings::IniFormat);
-    settings.setValue(kRulesKey, QString::fromUtf8(RuleSetKey(checks.rules)));
-    settings.setValue(kBlindingKey, checks.blindingLayer);
-}
-
-void ForgetCheckSettings() {
-    QSettings(SettingsPath(), QSettings::IniFormat).remove(kChecksGroup);
-}
 
 CheckSettingsMenu::CheckSettingsMenu(QWidget* parent)
     : QMenu(QString::fromUtf8(kCheckRulesCaption), parent), m_settings(LoadCheckSettings()) {

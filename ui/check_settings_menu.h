@@ -10,13 +10,6 @@ class QAction;
 
 namespace tavrel::ui {
 
-// Kept with everything else the window remembers (SettingsPath). Unknown
-// or missing values read as the defaults.
-CheckSettings LoadCheckSettings();
-void SaveCheckSettings(const CheckSettings& settings);
-// Back to the defaults, as on a first start.
-void ForgetCheckSettings();
-
 // "构造检查规则": "GB 50007-2011" or "不检查", one of the two, and the
 // checkable "有垫层". Starts with the remembered settings and remembers
 // every choice at once.

@@ -4,16 +4,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QFileDialog>
 #include <QItemSelectionModel>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSettings>
 #include <QTreeWidget>
 
 #include "check_settings_menu.h"
 #include "project_info_dialog.h"
+#include "window_settings.h"
 
 namespace tavrel::ui {
 namespace {
@@ -90,10 +91,11 @@ std::optional<std::pair<document::RunPrintout, document::TitleBlock>> PrintActio
         return std::nullopt;
     }
     const std::vector<double> selected = SelectedWidths();
-    QSettings settings(SettingsPath(), QSettings::IniFormat);
-    ProjectInfoDialog dialog(LoadTitleBlock(settings), static_cast<int>(selected.size()), parent);
+    document::TitleBlock title = LoadTitleBlock();
+    title.date = QDate::currentDate().toString(Qt::ISODate);
+    ProjectInfoDialog dialog(title, static_cast<int>(selected.size()), parent);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    SaveTitleBlock(settings, dialog.Title());
+    SaveTitleBlock(dialog.Title());
 
     std::vector<double> sheets;
     switch (dialog.Sheets()) {

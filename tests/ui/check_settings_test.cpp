@@ -9,6 +9,7 @@
 
 #include "check_settings_menu.h"
 #include "project_info_dialog.h"
+#include "window_settings.h"
 #include <QClipboard>
 #include <QGuiApplication>
 #include "window_fixture.h"

@@ -16,6 +16,7 @@
 
 #include "print_actions.h"
 #include "project_info_dialog.h"
+#include "window_settings.h"
 #include "sheet_window.h"
 #include "when_modal_shows.h"
 #include "window_fixture.h"

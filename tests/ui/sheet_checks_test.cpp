@@ -18,6 +18,7 @@
 #include "check_settings_menu.h"
 #include "section_drawing.h"
 #include "sheet_window.h"
+#include "window_settings.h"
 #include "window_fixture.h"
 
 namespace tavrel::testing {
