@@ -22,6 +22,15 @@ using namespace Qt::Literals::StringLiterals;
 const document::TitleBlock kTitle = {u"滨江花园 3 号楼"_s, u"J-2"_s, u"王工"_s, u"李工"_s,
                                      u"2001-01-01"_s};
 
+// The model's title block with one edit.
+std::function<void(ui::WindowModel&)> EditTitle(std::function<void(document::TitleBlock&)> edit) {
+    return [edit](ui::WindowModel& model) {
+        document::TitleBlock title = model.Title();
+        edit(title);
+        model.SetTitle(title);
+    };
+}
+
 class WindowModelTest : public ::testing::Test {
 protected:
     // Nothing remembered, as on a first start.
@@ -41,24 +50,14 @@ TEST_F(WindowModelTest, EachChangeIsSignalledOnceAndOnlyWhenSomethingChanged) {
          [](ui::WindowModel& m) { m.SetChecks({RuleSet::Gb50007_2011, false}); }, 0, 0, 1, 0},
         {"the same checks again", [](ui::WindowModel& m) { m.SetChecks(m.Checks()); }, 0, 0, 0, 0},
         {"a title block", [](ui::WindowModel& m) { m.SetTitle(kTitle); }, 0, 0, 0, 1},
-        {"another checker",
-         [](ui::WindowModel& m) {
-             document::TitleBlock title = m.Title();
-             title.checker = u"张工"_s;
-             m.SetTitle(title);
-         },
-         0, 0, 0, 1},
+        {"another checker", EditTitle([](auto& title) { title.checker = u"张工"_s; }), 0, 0, 0, 1},
         // The date is not kept, so another date changes nothing.
         {"the same names on another day",
-         [](ui::WindowModel& m) {
-             document::TitleBlock title = m.Title();
-             title.date = u"1999-12-31"_s;
-             m.SetTitle(title);
-         },
-         0, 0, 0, 0},
+         EditTitle([](auto& title) { title.date = u"1999-12-31"_s; }), 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        QFile::remove(ui::SettingsPath());
         ui::WindowModel model;
         QSignalSpy runStarting(&model, &ui::WindowModel::RunStarting);
         QSignalSpy runChanged(&model, &ui::WindowModel::RunChanged);
