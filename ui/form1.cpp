@@ -6,10 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include <QAction>
 #include <QCheckBox>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,19 +14,20 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "box_inputs.h"
 #include "calculation_run.h"
 #include "captions.h"
-#include "check_settings_menu.h"
 #include "failure.h"
 #include "failure_message.h"
 #include "input_boxes.h"
 #include "input_notice.h"
-#include "print_actions.h"
+#include "list_actions.h"
 #include "results_list.h"
+#include "run_record.h"
 #include "save_dialog.h"
-#include "sheet_window.h"
 #include "status_bar.h"
 #include "window_layout.h"
+#include "window_model.h"
 
 #include "tavrel.xpm"
 
@@ -40,30 +38,6 @@ namespace {
 // the status bar it is 5835 twips high.
 constexpr int kClientWidthTwips = 7965;
 constexpr int kAboveStatusBarTwips = 5580;
-
-// A run reads the boxes as they stand; the save box's three states map to
-// 0 unticked, 1 ticked, 2 greyed, and only 1 writes a report.
-class BoxInputs : public RunInputs {
-public:
-    BoxInputs(const std::array<QLineEdit*, 9>& boxes, const QCheckBox& check)
-        : m_boxes(boxes), m_check(check) {}
-
-    std::string InputText(InputBox box) const override {
-        return m_boxes[static_cast<std::size_t>(box)]->text().toStdString();
-    }
-    int SaveBoxState() const override {
-        switch (m_check.checkState()) {
-            case Qt::Unchecked: return 0;
-            case Qt::Checked: return 1;
-            case Qt::PartiallyChecked: return 2;
-        }
-        return 0;
-    }
-
-private:
-    const std::array<QLineEdit*, 9>& m_boxes;
-    const QCheckBox& m_check;
-};
 
 template <typename Widget>
 Widget* Place(DrawnLayout& layout, Widget* widget, std::string_view name, TwipsRect where,
@@ -117,7 +91,10 @@ QPushButton* MakeButton(DrawnLayout& layout, const char* name, TwipsRect where,
 }  // namespace
 
 Form1::Form1(ChooseReportFile chooser, ShowWarning warn, QWidget* parent)
-    : QMainWindow(parent), m_chooser(std::move(chooser)), m_warn(std::move(warn)) {
+    : QMainWindow(parent),
+      m_chooser(std::move(chooser)),
+      m_warn(std::move(warn)),
+      m_model(new WindowModel(this)) {
     if (!m_chooser) m_chooser = SaveDialogChooser(this);
     if (!m_warn) m_warn = ShowWarningBox;
 
@@ -174,23 +151,7 @@ Form1::Form1(ChooseReportFile chooser, ShowWarning warn, QWidget* parent)
         setTabOrder(it[0], it[1]);
     m_command1->setFocus();
 
-    // For engineers who move the table into a spreadsheet. Ctrl+C anywhere
-    // in the window; a text box takes its own Ctrl+C first and copies its text.
-    auto* copy = new QAction(QString::fromUtf8(kCopyCaption), m_listView1);
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WindowShortcut);
-    connect(copy, &QAction::triggered, this, &Form1::CopyRows);
-    m_listView1->addAction(copy);
-    m_listView1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    m_checkSettings = new CheckSettingsMenu(this);
-    m_sheets = new SheetLink(*m_listView1, m_lastRun, *this, m_checkSettings);
-    auto* printing =
-        new PrintActions(*this, *m_listView1, m_lastRun, m_lastWarning, m_warn, m_checkSettings);
-    m_sheets->OfferActions(printing->Actions());
-    auto* separator = new QAction(m_listView1);
-    separator->setSeparator(true);
-    m_listView1->addAction(separator);
-    m_listView1->addAction(m_checkSettings->menuAction());
+    AddListActions(*this, *m_listView1, *m_model, m_warn);
 
     connect(m_command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(m_command3, &QPushButton::clicked, this, &Form1::Command3_Click);
@@ -205,7 +166,7 @@ void Form1::Command1_Click() {
     ResultListRows rows(*m_listView1);
     RunRecord record;
     std::optional<QString> failure;
-    m_sheets->BeforeRun();
+    m_model->BeginRun();
     {
         // Scoped so that a report left open by a failure is closed before
         // anyone is told about it.
@@ -221,18 +182,12 @@ void Form1::Command1_Click() {
         }
     }
     // The rows made before a failure stay, and show behind the warning.
-    m_lastRun = std::move(record);
     rows.Flush();
-    m_sheets->AfterRun();
     const QString warning = WarningAfterRun(failure, BoxNotices(inputs));
-    m_lastWarning = warning;
+    m_model->SetRun(std::move(record), warning);
     if (!warning.isEmpty()) m_warn(this, warning);
 }
 
 void Form1::Command3_Click() { close(); }
-
-void Form1::CopyRows() {
-    QGuiApplication::clipboard()->setText(CopyTextOfList(*m_listView1, m_lastRun.rows));
-}
 
 }  // namespace tavrel::ui

@@ -3,13 +3,11 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include <QMainWindow>
 #include <QString>
 
 #include "report_file.h"
-#include "run_record.h"
 #include "show_warning.h"
 
 class QCheckBox;
@@ -19,8 +17,7 @@ class QTreeWidget;
 
 namespace tavrel::ui {
 
-class CheckSettingsMenu;
-class SheetLink;
+class WindowModel;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -40,8 +37,6 @@ public Q_SLOTS:
     void Command3_Click();
 
 private:
-    void CopyRows();
-
     ChooseReportFile m_chooser;
     ShowWarning m_warn;
     // In the order of InputBox: Text1 .. Text8, Text10.
@@ -50,13 +45,8 @@ private:
     QPushButton* m_command1 = nullptr;
     QPushButton* m_command3 = nullptr;
     QTreeWidget* m_listView1 = nullptr;
-    // What the list shows, kept for the copy and the calculation sheet.
-    RunRecord m_lastRun;
-    SheetLink* m_sheets = nullptr;
-    // What the warning said after the last run (empty for nothing); none
-    // before the first run.
-    std::optional<QString> m_lastWarning;
-    CheckSettingsMenu* m_checkSettings = nullptr;
+    // What the list shows, and every view of it reads.
+    WindowModel* m_model = nullptr;
 };
 
 }  // namespace tavrel::ui

@@ -36,11 +36,15 @@ QString PdfText(const QString& pdf) {
     return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
-class PrintTest : public WindowTest {
+// The settings of the test mode's folder, never the user's, gone before
+// the window reads them.
+struct NoSettingsFile {
+    NoSettingsFile() { QFile::remove(ui::SettingsPath()); }
+};
+
+class PrintTest : private NoSettingsFile, public WindowTest {
 protected:
     PrintTest() {
-        // The settings of the test mode's folder, never the user's.
-        QFile::remove(ui::SettingsPath());
         List().findChild<ui::PrintActions*>()->SetPdfFileChooser(
             [this](QWidget*) { return pdf; });
     }
