@@ -1,73 +1,44 @@
 #include "check_settings_menu.h"
 
 #include <QActionGroup>
-#include <QSettings>
 
 #include "captions.h"
 #include "check_sheet.h"
-#include "project_info_dialog.h"
+#include "window_model.h"
 
 namespace tavrel::ui {
-namespace {
 
-constexpr char kRulesKey[] = "checks/rules";
-constexpr char kBlindingKey[] = "checks/blindingLayer";
-constexpr char kChecksGroup[] = "checks";
-
-}  // namespace
-
-CheckSettings LoadCheckSettings() {
-    const QSettings settings(SettingsPath(), QSettings::IniFormat);
-    CheckSettings loaded;
-    const QByteArray key = settings.value(kRulesKey).toString().toUtf8();
-    if (const auto rules = RuleSetFromKey(std::string_view(key.data(), std::size_t(key.size()))))
-        loaded.rules = *rules;
-    loaded.blindingLayer = settings.value(kBlindingKey, loaded.blindingLayer).toBool();
-    return loaded;
-}
-
-void SaveCheckSettings(const CheckSettings& checks) {
-    QSettings settings(SettingsPath(), QSettings::IniFormat);
-    settings.setValue(kRulesKey, QString::fromUtf8(RuleSetKey(checks.rules)));
-    settings.setValue(kBlindingKey, checks.blindingLayer);
-}
-
-void ForgetCheckSettings() {
-    QSettings(SettingsPath(), QSettings::IniFormat).remove(kChecksGroup);
-}
-
-CheckSettingsMenu::CheckSettingsMenu(QWidget* parent)
-    : QMenu(QString::fromUtf8(kCheckRulesCaption), parent), m_settings(LoadCheckSettings()) {
+CheckSettingsMenu::CheckSettingsMenu(WindowModel& model, QWidget* parent)
+    : QMenu(QString::fromUtf8(kCheckRulesCaption), parent), m_model(model) {
     auto* rules = new QActionGroup(this);
     const auto addRuleSet = [&](RuleSet set) {
         QAction* action = addAction(QString::fromUtf8(RuleSetCaption(set)));
         action->setCheckable(true);
-        action->setChecked(m_settings.rules == set);
         rules->addAction(action);
         connect(action, &QAction::triggered, this, &CheckSettingsMenu::Choose);
         return action;
     };
-    addRuleSet(RuleSet::Gb50007_2011);
+    m_rules = addRuleSet(RuleSet::Gb50007_2011);
     m_none = addRuleSet(RuleSet::None);
     addSeparator();
     m_blinding = addAction(QString::fromUtf8(kBlindingLayerCaption));
     m_blinding->setCheckable(true);
-    m_blinding->setChecked(m_settings.blindingLayer);
-    m_blinding->setEnabled(m_settings.rules != RuleSet::None);
     connect(m_blinding, &QAction::triggered, this, &CheckSettingsMenu::Choose);
+    ShowChecks();
+    connect(&m_model, &WindowModel::ChecksChanged, this, &CheckSettingsMenu::ShowChecks);
 }
 
 void CheckSettingsMenu::Choose() {
-    m_settings.rules = m_none->isChecked() ? RuleSet::None : RuleSet::Gb50007_2011;
-    m_settings.blindingLayer = m_blinding->isChecked();
-    // The cover needs no blinding choice when nothing is checked.
-    m_blinding->setEnabled(m_settings.rules != RuleSet::None);
-    SaveCheckSettings(m_settings);
-    Q_EMIT SettingsChanged();
+    m_model.SetChecks({m_none->isChecked() ? RuleSet::None : RuleSet::Gb50007_2011,
+                       m_blinding->isChecked()});
 }
 
-CheckSettings ChosenCheckSettings(const CheckSettingsMenu* menu) {
-    return menu ? menu->Settings() : CheckSettings{RuleSet::None, true};
+void CheckSettingsMenu::ShowChecks() {
+    const CheckSettings& checks = m_model.Checks();
+    (checks.rules == RuleSet::None ? m_none : m_rules)->setChecked(true);
+    m_blinding->setChecked(checks.blindingLayer);
+    // The cover needs no blinding choice when nothing is checked.
+    m_blinding->setEnabled(checks.rules != RuleSet::None);
 }
 
 }  // namespace tavrel::ui

@@ -1,44 +1,31 @@
 // The detailing checks' settings: the rule set and the blinding layer,
-// chosen in a submenu and remembered between starts.
+// chosen in a submenu. The menu shows and edits the window model's
+// settings, which remembers them between starts.
 #pragma once
 
 #include <QMenu>
-
-#include "checks.h"
 
 class QAction;
 
 namespace tavrel::ui {
 
-// Kept with everything else the window remembers (SettingsPath). Unknown
-// or missing values read as the defaults.
-CheckSettings LoadCheckSettings();
-void SaveCheckSettings(const CheckSettings& settings);
-// Back to the defaults, as on a first start.
-void ForgetCheckSettings();
+class WindowModel;
 
 // "构造检查规则": "GB 50007-2011" or "不检查", one of the two, and the
-// checkable "有垫层". Starts with the remembered settings and remembers
-// every choice at once.
+// checkable "有垫层". Every menu over one model shows the same choices.
 class CheckSettingsMenu : public QMenu {
     Q_OBJECT
 public:
-    explicit CheckSettingsMenu(QWidget* parent = nullptr);
-
-    const CheckSettings& Settings() const { return m_settings; }
-
-Q_SIGNALS:
-    void SettingsChanged();
+    explicit CheckSettingsMenu(WindowModel& model, QWidget* parent = nullptr);
 
 private:
     void Choose();
+    void ShowChecks();
 
-    CheckSettings m_settings;
+    WindowModel& m_model;
+    QAction* m_rules = nullptr;
     QAction* m_none = nullptr;
     QAction* m_blinding = nullptr;
 };
-
-// What `menu` has chosen; nothing is checked without a menu.
-CheckSettings ChosenCheckSettings(const CheckSettingsMenu* menu);
 
 }  // namespace tavrel::ui

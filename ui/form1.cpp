@@ -6,31 +6,28 @@
 #include <optional>
 #include <string_view>
 
-#include <QAction>
 #include <QCheckBox>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "box_inputs.h"
 #include "calculation_run.h"
 #include "captions.h"
-#include "check_settings_menu.h"
 #include "failure.h"
 #include "failure_text.h"
 #include "input_boxes.h"
 #include "input_notice.h"
-#include "print_actions.h"
+#include "list_actions.h"
 #include "results_list.h"
+#include "run_record.h"
 #include "save_dialog.h"
-#include "sheet_window.h"
 #include "status_bar.h"
 #include "window_layout.h"
+#include "window_model.h"
 
 #include "tavrel.xpm"
 
@@ -42,32 +39,8 @@ namespace {
 constexpr int kClientWidthTwips = 7965;
 constexpr int kAboveStatusBarTwips = 5580;
 
-// A run reads the boxes as they stand; the save box's three states map to
-// 0 unticked, 1 ticked, 2 greyed, and only 1 writes a report.
-class BoxInputs : public RunInputs {
-public:
-    BoxInputs(const std::array<QLineEdit*, 9>& boxes, const QCheckBox& check)
-        : m_boxes(boxes), m_check(check) {}
-
-    std::string InputText(InputBox box) const override {
-        return m_boxes[IndexOf(box)]->text().toStdString();
-    }
-    int SaveBoxState() const override {
-        switch (m_check.checkState()) {
-            case Qt::Unchecked: return 0;
-            case Qt::Checked: return 1;
-            case Qt::PartiallyChecked: return 2;
-        }
-        return 0;
-    }
-
-private:
-    const std::array<QLineEdit*, 9>& m_boxes;
-    const QCheckBox& m_check;
-};
-
 template <typename Widget>
-Widget* Place(DesignLayout& layout, Widget* widget, std::string_view name, TwipsRect where,
+Widget* Place(DrawnLayout& layout, Widget* widget, std::string_view name, TwipsRect where,
               Qt::Orientations grows = {}) {
     widget->setObjectName(QString::fromLatin1(name));
     layout.Add(widget, where, grows);
@@ -80,7 +53,7 @@ void Describe(QWidget& control, const QString& name, const char* description) {
     control.setAccessibleDescription(QString::fromUtf8(description));
 }
 
-QLabel* MakeLabel(DesignLayout& layout, const char* name, TwipsRect where, const char* caption) {
+QLabel* MakeLabel(DrawnLayout& layout, const char* name, TwipsRect where, const char* caption) {
     auto* label = new QLabel(QString::fromUtf8(caption), layout.parentWidget());
     Place(layout, label, name, where);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -89,7 +62,7 @@ QLabel* MakeLabel(DesignLayout& layout, const char* name, TwipsRect where, const
     return label;
 }
 
-QLineEdit* MakeBox(DesignLayout& layout, const InputBoxInfo& info, TwipsRect where) {
+QLineEdit* MakeBox(DrawnLayout& layout, const InputBoxInfo& info, TwipsRect where) {
     auto* box = new QLineEdit(QString::fromUtf8(info.initialText), layout.parentWidget());
     Place(layout, box, info.name, where);
     // The default cap of 32767 characters would cut a pasted text short.
@@ -103,7 +76,7 @@ QLineEdit* MakeBox(DesignLayout& layout, const InputBoxInfo& info, TwipsRect whe
     return box;
 }
 
-QPushButton* MakeButton(DesignLayout& layout, const char* name, TwipsRect where,
+QPushButton* MakeButton(DrawnLayout& layout, const char* name, TwipsRect where,
                         const char* caption, const char* description) {
     auto* button = new QPushButton(QString::fromUtf8(caption), layout.parentWidget());
     Place(layout, button, name, where);
@@ -117,12 +90,11 @@ QPushButton* MakeButton(DesignLayout& layout, const char* name, TwipsRect where,
 
 }  // namespace
 
-void ShowWarningBox(QWidget* parent, const QString& text) {
-    QMessageBox::warning(parent, QString::fromUtf8(kWarningTitle), text);
-}
-
 Form1::Form1(ChooseReportFile chooser, ShowWarning warn, QWidget* parent)
-    : QMainWindow(parent), m_chooser(std::move(chooser)), m_warn(std::move(warn)) {
+    : QMainWindow(parent),
+      m_chooser(std::move(chooser)),
+      m_warn(std::move(warn)),
+      m_model(new WindowModel(this)) {
     if (!m_chooser) m_chooser = SaveDialogChooser(this);
     if (!m_warn) m_warn = ShowWarningBox;
 
@@ -131,14 +103,14 @@ Form1::Form1(ChooseReportFile chooser, ShowWarning warn, QWidget* parent)
 
     auto* client = new QWidget(this);
     setCentralWidget(client);
-    auto& layout = *new DesignLayout(client, QSize(kClientWidthTwips, kAboveStatusBarTwips));
+    auto& layout = *new DrawnLayout(client, QSize(kClientWidthTwips, kAboveStatusBarTwips));
 
     // Created in focus order; the labels take no focus.
     m_command1 = MakeButton(layout, "Command1", {6840, 120, 855, 375}, kCommand1Caption,
                             kCommand1Description);
     m_command3 = MakeButton(layout, "Command3", {6840, 600, 855, 375}, kCommand3Caption,
                             kCommand3Description);
-    // Each box in the design grid, in kInputBoxes order; the range boxes hold
+    // Each box in the drawn grid, in kInputBoxes order; the range boxes hold
     // width left, height right.
     const std::array<TwipsRect, 9> boxPlaces = {{
         {1560, 120, 735, 375},  // Text1
@@ -183,23 +155,7 @@ Form1::Form1(ChooseReportFile chooser, ShowWarning warn, QWidget* parent)
         setTabOrder(it[0], it[1]);
     m_command1->setFocus();
 
-    // For engineers who move the table into a spreadsheet. Ctrl+C anywhere
-    // in the window; a text box takes its own Ctrl+C first and copies its text.
-    auto* copy = new QAction(QString::fromUtf8(kCopyCaption), m_listView1);
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WindowShortcut);
-    connect(copy, &QAction::triggered, this, &Form1::CopyRows);
-    m_listView1->addAction(copy);
-    m_listView1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    m_checkSettings = new CheckSettingsMenu(this);
-    m_sheets = new SheetLink(*m_listView1, m_lastRun, *this, m_checkSettings);
-    auto* printing =
-        new PrintActions(*this, *m_listView1, m_lastRun, m_lastWarning, m_warn, m_checkSettings);
-    m_sheets->OfferActions(printing->Actions());
-    auto* separator = new QAction(m_listView1);
-    separator->setSeparator(true);
-    m_listView1->addAction(separator);
-    m_listView1->addAction(m_checkSettings->menuAction());
+    AddListActions(*this, *m_listView1, *m_model, m_warn);
 
     connect(m_command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(m_command3, &QPushButton::clicked, this, &Form1::Command3_Click);
@@ -214,7 +170,7 @@ void Form1::Command1_Click() {
     ResultListRows rows(*m_listView1);
     RunRecord record;
     std::optional<std::string> failure;
-    m_sheets->BeforeRun();
+    m_model->BeginRun();
     {
         // Scoped so that a report left open by a failure is closed before
         // anyone is told about it.
@@ -228,18 +184,12 @@ void Form1::Command1_Click() {
         }
     }
     // The rows made before a failure stay, and show behind the warning.
-    m_lastRun = std::move(record);
     rows.Flush();
-    m_sheets->AfterRun();
     const QString warning = QString::fromStdString(WarningAfterRun(failure, BoxNotices(inputs)));
-    m_lastWarning = warning;
+    m_model->SetRun(std::move(record), warning);
     if (!warning.isEmpty()) m_warn(this, warning);
 }
 
 void Form1::Command3_Click() { close(); }
-
-void Form1::CopyRows() {
-    QGuiApplication::clipboard()->setText(CopyTextOfList(*m_listView1, m_lastRun.rows));
-}
 
 }  // namespace tavrel::ui

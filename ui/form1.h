@@ -3,14 +3,12 @@
 #pragma once
 
 #include <array>
-#include <functional>
-#include <optional>
 
 #include <QMainWindow>
 #include <QString>
 
 #include "report_file.h"
-#include "run_record.h"
+#include "show_warning.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -19,15 +17,7 @@ class QTreeWidget;
 
 namespace tavrel::ui {
 
-class CheckSettingsMenu;
-class SheetLink;
-
-// Tells the user why a run failed and which boxes held no number. The
-// window passes itself as the parent.
-using ShowWarning = std::function<void(QWidget* parent, const QString& text)>;
-
-// The window's own way: a modal warning box titled "Tavrel".
-void ShowWarningBox(QWidget* parent, const QString& text);
+class WindowModel;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -47,8 +37,6 @@ public Q_SLOTS:
     void Command3_Click();
 
 private:
-    void CopyRows();
-
     ChooseReportFile m_chooser;
     ShowWarning m_warn;
     // In the order of InputBox (IndexOf).
@@ -57,13 +45,8 @@ private:
     QPushButton* m_command1 = nullptr;
     QPushButton* m_command3 = nullptr;
     QTreeWidget* m_listView1 = nullptr;
-    // What the list shows, kept for the copy and the calculation sheet.
-    RunRecord m_lastRun;
-    SheetLink* m_sheets = nullptr;
-    // What the warning said after the last run (empty for nothing); none
-    // before the first run.
-    std::optional<QString> m_lastWarning;
-    CheckSettingsMenu* m_checkSettings = nullptr;
+    // What the list shows, and every view of it reads.
+    WindowModel* m_model = nullptr;
 };
 
 }  // namespace tavrel::ui

@@ -9,11 +9,10 @@
 #include <QItemSelectionModel>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSettings>
 #include <QTreeWidget>
 
-#include "check_settings_menu.h"
 #include "project_info_dialog.h"
+#include "window_model.h"
 
 namespace tavrel::ui {
 namespace {
@@ -42,16 +41,13 @@ QWidget* AskingWindow(QWidget& fallback) {
 
 }  // namespace
 
-PrintActions::PrintActions(QWidget& window, QTreeWidget& list, const RunRecord& record,
-                           const std::optional<QString>& lastWarning, Warn warn,
-                           const CheckSettingsMenu* checkSettings)
+PrintActions::PrintActions(QWidget& window, QTreeWidget& list, WindowModel& model,
+                           ShowWarning warn)
     : QObject(&list),
       m_window(window),
       m_list(list),
-      m_record(record),
-      m_lastWarning(lastWarning),
+      m_model(model),
       m_warn(std::move(warn)),
-      m_checkSettings(checkSettings),
       m_choosePdfFile(ShowPdfSaveDialog) {
     auto* separator = new QAction(&list);
     separator->setSeparator(true);
@@ -76,35 +72,33 @@ std::vector<double> PrintActions::SelectedWidths() const {
         rows.push_back(index.row());
     std::sort(rows.begin(), rows.end());
     std::vector<double> widths;
-    // The list's rows are the record's, in the same order.
     for (int row : rows)
-        if (static_cast<std::size_t>(row) < m_record.rows.size())
-            widths.push_back(m_record.rows[static_cast<std::size_t>(row)].width.NumberValue());
+        if (const std::optional<double> width = m_model.WidthOfRow(row)) widths.push_back(*width);
     return widths;
 }
 
 std::optional<std::pair<document::RunPrintout, document::TitleBlock>> PrintActions::Ask(
     QWidget* parent) {
-    if (!m_lastWarning) {
+    const std::optional<QString>& lastWarning = m_model.LastWarning();
+    if (!lastWarning) {
         QApplication::beep();
         return std::nullopt;
     }
     const std::vector<double> selected = SelectedWidths();
-    QSettings settings(SettingsPath(), QSettings::IniFormat);
-    ProjectInfoDialog dialog(LoadTitleBlock(settings), static_cast<int>(selected.size()), parent);
+    ProjectInfoDialog dialog(m_model.Title(), static_cast<int>(selected.size()), parent);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    SaveTitleBlock(settings, dialog.Title());
+    m_model.SetTitle(dialog.Title());
 
     std::vector<double> sheets;
     switch (dialog.Sheets()) {
         case SheetChoice::Selected: sheets = selected; break;
         case SheetChoice::All:
-            for (const ResultRow& row : m_record.rows) sheets.push_back(row.width.NumberValue());
+            for (const ResultRow& row : m_model.Run().rows)
+                sheets.push_back(row.width.NumberValue());
             break;
         case SheetChoice::None: break;
     }
-    return std::pair{document::PrintoutOf(m_record, *m_lastWarning, sheets,
-                                          ChosenCheckSettings(m_checkSettings)),
+    return std::pair{document::PrintoutOf(m_model.Run(), *lastWarning, sheets, m_model.Checks()),
                      dialog.Title()};
 }
 

@@ -8,13 +8,14 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include <QList>
 #include <QObject>
 #include <QString>
 
 #include "calculation_document.h"
-#include "run_record.h"
+#include "show_warning.h"
 
 class QAction;
 class QTreeWidget;
@@ -22,23 +23,19 @@ class QWidget;
 
 namespace tavrel::ui {
 
-class CheckSettingsMenu;
+class WindowModel;
 
 class PrintActions : public QObject {
     Q_OBJECT
 public:
-    using Warn = std::function<void(QWidget* parent, const QString& text)>;
     // The PDF file to write, or an empty text when the user cancelled.
     using ChoosePdfFile = std::function<QString(QWidget* parent)>;
 
-    // `record` is the window's record of the last run, whose rows `list`
-    // shows in order; `lastWarning` what the warning said after it (none
-    // before the first run, when there is nothing to print);
-    // `checkSettings` how the document checks the detailing (nothing is
-    // checked without it). Adds the actions to the list's context menu.
-    PrintActions(QWidget& window, QTreeWidget& list, const RunRecord& record,
-                 const std::optional<QString>& lastWarning, Warn warn,
-                 const CheckSettingsMenu* checkSettings = nullptr);
+    // The document is of `model`'s run, whose rows `list` shows, checked
+    // under the model's settings, with the model's title block; `warn`
+    // tells when a PDF cannot be written. Adds the actions to the list's
+    // context menu.
+    PrintActions(QWidget& window, QTreeWidget& list, WindowModel& model, ShowWarning warn);
 
     // 打印… and 导出 PDF…, for another window to offer too.
     QList<QAction*> Actions() const { return {m_print, m_exportPdf}; }
@@ -57,10 +54,8 @@ private:
 
     QWidget& m_window;
     QTreeWidget& m_list;
-    const RunRecord& m_record;
-    const std::optional<QString>& m_lastWarning;
-    Warn m_warn;
-    const CheckSettingsMenu* m_checkSettings;
+    WindowModel& m_model;
+    ShowWarning m_warn;
     ChoosePdfFile m_choosePdfFile;
     QAction* m_print = nullptr;
     QAction* m_exportPdf = nullptr;

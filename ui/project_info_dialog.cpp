@@ -1,23 +1,16 @@
 #include "project_info_dialog.h"
 
-#include <QDate>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <QSettings>
-#include <QStandardPaths>
 
 namespace tavrel::ui {
 namespace {
 
 const QString kTitle = QStringLiteral(u"项目信息");
-const QString kProjectKey = QStringLiteral(u"titleBlock/project");
-const QString kMarkKey = QStringLiteral(u"titleBlock/mark");
-const QString kDesignerKey = QStringLiteral(u"titleBlock/designer");
-const QString kCheckerKey = QStringLiteral(u"titleBlock/checker");
 
 QRadioButton* AddChoice(QVBoxLayout& group, const char* name, const QString& text) {
     auto* choice = new QRadioButton(text);
@@ -36,25 +29,6 @@ QLineEdit* AddField(QFormLayout& form, const char* name, const QString& label,
 }
 
 }  // namespace
-
-QString SettingsPath() {
-    // Named outright, not after the program file, which may be renamed.
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral(u"/tavrel/tavrel.conf");
-}
-
-document::TitleBlock LoadTitleBlock(const QSettings& settings) {
-    return {settings.value(kProjectKey).toString(), settings.value(kMarkKey).toString(),
-            settings.value(kDesignerKey).toString(), settings.value(kCheckerKey).toString(),
-            QDate::currentDate().toString(Qt::ISODate)};
-}
-
-void SaveTitleBlock(QSettings& settings, const document::TitleBlock& title) {
-    settings.setValue(kProjectKey, title.project);
-    settings.setValue(kMarkKey, title.mark);
-    settings.setValue(kDesignerKey, title.designer);
-    settings.setValue(kCheckerKey, title.checker);
-}
 
 ProjectInfoDialog::ProjectInfoDialog(const document::TitleBlock& title, int selectedRows,
                                      QWidget* parent)

@@ -11,17 +11,8 @@
 
 class QLineEdit;
 class QRadioButton;
-class QSettings;
 
 namespace tavrel::ui {
-
-// Where the window keeps what it remembers: an INI file in the user's
-// configuration folder (tests switch QStandardPaths to its test mode).
-QString SettingsPath();
-
-document::TitleBlock LoadTitleBlock(const QSettings& settings);
-// The date is not kept: a document is dated the day it is made.
-void SaveTitleBlock(QSettings& settings, const document::TitleBlock& title);
 
 // The rows whose calculation sheets follow the table.
 enum class SheetChoice { Selected, All, None };

@@ -87,7 +87,7 @@ void SetUpResultList(QTreeWidget& list) {
 }
 
 void FitColumns(QTreeWidget& list) {
-    const double scale = DesignScale(list.fontMetrics()).x;
+    const double scale = DrawnScale(list.fontMetrics()).x;
     QHeaderView& header = *list.header();
     int columnsWidth = 0;
     for (int column = 0; column < kListColumns; ++column) {

@@ -24,6 +24,7 @@
 #include "failure_text.h"
 #include "number_rules.h"
 #include "section_drawing.h"
+#include "window_model.h"
 
 namespace tavrel::ui {
 
@@ -93,9 +94,8 @@ private:
     std::size_t m_layout = 0;
 };
 
-SheetWindow::SheetWindow(QWidget* parent, const QList<QAction*>& actions,
-                         CheckSettingsMenu* checkSettings)
-    : QWidget(parent, Qt::Window) {
+SheetWindow::SheetWindow(WindowModel& model, QWidget* parent, const QList<QAction*>& actions)
+    : QWidget(parent, Qt::Window), m_model(model) {
     setObjectName(QStringLiteral("SheetWindow"));
     setWindowTitle(QString::fromUtf8(kSheetCaption));
     // Closing the main window ends the program, whether this one is open or not.
@@ -141,14 +141,13 @@ SheetWindow::SheetWindow(QWidget* parent, const QList<QAction*>& actions,
     m_copy = new QPushButton(QString::fromUtf8(kCopyCaption), this);
     m_copy->setObjectName(QStringLiteral("SheetCopy"));
     auto* buttons = new QHBoxLayout;
-    if (checkSettings) {
-        auto* rules = new QToolButton(this);
-        rules->setObjectName(QStringLiteral("SheetCheckRules"));
-        rules->setText(checkSettings->title());
-        rules->setMenu(checkSettings);
-        rules->setPopupMode(QToolButton::InstantPopup);
-        buttons->addWidget(rules);
-    }
+    auto* checkSettings = new CheckSettingsMenu(model, this);
+    auto* rules = new QToolButton(this);
+    rules->setObjectName(QStringLiteral("SheetCheckRules"));
+    rules->setText(checkSettings->title());
+    rules->setMenu(checkSettings);
+    rules->setPopupMode(QToolButton::InstantPopup);
+    buttons->addWidget(rules);
     buttons->addStretch(1);
     for (QAction* action : actions) {
         auto* button = new QPushButton(action->text(), this);
@@ -173,10 +172,10 @@ SheetWindow::SheetWindow(QWidget* parent, const QList<QAction*>& actions,
     resize(metrics.averageCharWidth() * 130, metrics.height() * 38);
 }
 
-void SheetWindow::ShowSheet(const RunRecord& record, std::optional<double> width,
-                            const CheckSettings& checks) {
+void SheetWindow::ShowSheet(std::optional<double> width) {
+    const RunRecord& record = m_model.Run();
     if (!width && record.failure && record.failure->width) width = record.failure->width;
-    m_sheet = width ? BuildSheetWithChecks(record, *width, checks) : std::nullopt;
+    m_sheet = width ? BuildSheetWithChecks(record, *width, m_model.Checks()) : std::nullopt;
     if (m_sheet) m_overview->SelectWidth(m_sheet->width);
 
     const int chosen = std::max(m_layouts->currentIndex(), 0);
@@ -203,8 +202,8 @@ void SheetWindow::ShowSheet(const RunRecord& record, std::optional<double> width
     ShowLayout(m_layouts->currentIndex());
 }
 
-void SheetWindow::ShowCheckOverview(const RunRecord& record, const CheckSettings& checks) {
-    m_overview->ShowRows(record, checks);
+void SheetWindow::ShowCheckOverview() {
+    m_overview->ShowRows(m_model.Run(), m_model.Checks());
     if (m_sheet) m_overview->SelectWidth(m_sheet->width);
 }
 
@@ -237,16 +236,14 @@ void SheetWindow::CopySheet() {
         QGuiApplication::clipboard()->setText(QString::fromStdString(SheetText(*m_sheet)));
 }
 
-SheetLink::SheetLink(QTreeWidget& list, const RunRecord& record, QWidget& owner,
-                     CheckSettingsMenu* checkSettings)
-    : QObject(&owner), m_list(list), m_record(record), m_owner(owner),
-      m_checkSettings(checkSettings) {
-    if (m_checkSettings) {
-        connect(m_checkSettings, &CheckSettingsMenu::SettingsChanged, this, [this] {
-            Show();
-            ShowOverview();
-        });
-    }
+SheetLink::SheetLink(QTreeWidget& list, WindowModel& model, QWidget& owner)
+    : QObject(&owner), m_list(list), m_model(model), m_owner(owner) {
+    connect(&m_model, &WindowModel::RunStarting, this, [this] { m_running = true; });
+    connect(&m_model, &WindowModel::RunChanged, this, &SheetLink::AfterRun);
+    connect(&m_model, &WindowModel::ChecksChanged, this, [this] {
+        Show();
+        ShowOverview();
+    });
     m_open = new QAction(QString::fromUtf8(kSheetCaption), &list);
     connect(m_open, &QAction::triggered, this, &SheetLink::Open);
     list.addAction(m_open);
@@ -257,7 +254,7 @@ SheetLink::SheetLink(QTreeWidget& list, const RunRecord& record, QWidget& owner,
 
 void SheetLink::Open() {
     if (!m_window) {
-        m_window = new SheetWindow(&m_owner, m_offered, m_checkSettings);
+        m_window = new SheetWindow(m_model, &m_owner, m_offered);
         connect(m_window, &SheetWindow::WidthChosen, this, &SheetLink::ChooseWidth);
         // Beside the main window when the screen has room, so the list stays in sight.
         const QRect owner = m_owner.frameGeometry();
@@ -266,14 +263,12 @@ void SheetLink::Open() {
         const QPoint beside(owner.right() + 1, owner.top());
         if (beside.x() + m_window->width() <= screen.right()) m_window->move(beside);
     }
-    m_window->ShowCheckOverview(m_record, Checks());
-    m_window->ShowSheet(m_record, CurrentWidth(), Checks());
+    m_window->ShowCheckOverview();
+    m_window->ShowSheet(CurrentWidth());
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
 }
-
-void SheetLink::BeforeRun() { m_running = true; }
 
 void SheetLink::AfterRun() {
     m_running = false;
@@ -290,17 +285,17 @@ void SheetLink::AfterRun() {
 
 void SheetLink::Follow() {
     // While a run empties and fills the list the sheet keeps its width;
-    // AfterRun takes it up again.
+    // AfterRun takes it up again when the model has the new run.
     if (!m_running) Show();
 }
 
 void SheetLink::Show() {
     if (m_window && m_window->isVisible())
-        m_window->ShowSheet(m_record, CurrentWidth(), Checks());
+        m_window->ShowSheet(CurrentWidth());
 }
 
 void SheetLink::ShowOverview() {
-    if (m_window && m_window->isVisible()) m_window->ShowCheckOverview(m_record, Checks());
+    if (m_window && m_window->isVisible()) m_window->ShowCheckOverview();
 }
 
 void SheetLink::ChooseWidth(double width) {
@@ -308,25 +303,14 @@ void SheetLink::ChooseWidth(double width) {
 }
 
 QTreeWidgetItem* SheetLink::RowOfWidth(double width) const {
-    // The list's rows are the record's, in the same order.
-    const auto& rows = m_record.rows;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].width.NumberValue() == width)
-            return m_list.topLevelItem(static_cast<int>(i));
-    return nullptr;
-}
-
-CheckSettings SheetLink::Checks() const {
-    return ChosenCheckSettings(m_checkSettings);
+    const std::optional<int> row = m_model.RowIndexOfWidth(width);
+    return row ? m_list.topLevelItem(*row) : nullptr;
 }
 
 std::optional<double> SheetLink::CurrentWidth() const {
     QTreeWidgetItem* item = m_list.currentItem();
     if (!item) return std::nullopt;
-    // The list's rows are the record's, in the same order.
-    const int row = m_list.indexOfTopLevelItem(item);
-    if (row < 0 || static_cast<std::size_t>(row) >= m_record.rows.size()) return std::nullopt;
-    return m_record.rows[static_cast<std::size_t>(row)].width.NumberValue();
+    return m_model.WidthOfRow(m_list.indexOfTopLevelItem(item));
 }
 
 }  // namespace tavrel::ui

@@ -9,8 +9,6 @@
 #include <QWidget>
 
 #include "calculation_sheet.h"
-#include "checks.h"
-#include "run_record.h"
 
 class QAction;
 class QComboBox;
@@ -23,27 +21,26 @@ class QTreeWidgetItem;
 namespace tavrel::ui {
 
 class CheckOverviewView;
-class CheckSettingsMenu;
 class SectionView;
+class WindowModel;
 
 class SheetWindow : public QWidget {
     Q_OBJECT
 public:
-    // `actions` get a button each beside 复制, and their shortcuts work here;
-    // `checkSettings`, when given, is the menu of the detailing checks'
-    // settings, offered here as in the list's context menu.
-    explicit SheetWindow(QWidget* parent = nullptr, const QList<QAction*>& actions = {},
-                         CheckSettingsMenu* checkSettings = nullptr);
+    // Shows `model`'s run and offers its checks' settings, as the list's
+    // context menu does; `actions` get a button each beside 复制, and their
+    // shortcuts work here.
+    explicit SheetWindow(WindowModel& model, QWidget* parent = nullptr,
+                         const QList<QAction*>& actions = {});
 
-    // The sheet of `width` in `record`, with its detailing checks under
-    // `checks`. Without a width (no row chosen) it shows where a failed run
-    // stopped, or asks for a row.
-    void ShowSheet(const RunRecord& record, std::optional<double> width,
-                   const CheckSettings& checks = {});
+    // The sheet of `width` in the model's run, with its detailing checks.
+    // Without a width (no row chosen) it shows where a failed run stopped,
+    // or asks for a row.
+    void ShowSheet(std::optional<double> width);
     const std::optional<CalculationSheet>& Sheet() const { return m_sheet; }
 
-    // The detailing checks of every row of `record`, in the overview tab.
-    void ShowCheckOverview(const RunRecord& record, const CheckSettings& checks);
+    // The detailing checks of every row of the run, in the overview tab.
+    void ShowCheckOverview();
 
 Q_SIGNALS:
     // A line of the overview was activated: the sheet of that width, please.
@@ -58,6 +55,7 @@ private:
     // 复制 copies what the tab in front shows, when it shows something.
     void EnableCopy();
 
+    const WindowModel& m_model;
     std::optional<CalculationSheet> m_sheet;
     QTabWidget* m_tabs = nullptr;
     CheckOverviewView* m_overview = nullptr;
@@ -69,43 +67,38 @@ private:
 
 // Ties the sheet window to the results list: a double click or Enter on a
 // row, or 计算过程 in the list's context menu, opens it; while it is open
-// it follows the list's current row. The window is made when first opened.
+// it follows the list's current row, and the model's run and settings.
+// While a run empties and fills the list the sheet stays as it is;
+// afterwards an open sheet stays on the width it showed, if the new run
+// lists it. The window is made when first opened.
 class SheetLink : public QObject {
     Q_OBJECT
 public:
-    // `record` is the window's record of the last run; `owner` the window
-    // the sheet window belongs to; `checkSettings` says how the sheet checks
-    // the detailing (nothing is checked without it).
-    SheetLink(QTreeWidget& list, const RunRecord& record, QWidget& owner,
-              CheckSettingsMenu* checkSettings = nullptr);
+    // `list` shows `model`'s run; `owner` is the window the sheet window
+    // belongs to.
+    SheetLink(QTreeWidget& list, WindowModel& model, QWidget& owner);
 
     // Shows the sheet of the list's current row.
     void Open();
-    // Around a run: while it empties and fills the list the sheet stays as
-    // it is; afterwards an open sheet stays on the width it showed, if the
-    // new run lists it.
-    void BeforeRun();
-    void AfterRun();
     // Actions the sheet window offers too (打印…, 导出 PDF…).
     void OfferActions(const QList<QAction*>& actions) { m_offered = actions; }
     // Null until first opened.
     SheetWindow* Window() const { return m_window; }
 
 private:
+    void AfterRun();
     void Follow();
     void Show();
     void ShowOverview();
     void ChooseWidth(double width);
     // The list's first row of this width, if it lists one.
     QTreeWidgetItem* RowOfWidth(double width) const;
-    CheckSettings Checks() const;
     std::optional<double> CurrentWidth() const;
 
     QTreeWidget& m_list;
-    const RunRecord& m_record;
+    WindowModel& m_model;
     QWidget& m_owner;
     QAction* m_open = nullptr;
-    CheckSettingsMenu* m_checkSettings = nullptr;
     SheetWindow* m_window = nullptr;
     QList<QAction*> m_offered;
     bool m_running = false;

@@ -25,7 +25,7 @@ namespace {
 constexpr double kHalfEmPixels = 6.0;
 constexpr double kLinePixels = 14.0;
 
-double DesignAdvance(const QString& text) {
+double DrawnAdvance(const QString& text) {
     double pixels = 0.0;
     for (const QChar c : text) pixels += c.unicode() < 0x2E80 ? kHalfEmPixels : 2 * kHalfEmPixels;
     return pixels;
@@ -68,12 +68,12 @@ struct Order {
     int gap;
 };
 
-std::vector<Order> OrdersOf(std::span<const DesignItem> items, LayoutScale scale) {
+std::vector<Order> OrdersOf(std::span<const DrawnItem> items, LayoutScale scale) {
     std::vector<Order> orders;
     for (std::size_t i = 0; i < items.size(); ++i) {
         for (std::size_t j = i + 1; j < items.size(); ++j) {
-            const TwipsRect& a = items[i].design;
-            const TwipsRect& b = items[j].design;
+            const TwipsRect& a = items[i].drawn;
+            const TwipsRect& b = items[j].drawn;
             // The axis on which they stand furthest apart (or overlap least).
             const auto apart = [&](Axis axis) {
                 return std::max(Begin(b, axis) - End(a, axis), Begin(a, axis) - End(b, axis));
@@ -148,10 +148,10 @@ QSize PushButtonRoom(const QPushButton& button) {
 }  // namespace
 
 double WidthRatio(const QFontMetrics& metrics, const QString& text) {
-    return metrics.horizontalAdvance(text) / DesignAdvance(text);
+    return metrics.horizontalAdvance(text) / DrawnAdvance(text);
 }
 
-LayoutScale DesignScale(const QFontMetrics& metrics) {
+LayoutScale DrawnScale(const QFontMetrics& metrics) {
     LayoutScale scale;
     for (const QString& text : ProbeTexts()) {
         scale.x = std::max(scale.x, WidthRatio(metrics, text));
@@ -163,12 +163,12 @@ LayoutScale DesignScale(const QFontMetrics& metrics) {
     return scale;
 }
 
-Placement PlaceItems(std::span<const DesignItem> items, QSize clientTwips, LayoutScale scale,
+Placement PlaceItems(std::span<const DrawnItem> items, QSize clientTwips, LayoutScale scale,
                      const RoomFunction& room) {
     const std::size_t n = items.size();
     std::vector<Box> boxes;
-    for (const DesignItem& item : items) {
-        const TwipsRect& d = item.design;
+    for (const DrawnItem& item : items) {
+        const TwipsRect& d = item.drawn;
         const int x = TwipsToPixels(d.left, scale.x);
         const int y = TwipsToPixels(d.top, scale.y);
         const int w = item.widthScale ? TwipsToPixels(d.width, *item.widthScale)
@@ -177,8 +177,8 @@ Placement PlaceItems(std::span<const DesignItem> items, QSize clientTwips, Layou
     }
     const std::vector<Order> orders = OrdersOf(items, scale);
     const auto sameSize = [&](std::size_t i, std::size_t j) {
-        return items[i].kind == items[j].kind && items[i].design.width == items[j].design.width &&
-               items[i].design.height == items[j].design.height;
+        return items[i].kind == items[j].kind && items[i].drawn.width == items[j].drawn.width &&
+               items[i].drawn.height == items[j].drawn.height;
     };
 
     // Every step only widens or moves right and down, and the orders follow
@@ -197,9 +197,9 @@ Placement PlaceItems(std::span<const DesignItem> items, QSize clientTwips, Layou
                     changed |= RaiseTo(boxes[i].w, boxes[j].w);
                     changed |= RaiseTo(boxes[i].h, boxes[j].h);
                 }
-                if (items[i].design.left == items[j].design.left)
+                if (items[i].drawn.left == items[j].drawn.left)
                     changed |= RaiseTo(boxes[i].x, boxes[j].x);
-                if (items[i].design.top == items[j].design.top)
+                if (items[i].drawn.top == items[j].drawn.top)
                     changed |= RaiseTo(boxes[i].y, boxes[j].y);
             }
         }
@@ -217,15 +217,15 @@ Placement PlaceItems(std::span<const DesignItem> items, QSize clientTwips, Layou
         }
     }
 
-    const QSize drawn(TwipsToPixels(clientTwips.width(), scale.x),
-                      TwipsToPixels(clientTwips.height(), scale.y));
+    const QSize client(TwipsToPixels(clientTwips.width(), scale.x),
+                       TwipsToPixels(clientTwips.height(), scale.y));
     Placement placed;
-    placed.client = drawn;
+    placed.client = client;
     for (std::size_t i = 0; i < n; ++i) {
         const Box& box = boxes[i];
-        const TwipsRect& d = items[i].design;
-        const int rightMargin = drawn.width() - TwipsToPixels(d.left + d.width, scale.x);
-        const int bottomMargin = drawn.height() - TwipsToPixels(d.top + d.height, scale.y);
+        const TwipsRect& d = items[i].drawn;
+        const int rightMargin = client.width() - TwipsToPixels(d.left + d.width, scale.x);
+        const int bottomMargin = client.height() - TwipsToPixels(d.top + d.height, scale.y);
         placed.client = placed.client.expandedTo(QSize(box.x + box.w + std::max(0, rightMargin),
                                                        box.y + box.h + std::max(0, bottomMargin)));
         placed.rects.emplace_back(box.x, box.y, box.w, box.h);
@@ -242,50 +242,50 @@ QSize RoomForText(const QWidget& control, int width) {
     return control.minimumSize();
 }
 
-DesignLayout::DesignLayout(QWidget* parent, QSize clientTwips)
+DrawnLayout::DrawnLayout(QWidget* parent, QSize clientTwips)
     : QLayout(parent), m_clientTwips(clientTwips) {
     setContentsMargins(0, 0, 0, 0);
 }
 
-DesignLayout::~DesignLayout() {
+DrawnLayout::~DrawnLayout() {
     while (QLayoutItem* item = takeAt(0)) delete item;
 }
 
-void DesignLayout::Add(QWidget* control, TwipsRect design, Qt::Orientations grows) {
+void DrawnLayout::Add(QWidget* control, TwipsRect drawn, Qt::Orientations grows) {
     addChildWidget(control);
-    m_entries.append({new QWidgetItem(control), design, grows});
+    m_entries.append({new QWidgetItem(control), drawn, grows});
     invalidate();
 }
 
-void DesignLayout::addItem(QLayoutItem* item) {
+void DrawnLayout::addItem(QLayoutItem* item) {
     m_entries.append({item, {0, 0, 0, 0}, {}});
     invalidate();
 }
 
-int DesignLayout::count() const { return int(m_entries.size()); }
+int DrawnLayout::count() const { return int(m_entries.size()); }
 
-QLayoutItem* DesignLayout::itemAt(int index) const {
+QLayoutItem* DrawnLayout::itemAt(int index) const {
     return index >= 0 && index < m_entries.size() ? m_entries[index].item : nullptr;
 }
 
-QLayoutItem* DesignLayout::takeAt(int index) {
+QLayoutItem* DrawnLayout::takeAt(int index) {
     if (index < 0 || index >= m_entries.size()) return nullptr;
     QLayoutItem* item = m_entries.takeAt(index).item;
     invalidate();
     return item;
 }
 
-QSize DesignLayout::sizeHint() const { return Placed().client; }
+QSize DrawnLayout::sizeHint() const { return Placed().client; }
 
-QSize DesignLayout::minimumSize() const { return Placed().client; }
+QSize DrawnLayout::minimumSize() const { return Placed().client; }
 
-Qt::Orientations DesignLayout::expandingDirections() const {
+Qt::Orientations DrawnLayout::expandingDirections() const {
     Qt::Orientations grows;
     for (const Entry& entry : m_entries) grows |= entry.grows;
     return grows;
 }
 
-void DesignLayout::setGeometry(const QRect& rect) {
+void DrawnLayout::setGeometry(const QRect& rect) {
     QLayout::setGeometry(rect);
     const Placement& placed = Placed();
     const int gainedWidth = std::max(0, rect.width() - placed.client.width());
@@ -300,14 +300,14 @@ void DesignLayout::setGeometry(const QRect& rect) {
     }
 }
 
-void DesignLayout::invalidate() {
+void DrawnLayout::invalidate() {
     m_placed.reset();
     QLayout::invalidate();
 }
 
-const Placement& DesignLayout::Placed() const {
+const Placement& DrawnLayout::Placed() const {
     if (!m_placed) {
-        std::vector<DesignItem> items;
+        std::vector<DrawnItem> items;
         std::vector<const QMetaObject*> kinds;
         for (const Entry& entry : m_entries) {
             const QWidget* control = entry.item->widget();
@@ -317,10 +317,10 @@ const Placement& DesignLayout::Placed() const {
             std::optional<double> widthScale;
             if (const auto* label = qobject_cast<const QLabel*>(control))
                 widthScale = std::max(1.0, WidthRatio(label->fontMetrics(), label->text()));
-            items.push_back({entry.design, int(known - kinds.begin()), widthScale});
+            items.push_back({entry.drawn, int(known - kinds.begin()), widthScale});
         }
         const QWidget* owner = parentWidget();
-        const LayoutScale scale = owner ? DesignScale(owner->fontMetrics()) : LayoutScale{};
+        const LayoutScale scale = owner ? DrawnScale(owner->fontMetrics()) : LayoutScale{};
         m_placed = PlaceItems(items, m_clientTwips, scale, [this](std::size_t i, int width) {
             const QWidget* control = m_entries[qsizetype(i)].item->widget();
             return control ? RoomForText(*control, width) : QSize();

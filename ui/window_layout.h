@@ -31,7 +31,7 @@ struct LayoutScale {
     double x = 1.0;
     double y = 1.0;
 };
-LayoutScale DesignScale(const QFontMetrics& metrics);
+LayoutScale DrawnScale(const QFontMetrics& metrics);
 
 // How much wider than in the layout's own font `text` comes out; not
 // bounded below.
@@ -41,8 +41,8 @@ double WidthRatio(const QFontMetrics& metrics, const QString& text);
 // size, so that a column of boxes stays even. A control with a width scale
 // of its own takes it for its width instead of the layout's: a caption
 // scaled by its own text wraps where it was drawn to wrap.
-struct DesignItem {
-    TwipsRect design;
+struct DrawnItem {
+    TwipsRect drawn;
     int kind = 0;
     std::optional<double> widthScale;
 };
@@ -61,7 +61,7 @@ using RoomFunction = std::function<QSize(std::size_t item, int width)>;
 // drawing separates keep their order and at least their scaled distance;
 // those drawn on one left or top edge stay on one edge. The client area keeps
 // its scaled margins around them.
-Placement PlaceItems(std::span<const DesignItem> items, QSize clientTwips, LayoutScale scale,
+Placement PlaceItems(std::span<const DrawnItem> items, QSize clientTwips, LayoutScale scale,
                      const RoomFunction& room);
 
 // The room that a label, text box, push button or check box needs for its
@@ -69,15 +69,15 @@ Placement PlaceItems(std::span<const DesignItem> items, QSize clientTwips, Layou
 // minimum size.
 QSize RoomForText(const QWidget& control, int width);
 
-// A QLayout over PlaceItems: the controls stand where the design puts them,
+// A QLayout over PlaceItems: the controls stand where the drawing puts them,
 // the window cannot shrink below the placement, and a control marked to grow
 // takes all the room that the window gains in those directions.
-class DesignLayout : public QLayout {
+class DrawnLayout : public QLayout {
 public:
-    DesignLayout(QWidget* parent, QSize clientTwips);
-    ~DesignLayout() override;
+    DrawnLayout(QWidget* parent, QSize clientTwips);
+    ~DrawnLayout() override;
 
-    void Add(QWidget* control, TwipsRect design, Qt::Orientations grows = {});
+    void Add(QWidget* control, TwipsRect drawn, Qt::Orientations grows = {});
 
     void addItem(QLayoutItem* item) override;
     int count() const override;
@@ -94,7 +94,7 @@ private:
 
     struct Entry {
         QLayoutItem* item;
-        TwipsRect design;
+        TwipsRect drawn;
         Qt::Orientations grows;
     };
     QList<Entry> m_entries;

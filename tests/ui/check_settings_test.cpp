@@ -9,6 +9,8 @@
 
 #include "check_settings_menu.h"
 #include "project_info_dialog.h"
+#include "window_model.h"
+#include "window_settings.h"
 #include <QClipboard>
 #include <QGuiApplication>
 #include "window_fixture.h"
@@ -42,10 +44,11 @@ TEST_F(CheckSettingsTest, EveryChoiceIsRememberedForTheNextStart) {
     EXPECT_EQ(ui::LoadCheckSettings(), (CheckSettings{RuleSet::None, false}));
 
     // A new window, as after a restart, opens with the same choices.
-    ui::CheckSettingsMenu restarted;
+    ui::WindowModel restartedModel;
+    ui::CheckSettingsMenu restarted(restartedModel);
     EXPECT_TRUE(ActionOf(restarted, u"不检查"_qs).isChecked());
     EXPECT_FALSE(ActionOf(restarted, u"有垫层"_qs).isChecked());
-    EXPECT_EQ(restarted.Settings(), (CheckSettings{RuleSet::None, false}));
+    EXPECT_EQ(restartedModel.Checks(), (CheckSettings{RuleSet::None, false}));
 }
 
 TEST_F(CheckSettingsTest, UnknownStoredValuesReadAsTheDefaults) {

@@ -16,6 +16,7 @@
 
 #include "print_actions.h"
 #include "project_info_dialog.h"
+#include "window_settings.h"
 #include "sheet_window.h"
 #include "when_modal_shows.h"
 #include "window_fixture.h"
@@ -35,11 +36,15 @@ QString PdfText(const QString& pdf) {
     return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
-class PrintTest : public WindowTest {
+// The settings of the test mode's folder, never the user's, gone before
+// the window reads them.
+struct NoSettingsFile {
+    NoSettingsFile() { QFile::remove(ui::SettingsPath()); }
+};
+
+class PrintTest : private NoSettingsFile, public WindowTest {
 protected:
     PrintTest() {
-        // The settings of the test mode's folder, never the user's.
-        QFile::remove(ui::SettingsPath());
         List().findChild<ui::PrintActions*>()->SetPdfFileChooser(
             [this](QWidget*) { return pdf; });
     }

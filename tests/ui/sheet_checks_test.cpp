@@ -18,6 +18,7 @@
 #include "check_settings_menu.h"
 #include "section_drawing.h"
 #include "sheet_window.h"
+#include "window_settings.h"
 #include "window_fixture.h"
 
 namespace tavrel::testing {
@@ -115,7 +116,11 @@ TEST_F(SheetChecksTest, SettingsInTheSheetWindowApplyAtOnceAndEverywhere) {
     EXPECT_EQ(overview.Table().topLevelItemCount(), 0);
     EXPECT_EQ(sheet.findChild<QComboBox*>("SheetLayouts")->count(), 6) << "nothing to suggest";
 
-    // The list's menu is the same menu, and the choice is remembered.
+    // The list's menu shows the same choice, and the choice is remembered.
+    QMenu& listMenu = *ActionOf(List(), u"构造检查规则"_qs).menu();
+    EXPECT_TRUE(ActionOf(listMenu, u"不检查"_qs).isChecked());
+    EXPECT_FALSE(ActionOf(listMenu, u"有垫层"_qs).isChecked());
+    EXPECT_FALSE(ActionOf(listMenu, u"有垫层"_qs).isEnabled());
     EXPECT_EQ(ui::LoadCheckSettings(), (CheckSettings{RuleSet::None, false}));
 }
 

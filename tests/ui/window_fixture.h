@@ -24,6 +24,7 @@
 
 #include "check_settings_menu.h"
 #include "form1.h"
+#include "window_settings.h"
 
 namespace tavrel::testing {
 

@@ -33,7 +33,7 @@
 namespace tavrel::testing {
 namespace {
 
-using ui::DesignItem;
+using ui::DrawnItem;
 using ui::LayoutScale;
 using ui::PlaceItems;
 using ui::Placement;
@@ -41,7 +41,7 @@ using ui::Placement;
 // Four controls at one pixel per 15 twips: A, then B 10 px to its right,
 // C (of B's kind and size) drawn under B and 2 px into it, D across the
 // bottom 22 px below C.
-const std::vector<DesignItem> kFourControls = {
+const std::vector<DrawnItem> kFourControls = {
     {{150, 150, 600, 300}, 1, {}},  // A: 10,10 40x20
     {{900, 150, 600, 300}, 0, {}},  // B: 60,10 40x20
     {{900, 270, 600, 300}, 0, {}},  // C: 60,18 40x20
@@ -72,11 +72,11 @@ TEST(PlaceItemsTest, AGrownControlPushesItsNeighboursAndKeepsTheDrawing) {
     EXPECT_EQ(placed.client, QSize(140, 112));
 }
 
-TEST(DesignScaleTest, NeverBelowOneAndGrowsWithTheFont) {
+TEST(DrawnScaleTest, NeverBelowOneAndGrowsWithTheFont) {
     QFont font(QStringLiteral("DejaVu Sans"));
     const auto scaleAt = [&](int points) {
         font.setPointSize(points);
-        return ui::DesignScale(QFontMetrics(font));
+        return ui::DrawnScale(QFontMetrics(font));
     };
     const LayoutScale tiny = scaleAt(4), small = scaleAt(8), large = scaleAt(14);
     EXPECT_EQ(tiny.x, 1.0);

@@ -1,0 +1,124 @@
+// The window's model: each change is signalled once and only when something
+// changed, the list's rows and the run's widths find each other, and the
+// checks' settings and the title block's names outlive the model, as they
+// outlive the window across a restart.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <QDate>
+#include <QFile>
+#include <QSignalSpy>
+
+#include "recording_sinks.h"
+#include "window_model.h"
+#include "window_settings.h"
+
+namespace tavrel::testing {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+const document::TitleBlock kTitle = {u"滨江花园 3 号楼"_s, u"J-2"_s, u"王工"_s, u"李工"_s,
+                                     u"2001-01-01"_s};
+
+// The model's title block with one edit.
+std::function<void(ui::WindowModel&)> EditTitle(std::function<void(document::TitleBlock&)> edit) {
+    return [edit](ui::WindowModel& model) {
+        document::TitleBlock title = model.Title();
+        edit(title);
+        model.SetTitle(title);
+    };
+}
+
+class WindowModelTest : public ::testing::Test {
+protected:
+    // Nothing remembered, as on a first start.
+    WindowModelTest() { QFile::remove(ui::SettingsPath()); }
+};
+
+TEST_F(WindowModelTest, EachChangeIsSignalledOnceAndOnlyWhenSomethingChanged) {
+    const struct {
+        const char* name;
+        std::function<void(ui::WindowModel&)> change;
+        int runStarting, runChanged, checksChanged, titleChanged;
+    } cases[] = {
+        {"a run starts", [](ui::WindowModel& m) { m.BeginRun(); }, 1, 0, 0, 0},
+        {"a run ends", [](ui::WindowModel& m) { m.SetRun(RecordRun(), {}); }, 0, 1, 0, 0},
+        {"other rules", [](ui::WindowModel& m) { m.SetChecks({RuleSet::None, true}); }, 0, 0, 1, 0},
+        {"no blinding layer",
+         [](ui::WindowModel& m) { m.SetChecks({RuleSet::Gb50007_2011, false}); }, 0, 0, 1, 0},
+        {"the same checks again", [](ui::WindowModel& m) { m.SetChecks(m.Checks()); }, 0, 0, 0, 0},
+        {"a title block", [](ui::WindowModel& m) { m.SetTitle(kTitle); }, 0, 0, 0, 1},
+        {"another checker", EditTitle([](auto& title) { title.checker = u"张工"_s; }), 0, 0, 0, 1},
+        // The date is not kept, so another date changes nothing.
+        {"the same names on another day",
+         EditTitle([](auto& title) { title.date = u"1999-12-31"_s; }), 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(ui::SettingsPath());
+        ui::WindowModel model;
+        QSignalSpy runStarting(&model, &ui::WindowModel::RunStarting);
+        QSignalSpy runChanged(&model, &ui::WindowModel::RunChanged);
+        QSignalSpy checksChanged(&model, &ui::WindowModel::ChecksChanged);
+        QSignalSpy titleChanged(&model, &ui::WindowModel::TitleChanged);
+        c.change(model);
+        EXPECT_EQ(runStarting.count(), c.runStarting);
+        EXPECT_EQ(runChanged.count(), c.runChanged);
+        EXPECT_EQ(checksChanged.count(), c.checksChanged);
+        EXPECT_EQ(titleChanged.count(), c.titleChanged);
+    }
+}
+
+TEST_F(WindowModelTest, KeepsTheRunAndItsWarningAndFindsRowsByWidth) {
+    ui::WindowModel model;
+    EXPECT_FALSE(model.LastWarning()) << "nothing to print before the first run";
+    EXPECT_EQ(model.RowIndexOfWidth(600), std::nullopt);
+    EXPECT_EQ(model.WidthOfRow(0), std::nullopt);
+
+    // 35 rows, 600 to 4000 mm.
+    model.SetRun(RecordRun(), QString());
+    EXPECT_EQ(model.LastWarning(), QString()) << "a run without a warning";
+    ASSERT_EQ(model.Run().rows.size(), 35u);
+    const struct {
+        double width;
+        std::optional<int> row;
+    } widths[] = {{600, 0}, {2000, 14}, {4000, 34}, {650, std::nullopt}, {4100, std::nullopt}};
+    for (const auto& w : widths) {
+        EXPECT_EQ(model.RowIndexOfWidth(w.width), w.row) << w.width;
+        if (w.row) {
+            EXPECT_EQ(model.WidthOfRow(*w.row), w.width);
+        }
+    }
+    EXPECT_EQ(model.WidthOfRow(-1), std::nullopt);
+    EXPECT_EQ(model.WidthOfRow(35), std::nullopt);
+
+    // A run that fails at 2200 mm keeps the rows it listed and no more.
+    model.SetRun(RecordRun({{InputBox::Text3, "2050"}}), u"failed"_s);
+    EXPECT_EQ(model.LastWarning(), u"failed"_s);
+    EXPECT_EQ(model.Run().rows.size(), 16u);
+    EXPECT_EQ(model.WidthOfRow(15), 2100);
+    EXPECT_EQ(model.RowIndexOfWidth(2200), std::nullopt);
+}
+
+TEST_F(WindowModelTest, ChecksAndNamesOutliveTheModelButNotTheDate) {
+    {
+        ui::WindowModel first;
+        EXPECT_EQ(first.Checks(), CheckSettings{}) << "the defaults on a first start";
+        EXPECT_TRUE(first.Title().project.isEmpty());
+        first.SetChecks({RuleSet::None, false});
+        first.SetTitle(kTitle);
+    }
+    const ui::WindowModel restarted;
+    EXPECT_EQ(restarted.Checks(), (CheckSettings{RuleSet::None, false}));
+    const document::TitleBlock title = restarted.Title();
+    EXPECT_EQ(title.project, kTitle.project);
+    EXPECT_EQ(title.mark, kTitle.mark);
+    EXPECT_EQ(title.designer, kTitle.designer);
+    EXPECT_EQ(title.checker, kTitle.checker);
+    EXPECT_EQ(title.date, QDate::currentDate().toString(Qt::ISODate));
+}
+
+}  // namespace
+}  // namespace tavrel::testing

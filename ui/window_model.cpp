@@ -1,0 +1,62 @@
+#include "window_model.h"
+
+#include <utility>
+
+#include <QDate>
+
+#include "window_settings.h"
+
+namespace tavrel::ui {
+namespace {
+
+bool SameNames(const document::TitleBlock& a, const document::TitleBlock& b) {
+    return a.project == b.project && a.mark == b.mark && a.designer == b.designer &&
+           a.checker == b.checker;
+}
+
+}  // namespace
+
+WindowModel::WindowModel(QObject* parent)
+    : QObject(parent), m_checks(LoadCheckSettings()), m_title(LoadTitleBlock()) {}
+
+void WindowModel::BeginRun() { Q_EMIT RunStarting(); }
+
+void WindowModel::SetRun(RunRecord record, const QString& warning) {
+    m_run = std::move(record);
+    m_lastWarning = warning;
+    Q_EMIT RunChanged();
+}
+
+std::optional<int> WindowModel::RowIndexOfWidth(double width) const {
+    const ResultRow* row = m_run.RowOfWidth(width);
+    if (!row) return std::nullopt;
+    return static_cast<int>(row - m_run.rows.data());
+}
+
+std::optional<double> WindowModel::WidthOfRow(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= m_run.rows.size()) return std::nullopt;
+    return m_run.rows[static_cast<std::size_t>(index)].width.NumberValue();
+}
+
+void WindowModel::SetChecks(const CheckSettings& checks) {
+    SaveCheckSettings(checks);
+    if (checks == m_checks) return;
+    m_checks = checks;
+    Q_EMIT ChecksChanged();
+}
+
+document::TitleBlock WindowModel::Title() const {
+    document::TitleBlock title = m_title;
+    title.date = QDate::currentDate().toString(Qt::ISODate);
+    return title;
+}
+
+void WindowModel::SetTitle(const document::TitleBlock& title) {
+    SaveTitleBlock(title);
+    if (SameNames(title, m_title)) return;
+    m_title = title;
+    m_title.date.clear();
+    Q_EMIT TitleChanged();
+}
+
+}  // namespace tavrel::ui

@@ -1,0 +1,67 @@
+// What the window shows and works on: the last run and the warning after
+// it, the detailing checks' settings and the title block. The list's copy,
+// the sheet window with its checks overview, the settings menus and the
+// printing all read it here and follow its signals; none keeps a copy of
+// its own or reads another view's widgets back.
+#pragma once
+
+#include <optional>
+
+#include <QObject>
+#include <QString>
+
+#include "calculation_document.h"
+#include "checks.h"
+#include "run_record.h"
+
+namespace tavrel::ui {
+
+class WindowModel : public QObject {
+    Q_OBJECT
+public:
+    // No run yet; the checks' settings and the title block as remembered
+    // from the last start.
+    explicit WindowModel(QObject* parent = nullptr);
+
+    // The last run, kept whole; empty before the first.
+    const RunRecord& Run() const { return m_run; }
+    // What the warning said after the last run (empty for nothing); none
+    // before the first run, when there is nothing to print.
+    const std::optional<QString>& LastWarning() const { return m_lastWarning; }
+    // A run is about to empty and fill the results list (RunStarting).
+    void BeginRun();
+    // The run is over: its record, and what the warning says after it.
+    void SetRun(RunRecord record, const QString& warning);
+
+    // The results list shows the run's rows in the same order, so a row of
+    // the list and a row of the run share their index. The first row of
+    // `width`, if the run lists one:
+    std::optional<int> RowIndexOfWidth(double width) const;
+    // The width of row `index`, if the run has that row.
+    std::optional<double> WidthOfRow(int index) const;
+
+    const CheckSettings& Checks() const { return m_checks; }
+    // Remembered for the next start at once.
+    void SetChecks(const CheckSettings& checks);
+
+    // The remembered project, mark, designer and checker, dated today: a
+    // document is dated the day it is made.
+    document::TitleBlock Title() const;
+    // Remembers the names; the date is not kept.
+    void SetTitle(const document::TitleBlock& title);
+
+Q_SIGNALS:
+    // Views that must not follow the list while a run empties and fills it.
+    void RunStarting();
+    void RunChanged();
+    void ChecksChanged();
+    void TitleChanged();
+
+private:
+    RunRecord m_run;
+    std::optional<QString> m_lastWarning;
+    CheckSettings m_checks;
+    document::TitleBlock m_title;  // without a date
+};
+
+}  // namespace tavrel::ui
