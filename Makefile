@@ -11,7 +11,14 @@ FUZZ_SECONDS ?= 60
 # configure_preset(preset, tree[, flags]): configures one tree, quiet unless it fails.
 configure_preset = cmake --preset $(1) -B $(2) $(3) >/dev/null
 
-.PHONY: deps configure build test test-plain test-sanitize run package bench fuzz clean
+# Our C++ sources and headers, wherever they are; build trees and what they
+# generate stay out.
+SOURCE_DIRS := calc report document ui cli tests bench fuzz
+CXX_SOURCES = $(shell find $(SOURCE_DIRS) -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
+CLANG_FORMAT ?= clang-format-14
+
+.PHONY: deps configure build test test-plain test-sanitize run package bench fuzz clean \
+        format format-check
 
 deps:
 	@scripts/install-deps
@@ -22,9 +29,10 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# Every test twice: the ordinary build, then AddressSanitizer and
-# UndefinedBehaviorSanitizer, halting on the first error.
-test: test-plain test-sanitize
+# The style first, as it fails fastest; then every test twice: the ordinary
+# build, then AddressSanitizer and UndefinedBehaviorSanitizer, halting on the
+# first error.
+test: format-check test-plain test-sanitize
 
 test-plain: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
@@ -58,6 +66,13 @@ fuzz: deps
 	@$(call configure_preset,fuzz,$(BUILD_DIR)-fuzz)
 	@cmake --build $(BUILD_DIR)-fuzz -j $(JOBS) --target fuzz_targets
 	@scripts/run-fuzzers $(BUILD_DIR)-fuzz $(FUZZ_SECONDS)
+
+# .clang-format applied in place, and the check that nothing would change.
+format: deps
+	@$(CLANG_FORMAT) -i $(CXX_SOURCES)
+
+format-check: deps
+	@scripts/check-format $(CLANG_FORMAT) $(CXX_SOURCES)
 
 clean:
 	rm -rf $(BUILD_DIR) $(BUILD_DIR)-asan $(BUILD_DIR)-bench $(BUILD_DIR)-fuzz $(BUILD_DIR)-package
