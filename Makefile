@@ -16,9 +16,10 @@ configure_preset = cmake --preset $(1) -B $(2) $(3) >/dev/null
 SOURCE_DIRS := calc report document ui cli tests bench fuzz
 CXX_SOURCES = $(shell find $(SOURCE_DIRS) -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
 CLANG_FORMAT ?= clang-format-14
+CLANG_TIDY ?= clang-tidy-14
 
 .PHONY: deps configure build test test-plain test-sanitize run package bench fuzz clean \
-        format format-check
+        format format-check tidy
 
 deps:
 	@scripts/install-deps
@@ -73,6 +74,10 @@ format: deps
 
 format-check: deps
 	@scripts/check-format $(CLANG_FORMAT) $(CXX_SOURCES)
+
+# .clang-tidy's checks over the plain build's sources (compile_commands.json).
+tidy: configure
+	@scripts/run-tidy $(CLANG_TIDY) $(BUILD_DIR) $(JOBS)
 
 clean:
 	rm -rf $(BUILD_DIR) $(BUILD_DIR)-asan $(BUILD_DIR)-bench $(BUILD_DIR)-fuzz $(BUILD_DIR)-package
