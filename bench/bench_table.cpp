@@ -93,8 +93,8 @@ ProcessRun Spawn(const std::vector<std::string>& args, bool untilPainted, bool k
     run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     if (run.status != 0) {
-        std::fprintf(stderr, "bench: %s ended with status %d (see bench-children.log)\n",
-                     argv[0], run.status);
+        std::fprintf(stderr, "bench: %s ended with status %d (see bench-children.log)\n", argv[0],
+                     run.status);
         std::exit(3);
     }
     return run;
@@ -107,10 +107,10 @@ double Median(std::vector<double> values) {
 
 // Medians of the Google Benchmark runs, in microseconds, by benchmark name.
 std::map<std::string, double> CoreBenchmarks() {
-    const ProcessRun run = Spawn({TAVREL_BENCH_EXE, "--benchmark_format=csv",
-                                  "--benchmark_repetitions=5",
-                                  "--benchmark_report_aggregates_only=true"},
-                                 false, true);
+    const ProcessRun run =
+        Spawn({TAVREL_BENCH_EXE, "--benchmark_format=csv", "--benchmark_repetitions=5",
+               "--benchmark_report_aggregates_only=true"},
+              false, true);
     std::map<std::string, double> medians;
     std::istringstream lines(run.output);
     std::string line;
@@ -173,10 +173,10 @@ int main() {
     std::fprintf(stderr, "bench: tavrel-pdf, %d runs...\n", kProcessRuns);
     std::vector<double> documentMs;
     for (int i = 0; i < kProcessRuns; ++i)
-        documentMs.push_back(
-            Spawn({TAVREL_PDF_EXE, "--width3", "8500", "--sheets", "all", "--pdf", "bench-document.pdf"},
-                  false, false)
-                .millis);
+        documentMs.push_back(Spawn({TAVREL_PDF_EXE, "--width3", "8500", "--sheets", "all", "--pdf",
+                                    "bench-document.pdf"},
+                                   false, false)
+                                 .millis);
 
     const auto ratio = [](double a, double b) { return Fixed(a / b, 2); };
     const double startT = Median(tavrelMs), startB = Median(bareMs);
@@ -205,21 +205,34 @@ int main() {
     std::printf("| the same run kept as a record, as the window runs it | %s µs | | | |\n",
                 Fixed(runRecorded, 1).c_str());
     std::printf("| one calculation sheet and its text | %s µs | | | |\n", Fixed(sheet, 1).c_str());
-    std::printf("| code page 936 encoding of 1 MB of emoji (none encodable) | %s ms | %s ms (1 MB of Chinese) | %s | at most 2 |\n",
-                Fixed(emojiMs, 1).c_str(), Fixed(chineseMs, 1).c_str(), ratio(emojiMs, chineseMs).c_str());
-    std::printf("| window start-up to first paint (offscreen) | %s ms | %s ms (bare QMainWindow) | %s | at most 1.2 |\n",
-                Fixed(startT, 1).c_str(), Fixed(startB, 1).c_str(), ratio(startT, startB).c_str());
-    std::printf("| the same against a window with one Chinese label | %s ms | %s ms (one label) | %s | at most 1.2 |\n",
-                Fixed(startT, 1).c_str(), Fixed(startL, 1).c_str(), ratio(startT, startL).c_str());
-    std::printf("| peak resident memory at first paint | %s MiB | %s MiB (bare QMainWindow) | %s | at most 1.2 |\n",
-                Fixed(memT, 1).c_str(), Fixed(memB, 1).c_str(), ratio(memT, memB).c_str());
-    std::printf("| the same against a window with one Chinese label | %s MiB | %s MiB (one label) | %s | at most 1.2 |\n",
-                Fixed(memT, 1).c_str(), Fixed(memL, 1).c_str(), ratio(memT, memL).c_str());
+    std::printf(
+        "| code page 936 encoding of 1 MB of emoji (none encodable) | %s ms "
+        "| %s ms (1 MB of Chinese) | %s | at most 2 |\n",
+        Fixed(emojiMs, 1).c_str(), Fixed(chineseMs, 1).c_str(), ratio(emojiMs, chineseMs).c_str());
+    std::printf(
+        "| window start-up to first paint (offscreen) | %s ms | %s ms (bare QMainWindow) "
+        "| %s | at most 1.2 |\n",
+        Fixed(startT, 1).c_str(), Fixed(startB, 1).c_str(), ratio(startT, startB).c_str());
+    std::printf(
+        "| the same against a window with one Chinese label | %s ms | %s ms (one label) "
+        "| %s | at most 1.2 |\n",
+        Fixed(startT, 1).c_str(), Fixed(startL, 1).c_str(), ratio(startT, startL).c_str());
+    std::printf(
+        "| peak resident memory at first paint | %s MiB | %s MiB (bare QMainWindow) "
+        "| %s | at most 1.2 |\n",
+        Fixed(memT, 1).c_str(), Fixed(memB, 1).c_str(), ratio(memT, memB).c_str());
+    std::printf(
+        "| the same against a window with one Chinese label | %s MiB | %s MiB (one label) "
+        "| %s | at most 1.2 |\n",
+        Fixed(memT, 1).c_str(), Fixed(memL, 1).c_str(), ratio(memT, memL).c_str());
     std::printf("| Calculate click to the 80th row painted (in process) | %s ms | | | |\n",
                 Fixed(clickMs, 2).c_str());
-    std::printf("| tavrel-report, 80-row report, whole process | %s ms | %s ms (prints a line) | %s | |\n",
-                Fixed(rep, 2).c_str(), Fixed(hello, 2).c_str(), ratio(rep, hello).c_str());
-    std::printf("| tavrel-pdf, document of 80 rows and 80 sheets with their checks (164 pages), whole process | %s ms | | | under 1000 ms |\n",
-                Fixed(Median(documentMs), 1).c_str());
+    std::printf(
+        "| tavrel-report, 80-row report, whole process | %s ms | %s ms (prints a line) | %s | |\n",
+        Fixed(rep, 2).c_str(), Fixed(hello, 2).c_str(), ratio(rep, hello).c_str());
+    std::printf(
+        "| tavrel-pdf, document of 80 rows and 80 sheets with their checks (164 pages), "
+        "whole process | %s ms | | | under 1000 ms |\n",
+        Fixed(Median(documentMs), 1).c_str());
     return 0;
 }

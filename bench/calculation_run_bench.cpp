@@ -72,7 +72,8 @@ void BM_CalculationRunWithReport80Rows(benchmark::State& state) {
         CalculationRun(inputs, list, report);
         benchmark::DoNotOptimize(bytes.data());
     }
-    if (list.rows.size() != 80 || bytes.empty()) state.SkipWithError("expected 80 rows and a report");
+    if (list.rows.size() != 80 || bytes.empty())
+        state.SkipWithError("expected 80 rows and a report");
 }
 BENCHMARK(BM_CalculationRunWithReport80Rows);
 

@@ -66,10 +66,10 @@ void Choose(double diameter, double area, BarChoice& choice) {
     choice.layout = choice.tooWide ? kMinimumLayoutBars : BarLayout{diameter, choice.spacing};
     // Written here, as the choice is made: the run lists six per footing
     // width. Diameters are 6 to 25 and spacings 0 to 300 mm here.
-    char* const end = choice.tooWide ? WriteMinimumLayout(choice.text)
-                                     : WriteWholeLayout(static_cast<unsigned>(diameter),
-                                                        static_cast<unsigned>(choice.spacing),
-                                                        choice.text);
+    char* const end = choice.tooWide
+                          ? WriteMinimumLayout(choice.text)
+                          : WriteWholeLayout(static_cast<unsigned>(diameter),
+                                             static_cast<unsigned>(choice.spacing), choice.text);
     choice.size = static_cast<std::size_t>(end - choice.text);
 }
 

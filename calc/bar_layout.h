@@ -73,8 +73,8 @@ struct LayoutSteps {
 
     // d1 = 2 x (TruncateTowardZero(0.5 x r) - 1), then at least 6, then 25
     // when above 22.
-    double halfDiameter = 0;   // 0.5 x r
-    double firstUnlimited = 0; // d1 before its limits
+    double halfDiameter = 0;    // 0.5 x r
+    double firstUnlimited = 0;  // d1 before its limits
     bool raisedTo6 = false;
     bool firstAbove22 = false;
     // d2 = d1 + 2 and d3 = d1 + 4, each 25 when above 22.

@@ -62,9 +62,7 @@ std::array<RuleVerdict, kMainRules> CheckMainBars(const BarLayout& layout, doubl
     };
 }
 
-double DistributionTarget(double mainArea) {
-    return mainArea * kDistributionSharePercent / 100;
-}
+double DistributionTarget(double mainArea) { return mainArea * kDistributionSharePercent / 100; }
 
 std::array<RuleVerdict, kDistributionRules> CheckDistributionBars(const BarLayout& layout,
                                                                   double mainArea) {
@@ -94,8 +92,7 @@ std::optional<Suggestion> SuggestLayout(std::span<const double> diameters, doubl
 }
 
 std::optional<Suggestion> SuggestMainBars(double requiredArea, double minimumArea) {
-    return SuggestLayout(kMainDiameters, kMaximumMainSpacing,
-                         std::max(requiredArea, minimumArea));
+    return SuggestLayout(kMainDiameters, kMaximumMainSpacing, std::max(requiredArea, minimumArea));
 }
 
 std::optional<Suggestion> SuggestDistributionBars(double mainArea) {
@@ -154,8 +151,7 @@ std::optional<RowCheck> CheckRow(const ResultRow& row, const RowLayouts& layouts
 
 std::optional<RowCheck> CheckRow(const RunRecord& record, std::size_t index,
                                  const CheckSettings& settings) {
-    return CheckRow(record.rows.at(index), record.layouts.at(index), record.inputs.cover,
-                    settings);
+    return CheckRow(record.rows.at(index), record.layouts.at(index), record.inputs.cover, settings);
 }
 
 std::vector<RowCheck> CheckRows(const RunRecord& record, const CheckSettings& settings) {

@@ -33,15 +33,15 @@ std::string_view RuleSetKey(RuleSet rules);
 std::optional<RuleSet> RuleSetFromKey(std::string_view key);
 
 // The clause's numbers, per metre of footing length.
-inline constexpr double kMinimumMainDiameter = 10;         // mm
-inline constexpr double kMinimumMainSpacing = 100;         // mm
-inline constexpr double kMaximumMainSpacing = 200;         // mm
-inline constexpr double kMinimumSteelPerTenThousand = 15;  // 0.15 % of 1000 x h
-inline constexpr double kMinimumCoverWithBlinding = 40;    // mm
-inline constexpr double kMinimumCoverWithoutBlinding = 70; // mm
-inline constexpr double kMinimumDistributionDiameter = 8;  // mm
-inline constexpr double kMaximumDistributionSpacing = 300; // mm
-inline constexpr double kDistributionSharePercent = 15;    // of the main bars' area
+inline constexpr double kMinimumMainDiameter = 10;          // mm
+inline constexpr double kMinimumMainSpacing = 100;          // mm
+inline constexpr double kMaximumMainSpacing = 200;          // mm
+inline constexpr double kMinimumSteelPerTenThousand = 15;   // 0.15 % of 1000 x h
+inline constexpr double kMinimumCoverWithBlinding = 40;     // mm
+inline constexpr double kMinimumCoverWithoutBlinding = 70;  // mm
+inline constexpr double kMinimumDistributionDiameter = 8;   // mm
+inline constexpr double kMaximumDistributionSpacing = 300;  // mm
+inline constexpr double kDistributionSharePercent = 15;     // of the main bars' area
 
 // What the suggestions choose from: the usual bar sizes, spacings in 10 mm steps.
 inline constexpr std::array<double, 8> kMainDiameters = {10, 12, 14, 16, 18, 20, 22, 25};
@@ -128,7 +128,7 @@ std::optional<Suggestion> SuggestDistributionBars(double mainArea);
 // One of the row's six design layouts and how it fares.
 struct LayoutCheck {
     BarLayout layout;
-    double area = 0;   // ProvidedArea
+    double area = 0;  // ProvidedArea
     std::array<RuleVerdict, kMainRules> verdicts{};
     bool Passes() const;
 };

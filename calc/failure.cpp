@@ -12,7 +12,8 @@ namespace {
 std::string WhatArrived(const OutputExtent& extent) {
     if (extent.lastRowWidth)
         return "the rows up to " + FormatExactNumber(*extent.lastRowWidth) + " mm";
-    if (extent.headerLines == 0) return extent.partOfNextLine ? "only part of the first line" : "nothing";
+    if (extent.headerLines == 0)
+        return extent.partOfNextLine ? "only part of the first line" : "nothing";
     if (extent.headerLines < extent.headerLinesInAll) return "only the first header line";
     return extent.headerLinesInAll == 1 ? "only the header line" : "only the two header lines";
 }
@@ -22,7 +23,8 @@ std::string WhatArrived(const OutputExtent& extent) {
 std::string DescribeExtent(const OutputExtent& extent, const std::string& outputName) {
     if (!extent.stream && !extent.partOfNextLine && extent.headerLines == 0 && !extent.lastRowWidth)
         return "the file is empty";
-    std::string text = (extent.stream ? outputName + " got " : "the file holds ") + WhatArrived(extent);
+    std::string text =
+        (extent.stream ? outputName + " got " : "the file holds ") + WhatArrived(extent);
     if (extent.partOfNextLine && (extent.headerLines > 0 || extent.lastRowWidth))
         text += ", then part of the next line";
     return text;
@@ -32,7 +34,8 @@ std::string DescribeExtent(const OutputExtent& extent, const std::string& output
 
 CalculationFailure::CalculationFailure(FailureKind kind, std::optional<double> width,
                                        std::string detail)
-    : CalculationFailure(FailureFacts{kind, width, std::nullopt, std::move(detail), {}, 0, std::nullopt}) {}
+    : CalculationFailure(
+          FailureFacts{kind, width, std::nullopt, std::move(detail), {}, 0, std::nullopt}) {}
 
 CalculationFailure::CalculationFailure(FailureFacts facts)
     : std::runtime_error(FailureDescription(facts)), m_facts(std::move(facts)) {}
@@ -40,8 +43,8 @@ CalculationFailure::CalculationFailure(FailureFacts facts)
 CalculationFailure CalculationFailure::FileFailure(const std::string& fileName, int systemError,
                                                    std::optional<OutputExtent> extent) {
     return CalculationFailure(FailureFacts{FailureKind::ReportFile, std::nullopt, std::nullopt,
-                                    fileName + ": " + std::strerror(systemError), fileName,
-                                    systemError, extent});
+                                           fileName + ": " + std::strerror(systemError), fileName,
+                                           systemError, extent});
 }
 
 CalculationFailure CalculationFailure::AtWidth(double width) const {
@@ -68,8 +71,7 @@ std::string FailureDescription(const FailureFacts& facts) {
     const std::string theWidth =
         facts.width ? "width " + FormatExactNumber(*facts.width) + " mm" : "a width";
     const std::string at = facts.width ? " at " + theWidth : "";
-    const std::string in =
-        facts.box ? " in " + std::string(InputBoxInfoOf(*facts.box).option) : "";
+    const std::string in = facts.box ? " in " + std::string(InputBoxInfoOf(*facts.box).option) : "";
     std::string text;
     switch (facts.kind) {
         case FailureKind::Overflow: text = "number too large" + in + at; break;

@@ -26,8 +26,8 @@ struct OutputExtent {
     // Part of the line that failed stands after the whole lines: a stream
     // took some of its bytes, or a file could not be cut back.
     bool partOfNextLine = false;
-    int headerLines = 0;       // whole header lines in the output
-    int headerLinesInAll = 2;  // header lines of a complete output: the report's two
+    int headerLines = 0;                 // whole header lines in the output
+    int headerLinesInAll = 2;            // header lines of a complete output: the report's two
     std::optional<double> lastRowWidth;  // footing width of the last whole row line
 
     friend bool operator==(const OutputExtent&, const OutputExtent&) = default;
@@ -36,11 +36,11 @@ struct OutputExtent {
 // What is known of a failure, for each view to put in its own words.
 struct FailureFacts {
     FailureKind kind = FailureKind::Overflow;
-    std::optional<double> width;  // the footing width the run was working on
-    std::optional<InputBox> box;  // the box whose text could not be read
-    std::string detail;           // extra words: the file and the system's reason
-    std::string fileName;         // for a report file: the file
-    int systemError = 0;          // and the errno value
+    std::optional<double> width;         // the footing width the run was working on
+    std::optional<InputBox> box;         // the box whose text could not be read
+    std::string detail;                  // extra words: the file and the system's reason
+    std::string fileName;                // for a report file: the file
+    int systemError = 0;                 // and the errno value
     std::optional<OutputExtent> extent;  // for a failure to write: how far it got
 
     friend bool operator==(const FailureFacts&, const FailureFacts&) = default;

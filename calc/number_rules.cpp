@@ -208,8 +208,8 @@ std::optional<std::string> CommonNumberText(double value) {
     const double magnitude = std::fabs(value);
     if (magnitude < 1e15 && magnitude == std::trunc(magnitude)) {
         char buffer[24];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer,
-                                          static_cast<long long>(magnitude));
+        const auto result =
+            std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(magnitude));
         std::string text = value < 0 ? "-" : "";
         return text.append(buffer, result.ptr);
     }
@@ -225,10 +225,11 @@ std::string FormatPlainNumber(double value) {
     // digits); otherwise round to 15 digits explicitly.
     const double magnitude = std::fabs(value);
     char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                std::chars_format::scientific);
+    auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
     std::string_view text(buffer, result.ptr - buffer);
-    if (text.find('e') > 16 || magnitude < std::numeric_limits<double>::min()) {  // "d." plus more than 14 digits
+    if (text.find('e') > 16 ||
+        magnitude < std::numeric_limits<double>::min()) {  // "d." plus more than 14 digits
         result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
                                std::chars_format::scientific, 14);
         text = std::string_view(buffer, result.ptr - buffer);

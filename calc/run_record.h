@@ -87,5 +87,4 @@ struct RunRecord {
 void CalculationRun(const RunInputs& inputs, ResultList& list, ReportSink& report,
                     RunRecord& record);
 
-
 }  // namespace tavrel

@@ -37,8 +37,7 @@ WidthSteps StepsOfWidth(const RunRecord& record, double width) {
     for (std::size_t g = 0; g < steps.layouts.size(); ++g) {
         LayoutSteps& layout = steps.layouts[g].emplace();
         try {
-            ChooseBarLayouts(g == 0 ? section.gradeI.steelArea : section.gradeII.steelArea,
-                             layout);
+            ChooseBarLayouts(g == 0 ? section.gradeI.steelArea : section.gradeII.steelArea, layout);
         } catch (const CalculationFailure&) {
         }
     }

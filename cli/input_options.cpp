@@ -43,8 +43,8 @@ std::string InputOptionsHelp() {
         const std::string line = HelpColumn(info.option, "TEXT");
         std::string what = std::string(info.description) + ", " + std::string(info.unit);
         // Pad by characters, not bytes: the unit may hold a superscript.
-        const auto width = std::count_if(what.begin(), what.end(),
-                                         [](char c) { return (c & 0xC0) != 0x80; });
+        const auto width =
+            std::count_if(what.begin(), what.end(), [](char c) { return (c & 0xC0) != 0x80; });
         if (width < 36) what.append(std::size_t(36 - width), ' ');
         help += line + what + "[" + std::string(info.initialText) + "]\n";
     }
@@ -90,7 +90,8 @@ std::string NoSheetReason(const RunRecord& record, double width) {
     const std::optional<RunFailure>& failure = record.failure;
     if (failure && failure->width == width) return FailureDescription(*failure);
     const std::string asked = "no row for width " + FormatPlainNumber(width) + " mm";
-    if (failure && (failure->stage != RunStage::RowPass || !failure->width || width > *failure->width))
+    if (failure &&
+        (failure->stage != RunStage::RowPass || !failure->width || width > *failure->width))
         return asked + ": the run stopped before it: " + FailureDescription(*failure);
     if (record.rows.empty()) return asked + ": the run lists no rows";
     return asked + ": the run lists " + PlainText(record.rows.front().width) + " to " +

@@ -65,8 +65,8 @@ std::string Usage() {
         "  --version        show the version\n"
         "\n"
         "Detailing checks, for --checks and the sheet (the report and the list stay\n"
-        "as they are):\n"
-        + CheckOptionsHelp() +
+        "as they are):\n" +
+        CheckOptionsHelp() +
         "\n"
         "An input that holds no number is read as 0, with a line on standard error\n"
         "beginning \"warning:\".\n"
@@ -211,8 +211,9 @@ void Run(const Options& options, const RunInputs& inputs) {
     }
     NoList list;
     if (options.list) {
-        TableReport report(open, ResultListHeaderLine(),
-                           [](const ResultRow& row) { return TabSeparated(ResultListColumns(row)); });
+        TableReport report(open, ResultListHeaderLine(), [](const ResultRow& row) {
+            return TabSeparated(ResultListColumns(row));
+        });
         CalculationRun(inputs, list, report);
     } else if (options.checks) {
         // The record holds the row in hand, with its layouts, as its last row.

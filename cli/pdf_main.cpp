@@ -10,8 +10,8 @@
 #include <vector>
 
 #include <QDate>
-#include <stdexcept>
 #include <QGuiApplication>
+#include <stdexcept>
 
 #include "calculation_document.h"
 #include "calculation_run.h"
@@ -53,7 +53,7 @@ std::string Usage() {
 struct Options {
     std::map<InputBox, std::string> texts = InitialTexts();
     std::map<std::string_view, std::string> document;  // by option name
-    std::optional<std::vector<double>> sheets;          // none: every row
+    std::optional<std::vector<double>> sheets;         // none: every row
     CheckSettings checks;
     bool help = false;
 };
@@ -167,11 +167,9 @@ int main(int argc, char** argv) {
         record, QString::fromStdString(WarningAfterRun(failure, BoxNotices(inputs))), sheetWidths,
         options.checks);
 
-    document::TitleBlock title{DocumentText(options, "--project"),
-                               DocumentText(options, "--mark"),
+    document::TitleBlock title{DocumentText(options, "--project"), DocumentText(options, "--mark"),
                                DocumentText(options, "--designer"),
-                               DocumentText(options, "--checker"),
-                               DocumentText(options, "--date")};
+                               DocumentText(options, "--checker"), DocumentText(options, "--date")};
     if (!options.document.contains("--date"))
         title.date = QDate::currentDate().toString(Qt::ISODate);
 

@@ -11,8 +11,8 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPen>
 #include <QPdfWriter>
+#include <QPen>
 #include <QSaveFile>
 
 #include "check_overview.h"
@@ -35,8 +35,7 @@ const QString kChecksLegend = QStringLiteral(
     u"h：条基高度 h0 + c (mm)；A_s,min：最小配筋面积 0.15% × 1000 × h (mm²/m)；满足：6 种设计配筋中"
     u"满足全部构造要求的个数；建议 I、建议 II：满足构造要求、面积不小于计算面积和 A_s,min 的最小配筋；"
     u"分布筋：不小于较大建议配筋面积 15% 的分布筋；“无”：没有满足要求的配筋。各宽度的逐条检查见其计算过程。");
-const std::array<QString, 3> kInputHeaders = {QStringLiteral(u"输入项"),
-                                              QStringLiteral(u"输入值"),
+const std::array<QString, 3> kInputHeaders = {QStringLiteral(u"输入项"), QStringLiteral(u"输入值"),
                                               QStringLiteral(u"单位")};
 // The list's headers are terse; the reviewer reading paper needs the key.
 const QString kLegend = QStringLiteral(
@@ -125,9 +124,17 @@ public:
     double Height() const { return m_height; }
 
     enum class Part {
-        Heading, Inputs, Caption, Legend, Table, Warning,
-        CheckLegend, CheckTable,
-        SheetFigure, SheetHeading, SheetLine
+        Heading,
+        Inputs,
+        Caption,
+        Legend,
+        Table,
+        Warning,
+        CheckLegend,
+        CheckTable,
+        SheetFigure,
+        SheetHeading,
+        SheetLine
     };
     struct Item {
         Part part;
@@ -147,7 +154,9 @@ public:
     const std::array<QString, 7>& CheckTexts(int row) const { return m_checkTexts[row]; }
     const QFont& CheckFont() const { return m_checkFont; }
     const std::array<double, 7>& CheckWidths() const { return m_checkWidths; }
-    QString CheckLegendText() const { return Utf8(m_run.checkRules) + QStringLiteral(u"。") + kChecksLegend; }
+    QString CheckLegendText() const {
+        return Utf8(m_run.checkRules) + QStringLiteral(u"。") + kChecksLegend;
+    }
     // The height of a text wrapped across the page, with padding.
     double WrappedHeight(const QString& text, const QFont& font) const {
         if (text.isEmpty()) return 0;
@@ -237,8 +246,9 @@ private:
         double textHeight = 0;
         for (std::size_t i = 0; i < sheet.sections.size(); ++i) {
             const QString heading = Utf8(NumberedHeading(i + 1, sheet.sections[i].heading));
-            sections.push_back({{Part::SheetHeading, heading,
-                                 Mm(kSectionGapMm) + LineHeight(headingMetrics, heading, m_width)}});
+            sections.push_back(
+                {{Part::SheetHeading, heading,
+                  Mm(kSectionGapMm) + LineHeight(headingMetrics, heading, m_width)}});
             for (const std::string& line : sheet.sections[i].lines) {
                 const QString text = Utf8(line);
                 sections.back().push_back(
@@ -417,8 +427,8 @@ private:
         double y = top + Mm(kHeaderRowMm);
         for (const InputBoxInfo& info : kInputBoxes) {
             const std::array<QString, 3> texts = {
-                Utf8(std::string(info.caption)),
-                Utf8(m_layout.Run().inputTexts[IndexOf(info.box)]), Utf8(std::string(info.unit))};
+                Utf8(std::string(info.caption)), Utf8(m_layout.Run().inputTexts[IndexOf(info.box)]),
+                Utf8(std::string(info.unit))};
             GridRow(y, Mm(kRowMm), widths, texts, Font(kBodyPt));
             y += Mm(kRowMm);
         }
@@ -467,9 +477,8 @@ private:
 
     void SheetText(const Layout::Item& item, const QFont& font, double indent) {
         m_painter.setFont(font);
-        m_painter.drawText(
-            QRectF(indent, item.top, m_layout.Width() - indent, item.height),
-            Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, item.text);
+        m_painter.drawText(QRectF(indent, item.top, m_layout.Width() - indent, item.height),
+                           Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, item.text);
     }
 
     // Two rows across the foot of the page, in shares of its width:
@@ -530,8 +539,7 @@ int PaintDocument(const RunPrintout& run, const TitleBlock& title, QPagedPaintDe
     return painter.end() ? count : 0;
 }
 
-int WritePdf(const RunPrintout& run, const TitleBlock& title, const QString& path,
-             QString& error) {
+int WritePdf(const RunPrintout& run, const TitleBlock& title, const QString& path, QString& error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         error = file.errorString();
@@ -541,7 +549,8 @@ int WritePdf(const RunPrintout& run, const TitleBlock& title, const QString& pat
     {
         QPdfWriter writer(&file);
         writer.setCreator(QStringLiteral(u"Tavrel"));
-        writer.setTitle(title.project.isEmpty() ? kHeading : kHeading + QStringLiteral(u" - ") + title.project);
+        writer.setTitle(
+            title.project.isEmpty() ? kHeading : kHeading + QStringLiteral(u" - ") + title.project);
         SetUpPage(writer);
         pages = PaintDocument(run, title, writer);
     }

@@ -60,7 +60,6 @@ int PaintDocument(const RunPrintout& run, const TitleBlock& title, QPagedPaintDe
 // Writes the document to `path` as PDF, all or nothing: an existing file
 // is replaced only once the new one is complete. Returns the number of
 // pages, or 0 with the reason in `error`.
-int WritePdf(const RunPrintout& run, const TitleBlock& title, const QString& path,
-             QString& error);
+int WritePdf(const RunPrintout& run, const TitleBlock& title, const QString& path, QString& error);
 
 }  // namespace tavrel::document

@@ -163,8 +163,8 @@ void CheckDetailing(const RunRecord& record) {
                     Check(verdict.passes || verdict.rule == Rule::Cover);
             }
             if (check.distribution) {
-                for (const RuleVerdict& verdict :
-                     CheckDistributionBars(check.distribution->layout, check.mainAreaForDistribution))
+                for (const RuleVerdict& verdict : CheckDistributionBars(
+                         check.distribution->layout, check.mainAreaForDistribution))
                     Check(verdict.passes);
             }
         }

@@ -47,8 +47,7 @@ void PrintZoneWriter::Put(std::string_view bytes, std::size_t columns, ItemSepar
     const std::size_t decisive = columns > 0 ? m_position + columns - 1 : m_position;
     m_position += columns;
     switch (after) {
-        case ItemSeparator::Joined:
-            break;
+        case ItemSeparator::Joined: break;
         case ItemSeparator::NextZone: {
             const std::size_t zone = (decisive - 1) / kPrintZoneWidth;  // counted from 0
             const std::size_t next = (zone + 1) * kPrintZoneWidth + 1;

@@ -76,9 +76,9 @@ constexpr std::size_t kPages = 0x110000 / 256;
 iconv_t OpenConversion(const char* to, const char* from) {
     const iconv_t conversion = iconv_open(to, from);
     if (conversion == kNoConversion) {
-        throw CalculationFailure(FailureKind::ReportFile, std::nullopt,
-                                 std::string("no conversion from ") + from + " to " + to + ": " +
-                                     std::strerror(errno));
+        throw CalculationFailure(
+            FailureKind::ReportFile, std::nullopt,
+            std::string("no conversion from ") + from + " to " + to + ": " + std::strerror(errno));
     }
     return conversion;
 }
@@ -114,11 +114,11 @@ const ReportEncoder::Character& ReportEncoder::Convert(char32_t codePoint,
     // within a text. The UTF-8 report gives back what the code page 936
     // report holds: the character as code page 936 reads it.
     const auto cp936 = ConvertWhole(static_cast<iconv_t>(m_toCp936), sequence, character.cp936);
-    const auto utf8 = !cp936          ? cp936
-                      : m_fromCp936 ? ConvertWhole(static_cast<iconv_t>(m_fromCp936),
-                                                   std::string_view(character.cp936, *cp936),
-                                                   character.utf8)
-                                      : cp936;
+    const auto utf8 = !cp936 ? cp936
+                      : m_fromCp936
+                          ? ConvertWhole(static_cast<iconv_t>(m_fromCp936),
+                                         std::string_view(character.cp936, *cp936), character.utf8)
+                          : cp936;
     if (cp936 && utf8) {
         character.cp936Length = *cp936;
         character.utf8Length = *utf8;

@@ -16,7 +16,7 @@ enum class ReportEncoding { Cp936, Utf8 };
 
 // One text as it goes into the report.
 struct EncodedText {
-    std::string bytes;  // in the report's encoding
+    std::string bytes;        // in the report's encoding
     std::size_t columns = 0;  // print columns it takes: its length in code page 936
 };
 

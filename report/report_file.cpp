@@ -13,8 +13,8 @@ constexpr const char* kWallLabel = "KN/M*M  墙宽";
 constexpr const char* kCoverLabel = "保护层厚度";
 
 // Header line 2 captions the ten columns of the row lines.
-constexpr std::array<const char*, 10> kColumnCaptions = {
-    "宽度", "I", "steel", "steel", "steel", "II", "steel", "steel", "steel", "h0"};
+constexpr std::array<const char*, 10> kColumnCaptions = {"宽度", "I",     "steel", "steel", "steel",
+                                                         "II",   "steel", "steel", "steel", "h0"};
 
 constexpr int kHeaderLines = 2;
 
@@ -87,9 +87,9 @@ void ReportFile::WriteReportRow(const ResultRow& row) {
     if (!m_writer) throw std::logic_error("report row written without an open report");
     PrintZoneWriter& line = *m_writer;
     try {
-        for (const Cell* cell : {&row.width, &row.steelAreaI, &row.layoutI1, &row.layoutI2,
-                                 &row.layoutI3, &row.steelAreaII, &row.layoutII1, &row.layoutII2,
-                                 &row.layoutII3}) {
+        for (const Cell* cell :
+             {&row.width, &row.steelAreaI, &row.layoutI1, &row.layoutI2, &row.layoutI3,
+              &row.steelAreaII, &row.layoutII1, &row.layoutII2, &row.layoutII3}) {
             line.WriteCell(*cell, ItemSeparator::NextZone);
         }
         line.WriteCell(row.h0, ItemSeparator::LineEnd);

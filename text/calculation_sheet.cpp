@@ -45,7 +45,7 @@ SheetSection InputsSection(const RunRecord& record) {
 std::string PassName(int pass) { return kPassNames[static_cast<std::size_t>(pass - 1)]; }
 
 SheetSection RangeSection(const RunRecord& record, double width, const SlotRecord& slot,
-                             bool listed) {
+                          bool listed) {
     SheetSection section{"设计宽度与条基高度", {}};
     const SlotDesign& design = slot.design;
     const std::string subject = listed ? "本行宽度 " : "宽度 ";
@@ -57,8 +57,8 @@ SheetSection RangeSection(const RunRecord& record, double width, const SlotRecor
     const WidthRange& range = RangeOfPass(design.pass);
     const double from = RangeStart(record.inputs, range), to = RangeUpper(record.inputs, range);
     const std::string pass = PassName(design.pass);
-    section.lines.push_back(subject + Mm(width) + " 由" + pass + "（" + Number(from) + " 至 " + Mm(to) +
-                            "）以条基高度 h" + std::to_string(design.pass) + " = " +
+    section.lines.push_back(subject + Mm(width) + " 由" + pass + "（" + Number(from) + " 至 " +
+                            Mm(to) + "）以条基高度 h" + std::to_string(design.pass) + " = " +
                             Mm(design.height) + " 设计。");
 
     if (design.width != width) {
@@ -97,28 +97,30 @@ SheetSection RangeSection(const RunRecord& record, double width, const SlotRecor
 
 SheetSection MomentSection(const SectionSteps& s) {
     const std::string o = Operand(s.overhang);
-    return {
-        "弯矩",
-        {"b − a = " + Number(s.w) + " − " + Operand(s.a) + " = " + Mm(s.overhang),
-         "M = q × 0.5 × (b − a) × (b − a) / 4",
-         "  = " + Operand(s.q) + " × 0.5 × " + o + " × " + o + " / 4", "  = " + Number(s.moment) + " N·mm/m",
-         "（逐步：" + Number(s.momentSteps[0]) + "，" + Number(s.momentSteps[1]) + "，" +
-             Number(s.momentSteps[2]) + "，" + Number(s.momentSteps[3]) + "）"}};
+    return {"弯矩",
+            {"b − a = " + Number(s.w) + " − " + Operand(s.a) + " = " + Mm(s.overhang),
+             "M = q × 0.5 × (b − a) × (b − a) / 4",
+             "  = " + Operand(s.q) + " × 0.5 × " + o + " × " + o + " / 4",
+             "  = " + Number(s.moment) + " N·mm/m",
+             "（逐步：" + Number(s.momentSteps[0]) + "，" + Number(s.momentSteps[1]) + "，" +
+                 Number(s.momentSteps[2]) + "，" + Number(s.momentSteps[3]) + "）"}};
 }
 
 SheetSection ShearSection(const SectionSteps& s) {
     SheetSection section{
         "抗剪验算",
         {"所需有效高度 r = q × 0.5 × (b − a) / 0.07 / 10000",
-         "  = " + Operand(s.q) + " × 0.5 × " + Operand(s.overhang) + " / 0.07 / 10000 = " + Mm(s.required),
+         "  = " + Operand(s.q) + " × 0.5 × " + Operand(s.overhang) +
+             " / 0.07 / 10000 = " + Mm(s.required),
          "（逐步：" + Number(s.requiredSteps[0]) + "，" + Number(s.requiredSteps[1]) + "，" +
              Number(s.requiredSteps[2]) + "，" + Number(s.requiredSteps[3]) + "）",
          "h − c = " + Number(s.h) + " − " + Operand(s.c) + " = " + Mm(s.heightLessCover)}};
     if (s.raised) {
         section.lines.push_back("h − c = " + Mm(s.heightLessCover) + " < r = " + Mm(s.required) +
                                 "：h0 提高到 r 以上的下一个 50 的倍数");
-        section.lines.push_back("h0 = 50 × (取整(r / 50) + 1) = 50 × (取整(" + Number(s.requiredOver50) +
-                                ") + 1) = 50 × " + Number(s.raisedSteps) + " = " + Mm(s.h0));
+        section.lines.push_back("h0 = 50 × (取整(r / 50) + 1) = 50 × (取整(" +
+                                Number(s.requiredOver50) + ") + 1) = 50 × " +
+                                Number(s.raisedSteps) + " = " + Mm(s.h0));
     } else {
         section.lines.push_back("h − c = " + Mm(s.heightLessCover) + " ≥ r = " + Mm(s.required) +
                                 "：h0 不提高，h0 = " + Mm(s.h0));
@@ -127,27 +129,28 @@ SheetSection ShearSection(const SectionSteps& s) {
 }
 
 SheetSection AreasSection(const SectionSteps& s) {
-    SheetSection section{"钢筋面积", {"M / 0.9 = " + Number(s.moment) + " / 0.9 = " + Number(s.lever)}};
+    SheetSection section{"钢筋面积",
+                         {"M / 0.9 = " + Number(s.moment) + " / 0.9 = " + Number(s.lever)}};
     for (std::size_t g = 0; g < 2; ++g) {
         const GradeArea& area = g == 0 ? s.gradeI : s.gradeII;
         section.lines.push_back(std::string(kGradeNames[g]) + "（f_y = " + Number(area.strength) +
                                 " N/mm²）：A_s = M / 0.9 / f_y / h0 = " + Number(s.lever) + " / " +
-                                Number(area.strength) + " / " + Operand(s.h0) + " = " + Number(area.exact) +
-                                "，取整 " + Number(area.steelArea) + " mm²/m");
+                                Number(area.strength) + " / " + Operand(s.h0) + " = " +
+                                Number(area.exact) + "，取整 " + Number(area.steelArea) + " mm²/m");
     }
     return section;
 }
 
 SheetSection LayoutSection(std::size_t grade, const LayoutSteps& l) {
-    SheetSection section{std::string(kGradeNames[grade]) + "配筋（A_s = " + Number(l.area) + " mm²/m）",
-                         {}};
+    SheetSection section{
+        std::string(kGradeNames[grade]) + "配筋（A_s = " + Number(l.area) + " mm²/m）", {}};
     auto& lines = section.lines;
     if (l.noSteel) {
         lines.push_back("A_s = 0：不需要钢筋，三种配筋都取 6-300（6 mm 钢筋，间距 300 mm）");
         return section;
     }
-    const std::string underRoot =
-        "A_s × 0.6 / 3.1415926 = " + Operand(l.area) + " × 0.6 / 3.1415926 = " + Number(l.diameterSteps[1]);
+    const std::string underRoot = "A_s × 0.6 / 3.1415926 = " + Operand(l.area) +
+                                  " × 0.6 / 3.1415926 = " + Number(l.diameterSteps[1]);
     if (l.reached == LayoutStage::Started) {
         lines.push_back(underRoot + " < 0：负数不能开方");
         return section;
@@ -181,9 +184,9 @@ SheetSection LayoutSection(std::size_t grade, const LayoutSteps& l) {
     for (std::size_t i = 0; i < 3; ++i) {
         const BarChoice& c = l.choices[i];
         std::string line = std::string(kDiameterNames[i]) + " = " + Mm(c.diameter) +
-                           "：314.15926 × " + Number(c.diameter) + " × " + Number(c.diameter) + " / 4 / " +
-                           Operand(l.area) + " = " + Number(c.spacingSteps[3]) + "，s = 10 × " +
-                           Number(c.wholeTens) + " = " + Mm(c.spacing);
+                           "：314.15926 × " + Number(c.diameter) + " × " + Number(c.diameter) +
+                           " / 4 / " + Operand(l.area) + " = " + Number(c.spacingSteps[3]) +
+                           "，s = 10 × " + Number(c.wholeTens) + " = " + Mm(c.spacing);
         if (c.tooWide) {
             line += " > 300 mm，间距过大 →" + LayoutText(c.layout);
         } else {
@@ -249,7 +252,8 @@ std::optional<CalculationSheet> BuildCalculationSheet(const RunRecord& record, d
         if (s->reached >= SectionStage::Depth) sheet.sections.push_back(ShearSection(*s));
         if (s->reached == SectionStage::Areas) {
             sheet.sections.push_back(AreasSection(*s));
-            for (std::size_t g = 0; g < 2; ++g) sheet.sections.push_back(LayoutSection(g, *steps.layouts[g]));
+            for (std::size_t g = 0; g < 2; ++g)
+                sheet.sections.push_back(LayoutSection(g, *steps.layouts[g]));
             if (sheet.layouts[0]->reached == LayoutStage::Done &&
                 sheet.layouts[1]->reached == LayoutStage::Done)
                 sheet.figure = FigureOf(width, *s, sheet.layouts);

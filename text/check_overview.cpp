@@ -17,12 +17,9 @@ std::string SuggestionText(const std::optional<Suggestion>& suggestion) {
 }
 
 std::array<std::string, 7> CheckOverviewColumns(const RowCheck& check) {
-    return {FormatPlainNumber(check.width),
-            FormatPlainNumber(check.height),
-            FormatPlainNumber(check.minimumArea),
-            std::to_string(check.PassingLayouts()),
-            SuggestionText(check.gradeI.suggestion),
-            SuggestionText(check.gradeII.suggestion),
+    return {FormatPlainNumber(check.width),          FormatPlainNumber(check.height),
+            FormatPlainNumber(check.minimumArea),    std::to_string(check.PassingLayouts()),
+            SuggestionText(check.gradeI.suggestion), SuggestionText(check.gradeII.suggestion),
             SuggestionText(check.distribution)};
 }
 

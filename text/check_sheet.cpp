@@ -76,11 +76,11 @@ void AddGradeLayouts(const char* grade, const GradeCheck& check, std::vector<std
 void AddSuggestion(const char* grade, const GradeCheck& check, double minimumArea,
                    std::vector<std::string>& lines) {
     std::string line = std::string(grade) + " 级：所需 max(计算 A_s, A_s,min) = max(" +
-                       Number(check.requiredArea) + ", " + Number(minimumArea) + ") = " +
-                       Number(check.targetArea) + " mm²/m → ";
+                       Number(check.requiredArea) + ", " + Number(minimumArea) +
+                       ") = " + Number(check.targetArea) + " mm²/m → ";
     if (check.suggestion) {
-        line += LayoutInLine(check.suggestion->layout) + "，实配 A_s = " +
-                Number(check.suggestion->area) + " mm²/m";
+        line += LayoutInLine(check.suggestion->layout) +
+                "，实配 A_s = " + Number(check.suggestion->area) + " mm²/m";
     } else {
         const BarLayout largest{kMainDiameters.back(), kMinimumMainSpacing};
         line += "无满足要求的布置（最大 " + LayoutInLine(largest) + " 仅 " +
@@ -125,20 +125,22 @@ std::string CheckSectionTitle(const CheckSettings& settings) {
 
 std::string VerdictText(const RuleVerdict& verdict, const std::string& note) {
     const RuleWords words = WordsOf(verdict.rule);
-    std::string text = std::string(words.what) + " = " + Number(verdict.value) + " " +
-                       words.unit + Relation(verdict.rule) + Number(verdict.limit) + " " +
-                       words.unit + note + " " + Mark(verdict.passes);
+    std::string text = std::string(words.what) + " = " + Number(verdict.value) + " " + words.unit +
+                       Relation(verdict.rule) + Number(verdict.limit) + " " + words.unit + note +
+                       " " + Mark(verdict.passes);
     if (!verdict.passes) text += "，差 " + Miss(verdict.Miss()) + " " + words.unit;
     return text;
 }
 
 std::vector<std::string> CheckSectionLines(const std::optional<RowCheck>& check,
                                            const CheckSettings& settings) {
-    if (!check) return {"未作构造检查（构造检查规则：" + std::string(RuleSetCaption(settings.rules)) + "）"};
+    if (!check)
+        return {"未作构造检查（构造检查规则：" + std::string(RuleSetCaption(settings.rules)) +
+                "）"};
     const RowCheck& c = *check;
     std::vector<std::string> lines;
-    lines.push_back("h = h0 + c = " + Number(c.h0) + " + " + Number(c.cover) +
-                    " = " + Number(c.height) + " mm");
+    lines.push_back("h = h0 + c = " + Number(c.h0) + " + " + Number(c.cover) + " = " +
+                    Number(c.height) + " mm");
     lines.push_back("A_s,min = 0.15% × 1000 × h = 0.15% × 1000 × " + Number(c.height) + " = " +
                     Number(c.minimumArea) + " mm²/m");
     lines.push_back(VerdictText(Judge(Rule::Cover, c.cover, c.minimumCover),
@@ -159,10 +161,11 @@ std::vector<std::string> CheckSectionLines(const std::optional<RowCheck>& check,
     lines.push_back("分布筋：d ≥ " + Number(kMinimumDistributionDiameter) + " mm，s ≤ " +
                     Number(kMaximumDistributionSpacing) + " mm，A_s ≥ 15% × 受力筋 A_s");
     if (c.distribution) {
-        lines.push_back("15% × " + Number(c.mainAreaForDistribution) + "（两级建议中较大的实配 A_s）= " +
+        lines.push_back("15% × " + Number(c.mainAreaForDistribution) +
+                        "（两级建议中较大的实配 A_s）= " +
                         Number(DistributionTarget(c.mainAreaForDistribution)) + " mm²/m → " +
-                        LayoutInLine(c.distribution->layout) + "，实配 A_s = " +
-                        Number(c.distribution->area) + " mm²/m");
+                        LayoutInLine(c.distribution->layout) +
+                        "，实配 A_s = " + Number(c.distribution->area) + " mm²/m");
     } else {
         lines.push_back("受力筋无满足要求的布置，分布筋无从选起");
     }

@@ -5,9 +5,9 @@
 namespace tavrel {
 
 std::array<std::string, 10> ResultListColumns(const ResultRow& row) {
-    return {PlainText(row.width),     PlainText(row.steelAreaI), PlainText(row.steelAreaII),
-            PlainText(row.h0),        PlainText(row.layoutI1),   PlainText(row.layoutI2),
-            PlainText(row.layoutI3),  PlainText(row.layoutII1),  PlainText(row.layoutII2),
+    return {PlainText(row.width),    PlainText(row.steelAreaI), PlainText(row.steelAreaII),
+            PlainText(row.h0),       PlainText(row.layoutI1),   PlainText(row.layoutI2),
+            PlainText(row.layoutI3), PlainText(row.layoutII1),  PlainText(row.layoutII2),
             PlainText(row.layoutII3)};
 }
 

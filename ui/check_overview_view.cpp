@@ -21,7 +21,6 @@ constexpr int kPassesColumn = 3;
 
 }  // namespace
 
-
 CheckOverviewView::CheckOverviewView(QWidget* parent) : QWidget(parent) {
     m_rules = new QLabel(this);
     m_rules->setObjectName(QStringLiteral("CheckRules"));

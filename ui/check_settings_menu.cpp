@@ -29,8 +29,8 @@ CheckSettingsMenu::CheckSettingsMenu(WindowModel& model, QWidget* parent)
 }
 
 void CheckSettingsMenu::Choose() {
-    m_model.SetChecks({m_none->isChecked() ? RuleSet::None : RuleSet::Gb50007_2011,
-                       m_blinding->isChecked()});
+    m_model.SetChecks(
+        {m_none->isChecked() ? RuleSet::None : RuleSet::Gb50007_2011, m_blinding->isChecked()});
 }
 
 void CheckSettingsMenu::ShowChecks() {

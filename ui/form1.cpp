@@ -76,8 +76,8 @@ QLineEdit* MakeBox(DrawnLayout& layout, const InputBoxInfo& info, TwipsRect wher
     return box;
 }
 
-QPushButton* MakeButton(DrawnLayout& layout, const char* name, TwipsRect where,
-                        const char* caption, const char* description) {
+QPushButton* MakeButton(DrawnLayout& layout, const char* name, TwipsRect where, const char* caption,
+                        const char* description) {
     auto* button = new QPushButton(QString::fromUtf8(caption), layout.parentWidget());
     Place(layout, button, name, where);
     // Outside a dialog no button is the window's default; auto-default only
@@ -146,13 +146,20 @@ Form1::Form1(ChooseReportFile chooser, ShowWarning warn, QWidget* parent)
     setStatusBar(statusBar);
 
     const auto box = [this](InputBox b) { return m_boxes[IndexOf(b)]; };
-    const std::initializer_list<QWidget*> focusOrder = {
-        m_command1,              m_command3,           box(InputBox::Text1), box(InputBox::Text2),
-        box(InputBox::Text3),    box(InputBox::Text4), box(InputBox::Text5), box(InputBox::Text6),
-        box(InputBox::Text7),    box(InputBox::Text8), box(InputBox::Text10), m_listView1,
-        m_check1};
-    for (auto it = focusOrder.begin(); it + 1 != focusOrder.end(); ++it)
-        setTabOrder(it[0], it[1]);
+    const std::initializer_list<QWidget*> focusOrder = {m_command1,
+                                                        m_command3,
+                                                        box(InputBox::Text1),
+                                                        box(InputBox::Text2),
+                                                        box(InputBox::Text3),
+                                                        box(InputBox::Text4),
+                                                        box(InputBox::Text5),
+                                                        box(InputBox::Text6),
+                                                        box(InputBox::Text7),
+                                                        box(InputBox::Text8),
+                                                        box(InputBox::Text10),
+                                                        m_listView1,
+                                                        m_check1};
+    for (auto it = focusOrder.begin(); it + 1 != focusOrder.end(); ++it) setTabOrder(it[0], it[1]);
     m_command1->setFocus();
 
     AddListActions(*this, *m_listView1, *m_model, m_warn);

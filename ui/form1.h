@@ -25,8 +25,7 @@ public:
     // A run asks `chooser` for the report file and tells failures through
     // `warn`. Left empty they are the save dialog and the warning box; tests
     // and benchmarks pass their own so that nothing waits on a person.
-    explicit Form1(ChooseReportFile chooser = {}, ShowWarning warn = {},
-                   QWidget* parent = nullptr);
+    explicit Form1(ChooseReportFile chooser = {}, ShowWarning warn = {}, QWidget* parent = nullptr);
 
 public Q_SLOTS:
     // One calculation run with the texts of the boxes; a failure leaves the

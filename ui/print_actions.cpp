@@ -41,8 +41,7 @@ QWidget* AskingWindow(QWidget& fallback) {
 
 }  // namespace
 
-PrintActions::PrintActions(QWidget& window, QTreeWidget& list, WindowModel& model,
-                           ShowWarning warn)
+PrintActions::PrintActions(QWidget& window, QTreeWidget& list, WindowModel& model, ShowWarning warn)
     : QObject(&list),
       m_window(window),
       m_list(list),

@@ -290,8 +290,7 @@ void SheetLink::Follow() {
 }
 
 void SheetLink::Show() {
-    if (m_window && m_window->isVisible())
-        m_window->ShowSheet(CurrentWidth());
+    if (m_window && m_window->isVisible()) m_window->ShowSheet(CurrentWidth());
 }
 
 void SheetLink::ShowOverview() {

@@ -38,8 +38,7 @@ QStringList ProbeTexts() {
     for (const char* caption : {kLabel1Caption, kLabel2Caption, kLabel3Caption, kLabel4Caption,
                                 kCheck1Caption, kCommand1Caption, kCommand3Caption})
         texts << QString::fromUtf8(caption);
-    for (const InputBoxInfo& info : kInputBoxes)
-        texts << QString::fromUtf8(info.initialText);
+    for (const InputBoxInfo& info : kInputBoxes) texts << QString::fromUtf8(info.initialText);
     texts << QStringLiteral("8500") << QStringLiteral(" 10@ 100") << QStringLiteral(" 6-300");
     return texts;
 }

@@ -38,14 +38,15 @@ void SaveCheckSettings(const CheckSettings& checks) {
     settings.setValue(kBlindingKey, checks.blindingLayer);
 }
 
-void ForgetCheckSettings() {
-    QSettings(SettingsPath(), QSettings::IniFormat).remove(kChecksGroup);
-}
+void ForgetCheckSettings() { QSettings(SettingsPath(), QSettings::IniFormat).remove(kChecksGroup); }
 
 document::TitleBlock LoadTitleBlock() {
     const QSettings settings(SettingsPath(), QSettings::IniFormat);
-    return {settings.value(kProjectKey).toString(), settings.value(kMarkKey).toString(),
-            settings.value(kDesignerKey).toString(), settings.value(kCheckerKey).toString(), {}};
+    return {settings.value(kProjectKey).toString(),
+            settings.value(kMarkKey).toString(),
+            settings.value(kDesignerKey).toString(),
+            settings.value(kCheckerKey).toString(),
+            {}};
 }
 
 void SaveTitleBlock(const document::TitleBlock& title) {

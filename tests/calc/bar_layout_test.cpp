@@ -62,9 +62,9 @@ TEST(BarLayout, PicksThreeNeighbouringDiameters) {
 }
 
 TEST(BarLayout, FirstDiameterStepsUpAtTheSeriesThresholds) {
-    const std::pair<double, const char*> steps[] = {
-        {524, " 8@"},   {754, " 10@"},  {1027, " 12@"}, {1341, " 14@"}, {1697, " 16@"},
-        {2095, " 18@"}, {2535, " 20@"}, {3016, " 22@"}, {3540, " 25@"}};
+    const std::pair<double, const char*> steps[] = {{524, " 8@"},   {754, " 10@"},  {1027, " 12@"},
+                                                    {1341, " 14@"}, {1697, " 16@"}, {2095, " 18@"},
+                                                    {2535, " 20@"}, {3016, " 22@"}, {3540, " 25@"}};
     const char* below = " 6@";
     for (const auto& [area, prefix] : steps) {
         EXPECT_EQ(Pj(Cell::Number(area - 1)).first.rfind(below, 0), 0u) << area - 1;

@@ -11,7 +11,6 @@
 namespace tavrel {
 namespace {
 
-
 const CheckSettings kBlinding{RuleSet::Gb50007_2011, true};
 const CheckSettings kNoBlinding{RuleSet::Gb50007_2011, false};
 
@@ -55,7 +54,8 @@ TEST(Checks, RulesPassAtTheirLimitsAndFailJustBeyond) {
         bool passes;
         double miss;
     } cases[] = {
-        {"diameter 10", VerdictOf(main({10, 150}, 300, 50, kBlinding), Rule::MainDiameter), true, 0},
+        {"diameter 10", VerdictOf(main({10, 150}, 300, 50, kBlinding), Rule::MainDiameter), true,
+         0},
         {"diameter 8", VerdictOf(main({8, 150}, 300, 50, kBlinding), Rule::MainDiameter), false, 2},
         {"spacing 200", VerdictOf(main({12, 200}, 300, 50, kBlinding), Rule::MainSpacingMax), true,
          0},

@@ -79,31 +79,40 @@ TEST(ParseNumberText, TooLargeForADoubleIsOverflow) {
 }
 
 TEST(TruncateTowardZero, DropsTheFraction) {
-    const std::pair<double, double> cases[] = {
-        {2.9, 2}, {-2.9, -2}, {0.4, 0}, {34.2857, 34}, {-0.9, 0}, {7, 7}, {1e300, 1e300}};
+    const std::pair<double, double> cases[] = {{2.9, 2},  {-2.9, -2}, {0.4, 0},      {34.2857, 34},
+                                               {-0.9, 0}, {7, 7},     {1e300, 1e300}};
     for (const auto& [in, out] : cases) EXPECT_EQ(TruncateTowardZero(in), out) << in;
 }
 
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
-    const std::pair<double, int> cases[] = {{0.5, 0},  {1.5, 2},  {2.5, 2},   {15.5, 16},
-                                            {16.5, 16}, {-4.5, -4}, {1, 1},     {35, 35},
-                                            {-0.5, 0}, {80.5, 80}, {81.5, 82}, {0.49, 0},
-                                            {2147483647.4, 2147483647}, {-2147483648.0, -2147483647 - 1}};
+    const std::pair<double, int> cases[] = {{0.5, 0},
+                                            {1.5, 2},
+                                            {2.5, 2},
+                                            {15.5, 16},
+                                            {16.5, 16},
+                                            {-4.5, -4},
+                                            {1, 1},
+                                            {35, 35},
+                                            {-0.5, 0},
+                                            {80.5, 80},
+                                            {81.5, 82},
+                                            {0.49, 0},
+                                            {2147483647.4, 2147483647},
+                                            {-2147483648.0, -2147483647 - 1}};
     for (const auto& [in, out] : cases) EXPECT_EQ(RoundHalfEven(in), out) << in;
 }
 
 TEST(RoundHalfEven, OutsideThe32BitRangeFails) {
-    for (double v : {2147483647.5, -2147483649.0, 1e300,
-                     std::numeric_limits<double>::infinity(), std::nan("")}) {
+    for (double v : {2147483647.5, -2147483649.0, 1e300, std::numeric_limits<double>::infinity(),
+                     std::nan("")}) {
         EXPECT_THROW(RoundHalfEven(v), CalculationFailure) << v;
     }
 }
 
 TEST(FormatSignedNumber, HasASignPosition) {
     const std::pair<double, const char*> cases[] = {
-        {6, " 6"},       {8, " 8"},          {150, " 150"},    {2310, " 2310"},
-        {0, " 0"},       {-0.0, " 0"},       {-20, "-20"},     {247.5, " 247.5"},
-        {-0.5, "-0.5"},  {1e15, " 1E+15"}};
+        {6, " 6"},    {8, " 8"},    {150, " 150"},     {2310, " 2310"}, {0, " 0"},
+        {-0.0, " 0"}, {-20, "-20"}, {247.5, " 247.5"}, {-0.5, "-0.5"},  {1e15, " 1E+15"}};
     for (const auto& [in, out] : cases) EXPECT_EQ(FormatSignedNumber(in), out) << in;
 }
 

@@ -66,15 +66,35 @@ TEST(RunRecord, KeepsTheFailureAndWhereTheRunStopped) {
         FailureKind kind;
         std::optional<InputBox> box;
     } cases[] = {
-        {"pass 2 starts below slot 0", {{InputBox::Text3, "400"}}, RunStage::Pass2, 400, 0,
-         FailureKind::NoSlot, std::nullopt},
-        {"row pass meets an empty slot", {{InputBox::Text3, "2050"}}, RunStage::RowPass, 2200, 16,
-         FailureKind::EmptySlot, std::nullopt},
-        {"soil pressure too large to read", {{InputBox::Text1, "1e400"}}, RunStage::Inputs,
-         std::nullopt, 0, FailureKind::Overflow, InputBox::Text1},
+        {"pass 2 starts below slot 0",
+         {{InputBox::Text3, "400"}},
+         RunStage::Pass2,
+         400,
+         0,
+         FailureKind::NoSlot,
+         std::nullopt},
+        {"row pass meets an empty slot",
+         {{InputBox::Text3, "2050"}},
+         RunStage::RowPass,
+         2200,
+         16,
+         FailureKind::EmptySlot,
+         std::nullopt},
+        {"soil pressure too large to read",
+         {{InputBox::Text1, "1e400"}},
+         RunStage::Inputs,
+         std::nullopt,
+         0,
+         FailureKind::Overflow,
+         InputBox::Text1},
         // Pass 3's height is read at each width: the failure is pass 3's, at its first width.
-        {"height of range 3 too large to read", {{InputBox::Text8, "1e400"}}, RunStage::Pass3,
-         3000, 0, FailureKind::Overflow, InputBox::Text8},
+        {"height of range 3 too large to read",
+         {{InputBox::Text8, "1e400"}},
+         RunStage::Pass3,
+         3000,
+         0,
+         FailureKind::Overflow,
+         InputBox::Text8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,8 +136,7 @@ TEST(RunRecord, KeepsEachRowsLayoutsAsNumbersThatTheTextsShow) {
                 EXPECT_EQ(LayoutText(*bars[j]), texts[j]->TextValue());
                 (bars[j]->minimum ? sawMinimum : sawNormal) = true;
                 // The stand-in is 6 mm bars at 300 mm, for the checks and the drawing.
-                if (bars[j]->minimum)
-                    EXPECT_EQ(*bars[j], kMinimumLayoutBars);
+                if (bars[j]->minimum) EXPECT_EQ(*bars[j], kMinimumLayoutBars);
             }
         }
     }

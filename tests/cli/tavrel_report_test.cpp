@@ -160,7 +160,8 @@ TEST_F(TavrelReportTest, Utf8ReportMatchesTheCodePage936Report) {
 TEST_F(TavrelReportTest, ListWritesTheListColumnsTabSeparated) {
     const std::string header = "L\tI\tII\tHo\tASI\tASI\tASI\tASII\tASII\tASII\n";
     const std::string row600 = "600\t34\t23\t250\t 6-300\t 6-300\t 6-300\t 6-300\t 6-300\t 6-300\n";
-    const std::string row2000 = "2000\t682\t462\t300\t 8@ 70\t 10@ 110\t 12@ 160\t 6@ 60\t 8@ 100\t 10@ 160\n";
+    const std::string row2000 =
+        "2000\t682\t462\t300\t 8@ 70\t 10@ 110\t 12@ 160\t 6@ 60\t 8@ 100\t 10@ 160\n";
 
     const Outcome outcome = Run({"--list"});
     EXPECT_EQ(outcome.status, 0);
@@ -256,14 +257,19 @@ TEST_F(TavrelReportTest, WarnsOfOptionsWithoutANumber) {
         std::string err;
     } cases[] = {
         {"number with a unit", {"--pressure", "100kN"}, 0, ""},
-        {"full-width digits", {"--height1", "３００"}, 0,
+        {"full-width digits",
+         {"--height1", "３００"},
+         0,
          "warning: --height1 holds full-width digits and was read as 0; use half-width digits "
          "(0-9)\n"},
         {"two options, in the order of the help",
-         {"--cover", "-", "--pressure", "abc"}, 0,
+         {"--cover", "-", "--pressure", "abc"},
+         0,
          "warning: --pressure holds no number and was read as 0\n"
          "warning: --cover holds no number and was read as 0\n"},
-        {"the run then fails", {"--width1="}, 1,
+        {"the run then fails",
+         {"--width1="},
+         1,
          "warning: --width1 holds no number and was read as 0\n"
          "tavrel-report: width 0 mm is outside the table (450 to 8550 mm)\n"},
     };
@@ -295,8 +301,9 @@ TEST_F(TavrelReportTest, SheetWritesTheRowsCalculationSheet) {
     const Outcome checked = Run({"--width1", "2030", "--sheet", "2100"});
     EXPECT_EQ(checked.status, 0);
     EXPECT_EQ(checked.out.substr(0, golden.size()), golden);
-    EXPECT_EQ(checked.out.substr(golden.size()).rfind("\n八、构造检查 (GB 50007-2011 第 8.2.1 条)\n", 0),
-              0u);
+    EXPECT_EQ(
+        checked.out.substr(golden.size()).rfind("\n八、构造检查 (GB 50007-2011 第 8.2.1 条)\n", 0),
+        0u);
 
     // A row listed before the run failed still has its sheet, which says so.
     const Outcome listed = Run({"--width1", "2050", "--sheet", "2100"});
@@ -310,16 +317,21 @@ TEST_F(TavrelReportTest, SheetOfAWidthWithoutARowFailsWithOneLine) {
         std::vector<std::string> args;
         std::string err;
     } cases[] = {
-        {"off the row grid", {"--sheet", "650"},
+        {"off the row grid",
+         {"--sheet", "650"},
          "no row for width 650 mm: the run lists 600 to 4000 mm, every 100 mm"},
-        {"the width the run failed at", {"--width1", "2050", "--sheet", "2200"},
+        {"the width the run failed at",
+         {"--width1", "2050", "--sheet", "2200"},
          "no design for width 2200 mm"},
-        {"after the width the run failed at", {"--width1", "2050", "--sheet", "2300"},
+        {"after the width the run failed at",
+         {"--width1", "2050", "--sheet", "2300"},
          "no row for width 2300 mm: the run stopped before it: no design for width 2200 mm"},
-        {"a run that failed before its rows", {"--width1", "400", "--sheet", "600"},
+        {"a run that failed before its rows",
+         {"--width1", "400", "--sheet", "600"},
          "no row for width 600 mm: the run stopped before it: width 400 mm is outside the "
          "table (450 to 8550 mm)"},
-        {"a run that lists no rows", {"--width3", "500", "--sheet", "600"},
+        {"a run that lists no rows",
+         {"--width3", "500", "--sheet", "600"},
          "no row for width 600 mm: the run lists no rows"},
     };
     for (const auto& c : cases) {
@@ -342,15 +354,19 @@ TEST_F(TavrelReportTest, BadUsageExitsWithStatus2) {
         {"stray argument", {"100"}, "unexpected argument '100'"},
         {"switch given a value", {"--utf8=yes"}, "unknown option '--utf8=yes'"},
         {"single dash input", {"-pressure", "100"}, "unknown option '-pressure'"},
-        {"sheet width not a number", {"--sheet", "2000mm"},
+        {"sheet width not a number",
+         {"--sheet", "2000mm"},
          "option '--sheet' needs a width in mm, not '2000mm'"},
-        {"sheet and list at once", {"--list", "--sheet", "2000"},
+        {"sheet and list at once",
+         {"--list", "--sheet", "2000"},
          "choose one of '--list', '--checks' and '--sheet'"},
         {"unknown rule set", {"--rules", "GB50007"}, "unknown rule set 'GB50007'"},
         {"rule set without its value", {"--rules"}, "option '--rules' needs a value"},
-        {"checks with no rules", {"--checks", "--rules=none"},
+        {"checks with no rules",
+         {"--checks", "--rules=none"},
          "--checks with --rules none has nothing to check"},
-        {"two tables at once", {"--list", "--checks"},
+        {"two tables at once",
+         {"--list", "--checks"},
          "choose one of '--list', '--checks' and '--sheet'"},
     };
     for (const auto& c : cases) {

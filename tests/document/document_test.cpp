@@ -19,15 +19,15 @@
 #include "input_notice.h"
 #include "recording_sinks.h"
 #include "result_list_text.h"
-#include "run_record.h"
 #include "run_process.h"
+#include "run_record.h"
 
 namespace tavrel::testing {
 namespace {
 
 const std::vector<std::string> kTitleOptions = {
-    "--project", "滨江花园 3 号楼", "--mark", "J-2", "--designer", "王工",
-    "--checker", "李工",          "--date", "2026-12-12"};
+    "--project", "滨江花园 3 号楼", "--mark", "J-2",    "--designer",
+    "王工",      "--checker",       "李工",   "--date", "2026-12-12"};
 
 class DocumentTest : public TempFolderTest {
 protected:
@@ -102,16 +102,16 @@ TEST_F(DocumentTest, HoldsEveryRowAsListedTheInputsAndATitleBlockOnEveryPage) {
     texts[InputBox::Text7] = "8500";
     texts[InputBox::Text4] = "300.5";
     // The table alone: without rules there is no overview of the checks.
-    const std::string text = Document(
-        {"--width3", "8500", "--height1", "300.5", "--sheets", "none", "--rules", "none"});
+    const std::string text =
+        Document({"--width3", "8500", "--height1", "300.5", "--sheets", "none", "--rules", "none"});
 
     const std::vector<std::string> rows = ListLines(texts);
     ASSERT_EQ(rows.size(), 80u);
     for (const std::string& row : rows) EXPECT_TRUE(HasLine(text, row)) << row;
 
     for (const InputBoxInfo& info : kInputBoxes) {
-        const std::string line = std::string(info.caption) + " " + texts.at(info.box) + " " +
-                                 std::string(info.unit);
+        const std::string line =
+            std::string(info.caption) + " " + texts.at(info.box) + " " + std::string(info.unit);
         EXPECT_TRUE(HasLine(text, line)) << line;
     }
 
@@ -194,7 +194,8 @@ TEST_F(DocumentTest, PageCounts) {
 TEST_F(DocumentTest, CarriesTheChosenSheets) {
     auto texts = InitialTexts();
     texts[InputBox::Text3] = "2030";
-    const std::string text = Document({"--width1", "2030", "--sheets", "2100,600", "--rules", "none"});
+    const std::string text =
+        Document({"--width1", "2030", "--sheets", "2100,600", "--rules", "none"});
 
     MapInputs inputs(texts);
     RecordingList list;
@@ -262,17 +263,31 @@ TEST_F(DocumentTest, UsageAndFileErrors) {
         int status;
         std::string errStart;
     } cases[] = {
-        {"a title without a PDF", TAVREL_REPORT_EXE, {"--project", "x"}, 2,
+        {"a title without a PDF",
+         TAVREL_REPORT_EXE,
+         {"--project", "x"},
+         2,
          "tavrel-report: option '--project' needs --pdf FILE\n"},
         {"no --pdf", TAVREL_PDF_EXE, {"--width3", "5000"}, 2, "tavrel-pdf: --pdf FILE is needed\n"},
-        {"a report option", TAVREL_PDF_EXE, {"--pdf", "x.pdf", "--utf8"}, 2,
+        {"a report option",
+         TAVREL_PDF_EXE,
+         {"--pdf", "x.pdf", "--utf8"},
+         2,
          "tavrel-pdf: unknown option '--utf8'\n"},
-        {"a folder that does not exist", TAVREL_PDF_EXE, {"--pdf", "/nonexistent/x.pdf"}, 1,
+        {"a folder that does not exist",
+         TAVREL_PDF_EXE,
+         {"--pdf", "/nonexistent/x.pdf"},
+         1,
          "tavrel-pdf: cannot write /nonexistent/x.pdf: "},
-        {"a sheet width that is no number", TAVREL_PDF_EXE, {"--pdf", "x.pdf", "--sheets", "600,"}, 2,
+        {"a sheet width that is no number",
+         TAVREL_PDF_EXE,
+         {"--pdf", "x.pdf", "--sheets", "600,"},
+         2,
          "tavrel-pdf: option '--sheets' needs a width in mm, not ''\n"},
-        {"a sheet of a width the run does not list", TAVREL_PDF_EXE,
-         {"--pdf", "x.pdf", "--sheets", "600,4100"}, 1,
+        {"a sheet of a width the run does not list",
+         TAVREL_PDF_EXE,
+         {"--pdf", "x.pdf", "--sheets", "600,4100"},
+         1,
          "tavrel-pdf: no row for width 4100 mm: the run lists 600 to 4000 mm, every 100 mm\n"},
     };
     for (const auto& c : cases) {

@@ -25,7 +25,10 @@ const EncodingCase kEncodingCases[] = {
     {"latin letter outside the code page", "ß", "?", "?", 1},
     {"hangul outside the code page", "1한2墙", "1?2\xC7\xBD", "1?2墙", 5},
     {"character beyond the basic plane", "a😀b", "a?b", "a?b", 3},
-    {"stray byte", "a\xFF" "b", "a?b", "a?b", 3},
+    {"stray byte",
+     "a\xFF"
+     "b",
+     "a?b", "a?b", 3},
     {"overlong encoding, one mark per byte", "\xC0\xAF", "??", "??", 2},
     {"surrogate, one mark per byte", "\xED\xA0\x80", "???", "???", 3},
     {"sequence cut off at the end", "墙\xE5\xA2", "\xC7\xBD??", "墙??", 4},

@@ -47,7 +47,8 @@ MapInputs Ticked(const std::map<InputBox, std::string>& changes = {}) {
 class ReportFileTest : public testing::TempFolderTest {
 protected:
     static ChooseReportFile Choose(const fs::path& path) {
-        return [path](const SaveDialogSettings&) { return std::optional<std::string>(path.string()); };
+        return
+            [path](const SaveDialogSettings&) { return std::optional<std::string>(path.string()); };
     }
 
     static std::optional<CalculationFailure> Run(const MapInputs& inputs, ReportFile& report,
@@ -72,7 +73,8 @@ TEST_F(ReportFileTest, WritesTheGoldenReports) {
         {"failed_width1_2050.txt", {{InputBox::Text3, "2050"}}, 2200},
         // Line 1: the long soil pressure text ends exactly on column 28, so
         // the unit begins at 29; the empty wall text still moves on a zone.
-        {"pushed_zones.txt", {{InputBox::Text1, "120.0 (净, kN/m2)"}, {InputBox::Text2, ""}},
+        {"pushed_zones.txt",
+         {{InputBox::Text1, "120.0 (净, kN/m2)"}, {InputBox::Text2, ""}},
          std::nullopt},
     };
     for (const auto& c : cases) {
@@ -95,9 +97,9 @@ TEST_F(ReportFileTest, WritesTheGoldenReports) {
 // Every fixed label in its code page 936 bytes, at the columns of its zone.
 TEST_F(ReportFileTest, HeaderLinesCarryTheLabelsInCodePage936) {
     const std::string dijijingfanli = "\xB5\xD8\xBB\xF9\xBE\xBB\xB7\xB4\xC1\xA6=";  // 11 bytes
-    const std::string unitAndWall = "KN/M*M  \xC7\xBD\xBF\xED";                       // 12 bytes
-    const std::string baohucenghoudu = "\xB1\xA3\xBB\xA4\xB2\xE3\xBA\xF1\xB6\xC8";    // 10 bytes
-    const std::string kuandu = "\xBF\xED\xB6\xC8";                                     // 4 bytes
+    const std::string unitAndWall = "KN/M*M  \xC7\xBD\xBF\xED";                     // 12 bytes
+    const std::string baohucenghoudu = "\xB1\xA3\xBB\xA4\xB2\xE3\xBA\xF1\xB6\xC8";  // 10 bytes
+    const std::string kuandu = "\xBF\xED\xB6\xC8";                                  // 4 bytes
     const std::string line1 =
         dijijingfanli + "100" + unitAndWall + "240" + Blanks(13) + baohucenghoudu + "50\r\n";
     const std::string line2 = kuandu + Blanks(10) + "I" + Blanks(13) + "steel" + Blanks(9) +

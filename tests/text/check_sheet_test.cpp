@@ -76,8 +76,8 @@ TEST(CheckSheet, SectionShowsEveryRuleWithItsNumbers) {
     EXPECT_EQ(CheckSectionTitle(kBlinding), "构造检查 (GB 50007-2011 第 8.2.1 条)");
 
     // A typed cover of 39.9 misses by 0.1, not by the last bit of a subtraction.
-    const std::vector<std::string> short40 = CheckSectionLines(Check(row, 39.9, kBlinding),
-                                                               kBlinding);
+    const std::vector<std::string> short40 =
+        CheckSectionLines(Check(row, 39.9, kBlinding), kBlinding);
     EXPECT_EQ(short40[2], "保护层 c = 39.9 mm ≥ 40 mm（有垫层） ✗ 不满足，差 0.1 mm");
 
     Row heavy = row;

@@ -44,7 +44,8 @@ TEST(CheckOverviewTest, FollowsTheSettings) {
               BatchToolOutput({"--checks", "--no-blinding"}));
 
     view.ShowRows(RecordRun(), CheckSettings{RuleSet::None, true});
-    EXPECT_EQ(view.findChild<QLabel*>("CheckRules")->text(), u"未作构造检查（构造检查规则：不检查）");
+    EXPECT_EQ(view.findChild<QLabel*>("CheckRules")->text(),
+              u"未作构造检查（构造检查规则：不检查）");
     EXPECT_EQ(view.Table().topLevelItemCount(), 0);
 }
 

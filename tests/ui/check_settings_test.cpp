@@ -7,13 +7,13 @@
 #include <QMenu>
 #include <QSettings>
 
-#include "check_settings_menu.h"
-#include "project_info_dialog.h"
-#include "window_model.h"
-#include "window_settings.h"
 #include <QClipboard>
 #include <QGuiApplication>
+#include "check_settings_menu.h"
+#include "project_info_dialog.h"
 #include "window_fixture.h"
+#include "window_model.h"
+#include "window_settings.h"
 
 namespace tavrel::testing {
 namespace {

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QAction>
 #include <QDate>
 #include <QHeaderView>
 #include <QIcon>
@@ -31,7 +31,7 @@ TEST_F(Form1Test, OpensWithTheInitialTextsAndAnEmptyList) {
     const struct {
         const char* name;
         const char* text;
-    } boxes[] = {{"Text1", "100"},  {"Text2", "240"}, {"Text3", "2000"},
+    } boxes[] = {{"Text1", "100"},  {"Text2", "240"},  {"Text3", "2000"},
                  {"Text4", "300"},  {"Text5", "3000"}, {"Text6", "350"},
                  {"Text7", "4000"}, {"Text8", "400"},  {"Text10", "50"}};
     for (const auto& box : boxes) EXPECT_EQ(Box(box.name).text(), box.text) << box.name;
@@ -39,8 +39,10 @@ TEST_F(Form1Test, OpensWithTheInitialTextsAndAnEmptyList) {
     const struct {
         const char* name;
         const char* caption;
-    } captions[] = {{"Label1", "基底净反力(KN/M*M)"}, {"Label2", "砌体宽度(mm)"},
-                    {"Label3", "宽度内条基高度"},     {"Label4", "保护层"}};
+    } captions[] = {{"Label1", "基底净反力(KN/M*M)"},
+                    {"Label2", "砌体宽度(mm)"},
+                    {"Label3", "宽度内条基高度"},
+                    {"Label4", "保护层"}};
     for (const auto& label : captions)
         EXPECT_EQ(Find<QLabel>(label.name).text(), QString::fromUtf8(label.caption)) << label.name;
     EXPECT_EQ(Find<QPushButton>("Command1").text(), u"计算");
@@ -90,9 +92,9 @@ TEST_F(Form1Test, FocusStartsOnCalculateAndTabsInLayoutOrder) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    EXPECT_EQ(visited, QStringList({"Command3", "Text1", "Text2", "Text3", "Text4", "Text5",
-                                    "Text6", "Text7", "Text8", "Text10", "ListView1", "Check1",
-                                    "Command1"}));
+    EXPECT_EQ(visited,
+              QStringList({"Command3", "Text1", "Text2", "Text3", "Text4", "Text5", "Text6",
+                           "Text7", "Text8", "Text10", "ListView1", "Check1", "Command1"}));
 }
 
 // Enter and Space press the focused button; Enter anywhere else presses
@@ -169,12 +171,18 @@ TEST_F(Form1Test, BoxesWithoutANumberAreNamedInOneWarning) {
         bool failed;
     } cases[] = {
         {"number with a unit", {{"Text1", u"100kN"_s}}, {}, false},
-        {"full-width digits", {{"Text4", u"３００"_s}},
-         {u"第1段条基高度（全角数字不能识别，请改用半角数字）"_s}, false},
-        {"empty and letters", {{"Text2", u""_s}, {"Text10", u"abc"_s}},
-         {u"已按 0 计算"_s, u"砌体宽度"_s, u"保护层"_s}, false},
-        {"empty range width, which fails the run", {{"Text3", u" "_s}},
-         {u"计算中止"_s, u"条基宽度：0 mm"_s, u"已按 0 计算"_s, u"第1段宽度上限"_s}, true},
+        {"full-width digits",
+         {{"Text4", u"３００"_s}},
+         {u"第1段条基高度（全角数字不能识别，请改用半角数字）"_s},
+         false},
+        {"empty and letters",
+         {{"Text2", u""_s}, {"Text10", u"abc"_s}},
+         {u"已按 0 计算"_s, u"砌体宽度"_s, u"保护层"_s},
+         false},
+        {"empty range width, which fails the run",
+         {{"Text3", u" "_s}},
+         {u"计算中止"_s, u"条基宽度：0 mm"_s, u"已按 0 计算"_s, u"第1段宽度上限"_s},
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -252,10 +260,10 @@ TEST_F(Form1Test, ControlsTellScreenReadersWhatTheyHold) {
         const char* name;
         const char* accessibleName;
         const char* unit;
-    } boxes[] = {{"Text1", "基底净反力", "kN/m²"},   {"Text2", "砌体宽度", "mm"},
-                 {"Text10", "保护层", "mm"},         {"Text3", "第1段宽度上限", "mm"},
-                 {"Text4", "第1段条基高度", "mm"},   {"Text5", "第2段宽度上限", "mm"},
-                 {"Text6", "第2段条基高度", "mm"},   {"Text7", "第3段宽度上限", "mm"},
+    } boxes[] = {{"Text1", "基底净反力", "kN/m²"}, {"Text2", "砌体宽度", "mm"},
+                 {"Text10", "保护层", "mm"},       {"Text3", "第1段宽度上限", "mm"},
+                 {"Text4", "第1段条基高度", "mm"}, {"Text5", "第2段宽度上限", "mm"},
+                 {"Text6", "第2段条基高度", "mm"}, {"Text7", "第3段宽度上限", "mm"},
                  {"Text8", "第3段条基高度", "mm"}};
     for (const auto& box : boxes) {
         const QLineEdit& edit = Box(box.name);

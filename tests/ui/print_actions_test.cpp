@@ -16,10 +16,10 @@
 
 #include "print_actions.h"
 #include "project_info_dialog.h"
-#include "window_settings.h"
 #include "sheet_window.h"
 #include "when_modal_shows.h"
 #include "window_fixture.h"
+#include "window_settings.h"
 
 namespace tavrel::testing {
 namespace {
@@ -45,8 +45,7 @@ struct NoSettingsFile {
 class PrintTest : private NoSettingsFile, public WindowTest {
 protected:
     PrintTest() {
-        List().findChild<ui::PrintActions*>()->SetPdfFileChooser(
-            [this](QWidget*) { return pdf; });
+        List().findChild<ui::PrintActions*>()->SetPdfFileChooser([this](QWidget*) { return pdf; });
     }
 
     QAction& Action(const char* name) {

@@ -51,10 +51,10 @@ TEST_F(SavedReportTest, FileIsByteForByteTheBatchToolsReport) {
         if (c.boxReadAsZero) {
             EXPECT_FALSE(warnings[0].contains(u"计算中止"));
         }
-        const QByteArray expected = BatchToolOutput(
-            {QStringLiteral("--pressure=") + QString::fromUtf8(c.pressure),
-             QStringLiteral("--wall=") + QString::fromUtf8(c.wall),
-             QStringLiteral("--cover=") + QString::fromUtf8(c.cover)});
+        const QByteArray expected =
+            BatchToolOutput({QStringLiteral("--pressure=") + QString::fromUtf8(c.pressure),
+                             QStringLiteral("--wall=") + QString::fromUtf8(c.wall),
+                             QStringLiteral("--cover=") + QString::fromUtf8(c.cover)});
         ASSERT_FALSE(expected.isEmpty());
         EXPECT_EQ(FileBytes(path), expected);
         EXPECT_EQ(List().topLevelItemCount(), 35) << "the list fills as well";
@@ -185,8 +185,8 @@ TEST_F(SavedReportTest, HostileTextsInEveryBoxEndInRowsOrAWarning) {
             const bool readAsZero = NoticeOfText(t.text.toStdString()) != NumberNotice::None;
             ASSERT_EQ(warnings.size(), coreFailed || readAsZero ? 1 : 0);
             if (readAsZero) {
-                EXPECT_TRUE(warnings[0].contains(QString::fromUtf8(info.caption.data(),
-                                                                   qsizetype(info.caption.size()))));
+                EXPECT_TRUE(warnings[0].contains(
+                    QString::fromUtf8(info.caption.data(), qsizetype(info.caption.size()))));
             }
             EXPECT_EQ(FileBytes(windowFile), FileBytes(coreFile));
         }

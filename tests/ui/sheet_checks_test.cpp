@@ -18,8 +18,8 @@
 #include "check_settings_menu.h"
 #include "section_drawing.h"
 #include "sheet_window.h"
-#include "window_settings.h"
 #include "window_fixture.h"
+#include "window_settings.h"
 
 namespace tavrel::testing {
 namespace {

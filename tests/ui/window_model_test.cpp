@@ -45,9 +45,16 @@ TEST_F(WindowModelTest, EachChangeIsSignalledOnceAndOnlyWhenSomethingChanged) {
     } cases[] = {
         {"a run starts", [](ui::WindowModel& m) { m.BeginRun(); }, 1, 0, 0, 0},
         {"a run ends", [](ui::WindowModel& m) { m.SetRun(RecordRun(), {}); }, 0, 1, 0, 0},
-        {"other rules", [](ui::WindowModel& m) { m.SetChecks({RuleSet::None, true}); }, 0, 0, 1, 0},
+        {"other rules",
+         [](ui::WindowModel& m) {
+             m.SetChecks({RuleSet::None, true});
+         },
+         0, 0, 1, 0},
         {"no blinding layer",
-         [](ui::WindowModel& m) { m.SetChecks({RuleSet::Gb50007_2011, false}); }, 0, 0, 1, 0},
+         [](ui::WindowModel& m) {
+             m.SetChecks({RuleSet::Gb50007_2011, false});
+         },
+         0, 0, 1, 0},
         {"the same checks again", [](ui::WindowModel& m) { m.SetChecks(m.Checks()); }, 0, 0, 0, 0},
         {"a title block", [](ui::WindowModel& m) { m.SetTitle(kTitle); }, 0, 0, 0, 1},
         {"another checker", EditTitle([](auto& title) { title.checker = u"张工"_s; }), 0, 0, 0, 1},
