@@ -136,7 +136,9 @@ TEST(RunRecord, KeepsEachRowsLayoutsAsNumbersThatTheTextsShow) {
                 EXPECT_EQ(LayoutText(*bars[j]), texts[j]->TextValue());
                 (bars[j]->minimum ? sawMinimum : sawNormal) = true;
                 // The stand-in is 6 mm bars at 300 mm, for the checks and the drawing.
-                if (bars[j]->minimum) EXPECT_EQ(*bars[j], kMinimumLayoutBars);
+                if (bars[j]->minimum) {
+                    EXPECT_EQ(*bars[j], kMinimumLayoutBars);
+                }
             }
         }
     }
