@@ -27,6 +27,18 @@ void ForEachWidth(double first, double end, Body&& body) {
     for (double w = first; w <= end; w = w + 100) AtWidth(w, [&] { body(w); });
 }
 
+// A width the range passes left without a design, led to by the start of
+// the range it lies in: a start halfway between two hundreds puts two of
+// the range's widths into one slot and none into the next.
+CalculationFailure EmptySlotFailure(const RunInputs& inputs, const DesignInputs& design, double w) {
+    const CalculationFailure failure(FailureKind::EmptySlot, w);
+    for (const WidthRange& range : kWidthRanges) {
+        if (range.start && RangeStart(design, range) < w && w <= RangeUpper(design, range))
+            return failure.CausedBy(*range.start, inputs.InputText(*range.start));
+    }
+    return failure;
+}
+
 // The run itself; `record`, when given, learns the stage, which pass
 // designed each slot, and the listed rows with their layouts as numbers.
 void Run(const RunInputs& inputs, ResultList& list, ReportSink& report, RunRecord* record) {
@@ -62,16 +74,26 @@ void Run(const RunInputs& inputs, ResultList& list, ReportSink& report, RunRecor
             stage(StageOfPass(range.pass));
             const double start = range.start ? parse(*range.start) : kFirstWidth;
             design.*InputField(range.upper) = parse(range.upper);
-            ForEachWidth(start, design.*InputField(range.upper), [&](double w) {
-                double& h = design.*InputField(range.height);
-                h = parse(range.height);
-                const std::int32_t k = SectionDesign(design, w, h, table);
-                if (record) {
-                    SlotRecord& slot = record->slotRecords[static_cast<std::size_t>(k)];
-                    slot.replaced = slot.design;
-                    slot.design = {range.pass, w, h};
-                }
-            });
+            try {
+                ForEachWidth(start, design.*InputField(range.upper), [&](double w) {
+                    double& h = design.*InputField(range.height);
+                    h = parse(range.height);
+                    const std::int32_t k = SectionDesign(design, w, h, table);
+                    if (record) {
+                        SlotRecord& slot = record->slotRecords[static_cast<std::size_t>(k)];
+                        slot.replaced = slot.design;
+                        slot.design = {range.pass, w, h};
+                    }
+                });
+            } catch (const CalculationFailure& failure) {
+                // A width outside the table is where the range starts (the
+                // previous range's upper width), or a later one that its own
+                // upper width let the pass reach.
+                if (failure.Kind() != FailureKind::NoSlot || !failure.Width()) throw;
+                const InputBox box =
+                    range.start && *failure.Width() == start ? *range.start : range.upper;
+                throw failure.CausedBy(box, inputs.InputText(box));
+            }
         }
 
         // The row in hand; its layout texts are overwritten at each width.
@@ -82,7 +104,7 @@ void Run(const RunInputs& inputs, ResultList& list, ReportSink& report, RunRecor
             const WidthSlot& slot = table[static_cast<std::size_t>(CheckedSlotOfWidth(w))];
             // A width between two halfway range starts is never designed; it
             // must not pass for a width that needs no steel.
-            if (slot.h0.IsEmpty()) throw CalculationFailure(FailureKind::EmptySlot, w);
+            if (slot.h0.IsEmpty()) throw EmptySlotFailure(inputs, design, w);
             row.width = Cell::Number(w);
             row.steelAreaI = slot.steelAreaI;
             pj(row.steelAreaI, row.layoutI1, row.layoutI2, row.layoutI3, layouts.gradeI);

@@ -81,6 +81,10 @@ struct WidthSlot {
 
 // Slot k holds the width 100 x (k + 5): slot 1 is 600 mm, slot 80 is 8500 mm.
 inline constexpr int kWidthSlots = 81;
+// The widths that have a slot: a width goes to the nearest slot, halves to
+// the even one, so 450 mm goes to slot 0 and 8550 mm to slot 80.
+inline constexpr double kLowestTableWidth = 450;
+inline constexpr double kHighestTableWidth = 8550;
 using WidthTable = std::array<WidthSlot, kWidthSlots>;
 
 // RoundHalfEven(width / 100 - 5). Valid slots are 0..80 (widths 450..8550);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "calculation_run.h"
 #include "checked_math.h"
 #include "number_rules.h"
 
@@ -30,21 +31,31 @@ std::string DescribeExtent(const OutputExtent& extent, const std::string& output
     return text;
 }
 
+// What the box that led to a width without a design may hold.
+std::string CauseLimit(const FailureFacts& facts) {
+    if (facts.kind == FailureKind::EmptySlot)
+        return "must be a multiple of 100 mm, not halfway between two";
+    return facts.width && *facts.width < kLowestTableWidth
+               ? "must be at least " + FormatExactNumber(kLowestTableWidth) + " mm"
+               : "must be at most " + FormatExactNumber(kHighestTableWidth) + " mm";
+}
+
 }  // namespace
 
 CalculationFailure::CalculationFailure(FailureKind kind, std::optional<double> width,
                                        std::string detail)
-    : CalculationFailure(
-          FailureFacts{kind, width, std::nullopt, std::move(detail), {}, 0, std::nullopt}) {}
+    : CalculationFailure(FailureFacts{.kind = kind, .width = width, .detail = std::move(detail)}) {}
 
 CalculationFailure::CalculationFailure(FailureFacts facts)
     : std::runtime_error(FailureDescription(facts)), m_facts(std::move(facts)) {}
 
 CalculationFailure CalculationFailure::FileFailure(const std::string& fileName, int systemError,
                                                    std::optional<OutputExtent> extent) {
-    return CalculationFailure(FailureFacts{FailureKind::ReportFile, std::nullopt, std::nullopt,
-                                           fileName + ": " + std::strerror(systemError), fileName,
-                                           systemError, extent});
+    return CalculationFailure(FailureFacts{.kind = FailureKind::ReportFile,
+                                           .detail = fileName + ": " + std::strerror(systemError),
+                                           .fileName = fileName,
+                                           .systemError = systemError,
+                                           .extent = extent});
 }
 
 CalculationFailure CalculationFailure::AtWidth(double width) const {
@@ -57,6 +68,13 @@ CalculationFailure CalculationFailure::AtWidth(double width) const {
 CalculationFailure CalculationFailure::InBox(InputBox box) const {
     FailureFacts facts = m_facts;
     facts.box = box;
+    return CalculationFailure(std::move(facts));
+}
+
+CalculationFailure CalculationFailure::CausedBy(InputBox box, std::string text) const {
+    FailureFacts facts = m_facts;
+    facts.cause = box;
+    facts.causeText = std::move(text);
     return CalculationFailure(std::move(facts));
 }
 
@@ -80,6 +98,10 @@ std::string FailureDescription(const FailureFacts& facts) {
         case FailureKind::NegativeSquareRoot: text = "negative steel area" + at; break;
         case FailureKind::EmptySlot: text = "no design for " + theWidth; break;
         case FailureKind::ReportFile: text = "cannot write the report" + at; break;
+    }
+    if (facts.cause) {
+        text += " (from " + std::string(InputBoxInfoOf(*facts.cause).option) + " '" +
+                facts.causeText + "', which " + CauseLimit(facts) + ")";
     }
     if (!facts.detail.empty()) text += ": " + facts.detail;
     if (facts.extent) text += "; " + DescribeExtent(*facts.extent, facts.fileName);

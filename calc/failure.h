@@ -36,8 +36,12 @@ struct OutputExtent {
 // What is known of a failure, for each view to put in its own words.
 struct FailureFacts {
     FailureKind kind = FailureKind::Overflow;
-    std::optional<double> width;         // the footing width the run was working on
-    std::optional<InputBox> box;         // the box whose text could not be read
+    std::optional<double> width;  // the footing width the run was working on
+    std::optional<InputBox> box;  // the box whose text could not be read
+    // The box whose value led the run to a width without a design, and its
+    // text as typed: the width in the message is one nobody typed.
+    std::optional<InputBox> cause;
+    std::string causeText;
     std::string detail;                  // extra words: the file and the system's reason
     std::string fileName;                // for a report file: the file
     int systemError = 0;                 // and the errno value
@@ -77,6 +81,8 @@ public:
     CalculationFailure AtWidth(double width) const;
     // The same failure in reading the text of `box`.
     CalculationFailure InBox(InputBox box) const;
+    // The same failure, led to by the value of `box` (typed as `text`).
+    CalculationFailure CausedBy(InputBox box, std::string text) const;
     // The same failure with how far its output got.
     CalculationFailure WithExtent(const OutputExtent& extent) const;
 

@@ -5,6 +5,7 @@
 #include "failure_text.h"
 #include "input_boxes.h"
 #include "sheet_numbers.h"
+#include "typed_text.h"
 #include "width_steps.h"
 
 namespace tavrel {
@@ -14,19 +15,6 @@ constexpr std::array<const char*, 3> kPassNames = {"第1段", "第2段", "第3�
 constexpr std::array<const char*, 2> kGradeNames = {"I 级钢筋", "II 级钢筋"};
 constexpr std::array<const char*, 2> kGradeShort = {"I", "II"};
 constexpr std::array<const char*, 3> kDiameterNames = {"d1", "d2", "d3"};
-
-// A typed text as one line can show it: control characters become '?', and
-// a long text is cut at a character boundary.
-std::string TypedTextShown(std::string_view text) {
-    constexpr std::size_t kLongest = 40;
-    std::string shown;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (shown.size() >= kLongest && (byte & 0xC0) != 0x80) return shown + "…";
-        shown += byte < 0x20 || byte == 0x7F ? '?' : text[i];
-    }
-    return shown;
-}
 
 SheetSection InputsSection(const RunRecord& record) {
     SheetSection section{"输入", {}};

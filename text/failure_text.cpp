@@ -3,8 +3,10 @@
 #include <cerrno>
 #include <cstring>
 
+#include "calculation_run.h"
 #include "input_boxes.h"
 #include "number_rules.h"
+#include "typed_text.h"
 
 namespace tavrel {
 namespace {
@@ -67,12 +69,28 @@ std::string ExtentSentence(const OutputExtent& extent) {
 
 constexpr const char* kStopped = "计算中止，未能完成。";
 
+// The box whose value led to a width without a design, its text, and what
+// it may hold: the width in the message is one nobody typed.
+std::string CauseLines(const FailureFacts& failure) {
+    std::string text = "\n来自输入框：" + Caption(*failure.cause) + "（输入 “" +
+                       TypedTextShown(failure.causeText) + "”）。";
+    if (failure.kind == FailureKind::EmptySlot) {
+        text += "\n该框应为 100 mm 的整数倍，至少不能落在两个整百的正中。";
+    } else if (failure.width && *failure.width < kLowestTableWidth) {
+        text += "\n该框不应小于 " + FormatPlainNumber(kLowestTableWidth) + " mm。";
+    } else {
+        text += "\n该框不应大于 " + FormatPlainNumber(kHighestTableWidth) + " mm。";
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string FailureText(const FailureFacts& failure) {
     std::string text = std::string(kStopped) + "\n原因：" + Reason(failure.kind) + "。";
     if (failure.box) text += "\n输入框：" + Caption(*failure.box);
     if (failure.width) text += "\n条基宽度：" + Millimetres(*failure.width);
+    if (failure.cause) text += CauseLines(failure);
     if (failure.systemError != 0) {
         text += "\n文件：" + failure.fileName + "\n原因：" + FileReason(failure.systemError) + "。";
         if (failure.extent) text += "\n" + ExtentSentence(*failure.extent);

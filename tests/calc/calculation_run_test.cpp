@@ -133,7 +133,9 @@ TEST(CalculationRun, HalfwayRangeStartLeavesAnEmptySlot) {
     ASSERT_TRUE(outcome.failure);
     EXPECT_EQ(outcome.failure->Kind(), FailureKind::EmptySlot);
     EXPECT_EQ(outcome.failure->Width(), 2200);
-    EXPECT_STREQ(outcome.failure->what(), "no design for width 2200 mm");
+    EXPECT_STREQ(outcome.failure->what(),
+                 "no design for width 2200 mm (from --width1 '2050', which must be a multiple of "
+                 "100 mm, not halfway between two)");
 }
 
 struct FailureCase {
@@ -207,15 +209,24 @@ TEST(CalculationRun, FailureMessagesGiveTheExactWidthAndTheBox) {
         {"pass 3 starts just above 8550",
          {{InputBox::Text5, "8550.000000000002"}, {InputBox::Text7, "8600"}},
          std::nullopt,
-         "width 8550.000000000002 mm is outside the table (450 to 8550 mm)"},
+         "width 8550.000000000002 mm is outside the table (450 to 8550 mm) (from --width2 "
+         "'8550.000000000002', which must be at most 8550 mm)"},
         {"pass 2 starts just below 450",
          {{InputBox::Text3, "449.99999999999994"}},
          std::nullopt,
-         "width 449.99999999999994 mm is outside the table (450 to 8550 mm)"},
+         "width 449.99999999999994 mm is outside the table (450 to 8550 mm) (from --width1 "
+         "'449.99999999999994', which must be at least 450 mm)"},
         {"empty slot after an off-grid start",
          {{InputBox::Text3, "2050"}},
          std::nullopt,
-         "no design for width 2200 mm"},
+         "no design for width 2200 mm (from --width1 '2050', which must be a multiple of 100 mm, "
+         "not halfway between two)"},
+        // Range 3 reaches 8600 mm on the way to its upper width.
+        {"range 3 beyond the table",
+         {{InputBox::Text7, "9000"}},
+         std::nullopt,
+         "width 8600 mm is outside the table (450 to 8550 mm) (from --width3 '9000', which must "
+         "be at most 8550 mm)"},
         {"soil pressure",
          {{InputBox::Text1, "1e400"}},
          InputBox::Text1,

@@ -62,12 +62,14 @@ TEST_F(TavrelReportTest, WritesTheGoldenReportsToStandardOutput) {
          {"--width1", "2050"},
          "failed_width1_2050.txt",
          1,
-         "tavrel-report: no design for width 2200 mm\n"},
+         "tavrel-report: no design for width 2200 mm (from --width1 '2050', which must be a multiple "
+         "of 100 mm, not halfway between two)\n"},
         {"value after an equals sign",
          {"--width1=2050"},
          "failed_width1_2050.txt",
          1,
-         "tavrel-report: no design for width 2200 mm\n"},
+         "tavrel-report: no design for width 2200 mm (from --width1 '2050', which must be a multiple "
+         "of 100 mm, not halfway between two)\n"},
         {"values with blanks and an empty value",
          {"--pressure", kPushedPressure, "--wall", ""},
          "pushed_zones.txt",
@@ -175,7 +177,10 @@ TEST_F(TavrelReportTest, ListWritesTheListColumnsTabSeparated) {
     const Outcome failed = Run({"--list", "--width1", "2050"});
     EXPECT_EQ(failed.status, 1);
     EXPECT_EQ(std::count(failed.out.begin(), failed.out.end(), '\n'), 1 + 16);
-    EXPECT_EQ(failed.err, "tavrel-report: no design for width 2200 mm\n");
+    EXPECT_EQ(
+        failed.err,
+        "tavrel-report: no design for width 2200 mm (from --width1 '2050', which must be a multiple "
+        "of 100 mm, not halfway between two)\n");
 
     const fs::path file = Folder() / "list.tsv";
     EXPECT_EQ(Run({"--list", "-o", file.string()}).status, 0);
@@ -208,7 +213,10 @@ TEST_F(TavrelReportTest, ChecksWritesTheOverviewTabSeparated) {
     const Outcome failed = Run({"--checks", "--width1", "2050"});
     EXPECT_EQ(failed.status, 1);
     EXPECT_EQ(std::count(failed.out.begin(), failed.out.end(), '\n'), 1 + 16);
-    EXPECT_EQ(failed.err, "tavrel-report: no design for width 2200 mm\n");
+    EXPECT_EQ(
+        failed.err,
+        "tavrel-report: no design for width 2200 mm (from --width1 '2050', which must be a multiple "
+        "of 100 mm, not halfway between two)\n");
 }
 
 // An existing file is emptied only where the window's report would open,
@@ -271,7 +279,8 @@ TEST_F(TavrelReportTest, WarnsOfOptionsWithoutANumber) {
          {"--width1="},
          1,
          "warning: --width1 holds no number and was read as 0\n"
-         "tavrel-report: width 0 mm is outside the table (450 to 8550 mm)\n"},
+         "tavrel-report: width 0 mm is outside the table (450 to 8550 mm) (from --width1 '', "
+         "which must be at least 450 mm)\n"},
     };
     for (const auto& c : cases) {
         for (const bool list : {false, true}) {
@@ -322,14 +331,16 @@ TEST_F(TavrelReportTest, SheetOfAWidthWithoutARowFailsWithOneLine) {
          "no row for width 650 mm: the run lists 600 to 4000 mm, every 100 mm"},
         {"the width the run failed at",
          {"--width1", "2050", "--sheet", "2200"},
-         "no design for width 2200 mm"},
+         "no design for width 2200 mm (from --width1 '2050', which must be a multiple of 100 mm, "
+         "not halfway between two)"},
         {"after the width the run failed at",
          {"--width1", "2050", "--sheet", "2300"},
-         "no row for width 2300 mm: the run stopped before it: no design for width 2200 mm"},
+         "no row for width 2300 mm: the run stopped before it: no design for width 2200 mm (from "
+         "--width1 '2050', which must be a multiple of 100 mm, not halfway between two)"},
         {"a run that failed before its rows",
          {"--width1", "400", "--sheet", "600"},
          "no row for width 600 mm: the run stopped before it: width 400 mm is outside the "
-         "table (450 to 8550 mm)"},
+         "table (450 to 8550 mm) (from --width1 '400', which must be at least 450 mm)"},
         {"a run that lists no rows",
          {"--width3", "500", "--sheet", "600"},
          "no row for width 600 mm: the run lists no rows"},

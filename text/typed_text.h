@@ -1,0 +1,14 @@
+// A text as the user typed it, shown inside a line of the program's own
+// words (the sheet's inputs, a failure's message).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tavrel {
+
+// Control characters become '?', and a long text is cut at a character
+// boundary with "…".
+std::string TypedTextShown(std::string_view text);
+
+}  // namespace tavrel
