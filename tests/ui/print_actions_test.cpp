@@ -32,7 +32,7 @@ const char* const kFields[] = {"project", "mark", "designer", "checker", "date"}
 QString PdfText(const QString& pdf) {
     QProcess tool;
     tool.start(u"pdftotext"_s, {u"-raw"_s, pdf, u"-"_s});
-    EXPECT_TRUE(tool.waitForFinished(30'000));
+    EXPECT_TRUE(tool.waitForFinished(kToolWaitMs));
     return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
@@ -73,7 +73,7 @@ protected:
              << kTitle[4];
         QProcess tool;
         tool.start(QString::fromUtf8(TAVREL_PDF_BINARY), args);
-        EXPECT_TRUE(tool.waitForFinished(30'000));
+        EXPECT_TRUE(tool.waitForFinished(kToolWaitMs));
         return PdfText(batchPdf);
     }
 

@@ -28,6 +28,11 @@
 
 namespace tavrel::testing {
 
+// How long a test waits for a batch tool it started: the sanitizer build
+// writing a document of 164 pages on a busy machine takes well over 30 s.
+// A wait, not a measure of speed.
+inline constexpr int kToolWaitMs = 300'000;
+
 // Every test starts with the checks as on a first start (the test program
 // keeps what the window remembers in a folder of its own).
 class FreshSettingsTest : public ::testing::Test {
@@ -98,7 +103,7 @@ inline QAction& ActionOf(const QWidget& widget, const QString& text) {
 inline QByteArray BatchToolOutput(const QStringList& arguments) {
     QProcess tool;
     tool.start(QString::fromUtf8(TAVREL_REPORT_BINARY), arguments);
-    if (!tool.waitForFinished(30'000)) {
+    if (!tool.waitForFinished(kToolWaitMs)) {
         tool.kill();
         tool.waitForFinished();
         ADD_FAILURE() << "tavrel-report did not finish";
