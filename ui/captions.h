@@ -32,7 +32,6 @@ inline constexpr char kCopyCaption[] = "复制";
 // What screen readers say of the controls beyond their captions. A box is
 // described by its caption (which names the range and whether width or
 // height) and its unit after this lead.
-inline constexpr char kUnitLead[] = "，单位：";
 inline constexpr char kCommand1Description[] = "按输入的数值计算，在结果列表中逐个条基宽度列出配筋";
 inline constexpr char kCommand3Description[] = "立即关闭程序，输入不保存";
 inline constexpr char kCheck1Description[] = "勾选后，计算时先选择文件，再把结果写入该文本文件";

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "box_hints.h"
 #include "box_inputs.h"
 #include "calculation_run.h"
 #include "captions.h"
@@ -26,6 +27,7 @@
 #include "run_record.h"
 #include "save_dialog.h"
 #include "status_bar.h"
+#include "window_keys.h"
 #include "window_layout.h"
 #include "window_model.h"
 
@@ -68,11 +70,13 @@ QLineEdit* MakeBox(DrawnLayout& layout, const InputBoxInfo& info, TwipsRect wher
     // The default cap of 32767 characters would cut a pasted text short.
     box->setMaxLength(std::numeric_limits<int>::max());
     box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // The caption names the range and whether width or height.
-    const QString caption = QString::fromUtf8(info.caption);
-    box->setAccessibleName(caption);
-    box->setAccessibleDescription(caption + QString::fromUtf8(kUnitLead) +
-                                  QString::fromUtf8(info.unit));
+    // The caption names the range and whether width or height; the hint
+    // says what the box holds and the values that work, to the eye and to a
+    // screen reader alike.
+    box->setAccessibleName(QString::fromUtf8(info.caption));
+    const QString hint = QString::fromStdString(BoxHint(info.box));
+    box->setToolTip(hint);
+    box->setAccessibleDescription(hint);
     return box;
 }
 
@@ -163,6 +167,8 @@ Form1::Form1(ChooseReportFile chooser, ShowWarning warn, QWidget* parent)
     m_command1->setFocus();
 
     AddListActions(*this, *m_listView1, *m_model, m_warn);
+    AddRunKeys(*this, *m_command1);
+    AddContextMenuKey(*m_listView1);
 
     connect(m_command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(m_command3, &QPushButton::clicked, this, &Form1::Command3_Click);

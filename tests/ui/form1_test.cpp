@@ -14,9 +14,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "window_fixture.h"
 
@@ -110,6 +112,47 @@ TEST_F(Form1Test, KeysPressOnlyTheFocusedButton) {
         QTest::keyClick(&Find<QPushButton>("Command1"), key);
         EXPECT_EQ(List().topLevelItemCount(), 35) << "key " << key;
     }
+}
+
+// F5 and Ctrl+Enter (either Enter key) run 计算 from a box; plain Enter
+// there still runs nothing.
+TEST_F(Form1Test, F5AndCtrlEnterRunFromAnyBox) {
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {
+        {"F5", Qt::Key_F5, Qt::NoModifier},
+        {"Ctrl+Return", Qt::Key_Return, Qt::ControlModifier},
+        {"Ctrl+Enter on the keypad", Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier}};
+    for (const auto& k : keys) {
+        List().clear();
+        Box("Text8").setFocus();
+        QTest::keyClick(&Box("Text8"), k.key, k.modifiers);
+        EXPECT_EQ(List().topLevelItemCount(), 35) << k.name;
+    }
+}
+
+// Shift+F10 opens the list's context menu at the current row, as the Menu
+// key does; the menu offers what a right click offers.
+TEST_F(Form1Test, ShiftF10OpensTheListsContextMenu) {
+    Calculate();
+    List().setFocus();
+    List().setCurrentItem(List().topLevelItem(3));
+    QStringList offered;
+    QTimer::singleShot(50, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (const QAction* action : menu->actions())
+                if (!action->isSeparator()) offered << action->text();
+            menu->close();
+        }
+    });
+    QTest::keyClick(&List(), Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_FALSE(offered.isEmpty()) << "no menu opened";
+    QStringList expected;
+    for (const QAction* action : List().actions())
+        if (!action->isSeparator()) expected << action->text();
+    EXPECT_EQ(offered, expected);
 }
 
 TEST_F(Form1Test, DefaultRunListsThirtyFiveRows) {
@@ -270,7 +313,13 @@ TEST_F(Form1Test, ControlsTellScreenReadersWhatTheyHold) {
         EXPECT_EQ(edit.accessibleName(), QString::fromUtf8(box.accessibleName)) << box.name;
         EXPECT_TRUE(edit.accessibleDescription().endsWith(QString::fromUtf8(box.unit)))
             << box.name << ": " << edit.accessibleDescription().toStdString();
+        // The tooltip a sighted user gets before a run says the same.
+        EXPECT_EQ(edit.toolTip(), edit.accessibleDescription()) << box.name;
+        EXPECT_TRUE(edit.toolTip().startsWith(QString::fromUtf8(box.accessibleName)));
     }
+    // The values that work: a range's upper width on the 100 mm grid, up to 8500.
+    EXPECT_TRUE(Box("Text7").toolTip().contains(u"100 的整数倍"_s));
+    EXPECT_TRUE(Box("Text7").toolTip().contains(u"8500"_s));
     for (const char* name : {"Command1", "Command3", "Check1", "ListView1"}) {
         const QWidget& control = Find<QWidget>(name);
         EXPECT_FALSE(control.accessibleName().isEmpty()) << name;
