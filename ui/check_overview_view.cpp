@@ -96,7 +96,9 @@ void CheckOverviewView::SelectWidth(double width) {
     for (int i = 0; i < m_table->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = m_table->topLevelItem(i);
         if (item->text(0) != text) continue;
-        m_table->setCurrentItem(item);
+        // Current, not selected: the copy takes the whole table unless the
+        // user selected lines.
+        m_table->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
         m_table->scrollToItem(item);
         return;
     }

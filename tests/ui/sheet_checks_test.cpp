@@ -80,15 +80,23 @@ TEST_F(SheetChecksTest, OverviewListsEveryRowAndLeadsToItsSheet) {
     QTreeWidget& table = overview.Table();
     ASSERT_EQ(table.topLevelItemCount(), 35);
     EXPECT_EQ(table.currentItem()->text(0), "1300") << "it follows the sheet's row";
+    EXPECT_TRUE(table.selectedItems().isEmpty()) << "following the sheet selects nothing";
+    // 复制 copies what the tab in front shows: the whole tab, unless the user
+    // selected lines, and then those under the headers.
     const QByteArray all = BatchToolOutput({"--checks"});
-    EXPECT_EQ(overview.CopyText().toUtf8(),
-              all.left(all.indexOf('\n') + 1) + "1300\t300\t450\t0\t 10@ 170\t 10@ 170\t 8@ 300\n")
-        << "the selected line under the headers";
-    table.clearSelection();
-    // 复制 copies what the tab in front shows.
+    const QByteArray headers = all.left(all.indexOf('\n') + 1);
     tabs.setCurrentIndex(1);
-    QTest::mouseClick(sheet.findChild<QPushButton*>("SheetCopy"), Qt::LeftButton);
-    EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(), all);
+    const auto copied = [&] {
+        QTest::mouseClick(sheet.findChild<QPushButton*>("SheetCopy"), Qt::LeftButton);
+        return QGuiApplication::clipboard()->text().toUtf8();
+    };
+    EXPECT_EQ(copied(), all) << "no line selected";
+    table.topLevelItem(7)->setSelected(true);
+    EXPECT_EQ(copied(), headers + "1300\t300\t450\t0\t 10@ 170\t 10@ 170\t 8@ 300\n")
+        << "one line selected";
+    table.selectAll();
+    EXPECT_EQ(copied(), all) << "every line selected";
+    table.clearSelection();
 
     // Enter on a line: its sheet, in the sheet's tab, and the list follows.
     table.setFocus();
