@@ -105,12 +105,12 @@ void PrintActions::Print() {
     QWidget* parent = AskingWindow(m_window);
     const auto asked = Ask(parent);
     if (!asked) return;
-    const auto& [run, title] = *asked;
     QPrinter printer(QPrinter::HighResolution);
     document::SetUpPage(printer);
     QPrintPreviewDialog preview(&printer, parent);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [&](QPrinter* device) { document::PaintDocument(run, title, *device); });
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* device) {
+        document::PaintDocument(asked->first, asked->second, *device);
+    });
     preview.exec();
 }
 
