@@ -5,6 +5,7 @@
 #include "failure_text.h"
 #include "input_boxes.h"
 #include "sheet_numbers.h"
+#include "shown_text.h"
 #include "width_steps.h"
 
 namespace tavrel {
@@ -15,15 +16,17 @@ constexpr std::array<const char*, 2> kGradeNames = {"I 级钢筋", "II 级钢筋
 constexpr std::array<const char*, 2> kGradeShort = {"I", "II"};
 constexpr std::array<const char*, 3> kDiameterNames = {"d1", "d2", "d3"};
 
-// A typed text as one line can show it: control characters become '?', and
-// a long text is cut at a character boundary.
-std::string TypedTextShown(std::string_view text) {
+// A typed text as one line can show it: control characters, bidirectional
+// controls and bytes that are not UTF-8 become '?' (ShownText), and a long
+// text is cut at a character boundary.
+std::string TypedTextShown(std::string_view typed) {
     constexpr std::size_t kLongest = 40;
+    const std::string text = ShownText(typed);
     std::string shown;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
         if (shown.size() >= kLongest && (byte & 0xC0) != 0x80) return shown + "…";
-        shown += byte < 0x20 || byte == 0x7F ? '?' : text[i];
+        shown += text[i];
     }
     return shown;
 }
