@@ -2,6 +2,7 @@
 // as the window's save option writes its report, or as the results list.
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <functional>
@@ -89,9 +90,16 @@ struct Options {
     bool pdf = false;
 };
 
+// The output options of this program alone.
+bool IsReportOnlyOption(std::string_view arg) {
+    return arg == "-o" || arg == "--utf8" || arg == "--list" || arg == "--checks" ||
+           arg == "--sheet";
+}
+
 Options ParseCommandLine(int argc, char** argv) {
     Options options;
     std::string_view documentOption;
+    std::string_view reportOption;  // the first that tavrel-pdf would not know
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help") {
@@ -102,6 +110,7 @@ Options ParseCommandLine(int argc, char** argv) {
             options.version = true;
             return options;
         }
+        if (reportOption.empty() && IsReportOnlyOption(arg)) reportOption = arg;
         if (arg == "--utf8") {
             options.utf8 = true;
         } else if (arg == "--list") {
@@ -134,6 +143,10 @@ Options ParseCommandLine(int argc, char** argv) {
         throw UsageError{"--checks with --rules none has nothing to check"};
     if (!documentOption.empty() && !options.pdf)
         throw UsageError{"option '" + std::string(documentOption) + "' needs --pdf FILE"};
+    // Told here, in this program's words, not as tavrel-pdf's unknown option.
+    if (options.pdf && !reportOption.empty())
+        throw UsageError{"option '" + std::string(reportOption) +
+                         "' is not for --pdf: the document is written by tavrel-pdf"};
     return options;
 }
 
@@ -232,6 +245,10 @@ void Run(const Options& options, const RunInputs& inputs) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Past a file-size limit a write then fails with EFBIG, which cuts the
+    // output back to its last whole line and says so, instead of the
+    // signal ending the program mid-line without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     Options options;
     if (const std::optional<int> status =
             ParseOrExplain(kProgram, Usage, ParseCommandLine, argc, argv, options))

@@ -1,6 +1,8 @@
 // tavrel-pdf: one calculation run from the command line, written as the
 // calculation document in PDF, page for page as the window prints it.
 // Needs no display.
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <map>
@@ -20,6 +22,7 @@
 #include "failure_text.h"
 #include "input_notice.h"
 #include "input_options.h"
+#include "shown_text.h"
 
 namespace {
 
@@ -39,7 +42,9 @@ std::string Usage() {
            "  --NAME=TEXT works as well; TEXT may be empty or begin with '-'.\n"
            "\n"
            "Document:\n" +
-           DocumentOptionsHelp() +
+           DocumentOptionsHelp() + "  Each title block text holds at most " +
+           std::to_string(kLongestTitleField) +
+           " characters.\n"
            "\n"
            "Detailing checks, in the sheets and an overview of all rows:\n" +
            CheckOptionsHelp() +
@@ -67,7 +72,10 @@ std::optional<std::vector<double>> ParseSheets(const std::string& text) {
     std::string_view list = text;
     for (;;) {
         const std::size_t comma = list.find(',');
-        widths.push_back(WidthOption("--sheets", std::string(list.substr(0, comma))));
+        // A width given again adds no sheet: one sheet per row, in the
+        // order first asked for, however often a width is repeated.
+        const double width = WidthOption("--sheets", std::string(list.substr(0, comma)));
+        if (std::find(widths.begin(), widths.end(), width) == widths.end()) widths.push_back(width);
         if (comma == std::string_view::npos) return widths;
         list.remove_prefix(comma + 1);
     }
@@ -93,6 +101,14 @@ Options ParseCommandLine(int argc, char** argv) {
         }
     }
     if (!options.document.contains(kPdfOption)) throw UsageError{"--pdf FILE is needed"};
+    if (options.document.at(kPdfOption).empty()) throw UsageError{"--pdf needs a file name"};
+    for (const auto& [option, text] : options.document) {
+        if (option == kPdfOption || option == "--sheets") continue;
+        if (CharacterCount(text) > kLongestTitleField)
+            throw UsageError{"option '" + std::string(option) + "' takes at most " +
+                             std::to_string(kLongestTitleField) + " characters, not " +
+                             std::to_string(CharacterCount(text))};
+    }
     if (const auto sheets = options.document.find("--sheets"); sheets != options.document.end())
         options.sheets = ParseSheets(sheets->second);
     return options;
@@ -120,6 +136,9 @@ QString DocumentText(const Options& options, std::string_view option) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Past a file-size limit the PDF's write fails with EFBIG and is told
+    // as a file error; the partial document is never put in place.
+    std::signal(SIGXFSZ, SIG_IGN);
     Options options;
     if (const std::optional<int> status =
             ParseOrExplain(kProgram, Usage, ParseCommandLine, argc, argv, options))
