@@ -291,11 +291,17 @@ private:
     // continues it starts with its caption marked （续）.
     void PlaceRows(Part part, int rows, const QString& caption) {
         int next = 0;
+        bool freshPage = false;  // a page that holds only the caption so far
         do {
-            const int room = static_cast<int>((m_bodyHeight - m_y - Mm(kHeaderRowMm)) / Mm(kRowMm));
+            int room = static_cast<int>((m_bodyHeight - m_y - Mm(kHeaderRowMm)) / Mm(kRowMm));
+            // Paper too short for a single row still takes one a page, or
+            // the table would never end.
+            if (freshPage) room = std::max(room, 1);
+            freshPage = false;
             if (room < 1 && next < rows) {
                 NewPage();
                 Place({Part::Caption, 0, 0, caption + kContinued}, Mm(kCaptionMm));
+                freshPage = true;
                 continue;
             }
             const int last = std::min(rows, next + std::max(room, 0));
