@@ -188,11 +188,7 @@ std::optional<QString> WriteSettingsFile(const SettingsFile& file) {
     return std::nullopt;
 }
 
-// Each problem is told once on standard error, however often it is met.
 void Warn(const QString& problem) {
-    static QString told;
-    if (told == problem) return;
-    told = problem;
     std::fprintf(stderr, "tavrel: settings file %s ignored: %s\n",
                  QFile::encodeName(SettingsPath()).constData(), problem.toLocal8Bit().constData());
 }
