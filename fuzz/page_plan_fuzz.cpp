@@ -1,7 +1,8 @@
 // Fuzz target: the calculation document's page plan and painting, offscreen,
 // on pages from 40 mm to a little over A4, with any title texts and any run.
 // The input: a byte for the page's width, one for its height, one for the
-// sheets (none, the first and last rows, every row), then '|'-separated
+// sheets (none, the first and last rows, every tenth row) and the rules
+// (with or without the checks), then '|'-separated
 // texts: the nine boxes (as calculation_run reads them), then project, mark,
 // designer, checker and date.
 //
@@ -26,6 +27,10 @@
 #include "input_options.h"
 #include "run_record.h"
 
+// fontconfig keeps what it has read for the life of the process; that is
+// its cache, not a leak of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
 namespace {
 
 using namespace tavrel;
@@ -49,6 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double widthMm = 40 + data[0];
     const double heightMm = 40 + data[1];
     const int sheets = data[2] % 3;
+    const CheckSettings checks{(data[2] / 3) % 2 == 0 ? RuleSet::Gb50007_2011 : RuleSet::None,
+                               true};
     const std::vector<std::string> texts =
         fuzz::SplitTexts(std::string_view(reinterpret_cast<const char*>(data + 3), size - 3), 14);
 
@@ -56,10 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const RunRecord record = cli::RecordedRun(inputs);
     std::vector<double> widths;
     for (std::size_t i = 0; i < record.rows.size(); ++i)
-        if (sheets == 2 || (sheets == 1 && (i == 0 || i + 1 == record.rows.size())))
+        if ((sheets == 2 && i % 10 == 0) ||
+            (sheets == 1 && (i == 0 || i + 1 == record.rows.size())))
             widths.push_back(record.rows[i].width.NumberValue());
     const document::RunPrintout run =
-        document::PrintoutOf(record, QStringLiteral(u"警告"), widths, CheckSettings{});
+        document::PrintoutOf(record, QStringLiteral(u"警告"), widths, checks);
     const document::TitleBlock title{Text(texts[9]), Text(texts[10]), Text(texts[11]),
                                      Text(texts[12]), Text(texts[13])};
 
