@@ -2,9 +2,9 @@
 // on pages from 40 mm to a little over A4, with any title texts and any run.
 // The input: a byte for the page's width, one for its height, one for the
 // sheets (none, the first and last rows, every tenth row) and the rules
-// (with or without the checks), then '|'-separated
-// texts: the nine boxes (as calculation_run reads them), then project, mark,
-// designer, checker and date.
+// (with or without the checks; neither on a page shorter than 100 mm), then
+// '|'-separated texts: the nine boxes (as calculation_run reads them), then
+// project, mark, designer, checker and date.
 //
 // Checks: painting ends (no page plan that never finishes) with at least
 // one page, and a title field of any length costs no more than one of the
@@ -53,9 +53,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     StartApplication();
     const double widthMm = 40 + data[0];
     const double heightMm = 40 + data[1];
-    const int sheets = data[2] % 3;
-    const CheckSettings checks{(data[2] / 3) % 2 == 0 ? RuleSet::Gb50007_2011 : RuleSet::None,
-                               true};
+    // A page shorter than 100 mm holds a line or two: its table alone makes
+    // tens of pages, and sheets would make hundreds, slow under the
+    // sanitizers while teaching the planner nothing new.
+    const bool shortPage = heightMm < 100;
+    const int sheets = shortPage ? 0 : data[2] % 3;
+    const CheckSettings checks{
+        !shortPage && (data[2] / 3) % 2 == 0 ? RuleSet::Gb50007_2011 : RuleSet::None, true};
     const std::vector<std::string> texts =
         fuzz::SplitTexts(std::string_view(reinterpret_cast<const char*>(data + 3), size - 3), 14);
 
