@@ -36,7 +36,16 @@ const char* Name(Output output) {
     return output == Output::Report ? "report" : output == Output::Pdf ? "PDF" : "settings";
 }
 
-enum class Target { Regular, NewName, Symlink, Device, Fifo, ReadOnlyFolder, SizeLimit };
+enum class Target {
+    Regular,
+    NewName,
+    Symlink,
+    Device,
+    Fifo,
+    ReadOnlyFolder,
+    Unreadable,
+    SizeLimit
+};
 
 // What must happen: the status of the tool (the settings: whether the
 // window tells that they are not kept), and a part of the message.
@@ -64,6 +73,12 @@ const Case kCases[] = {
      Target::ReadOnlyFolder,
      {false, ""},
      {true, "is not writable; the PDF is written beside the file and renamed over it"},
+     {true, ""}},
+    // Not read, so not written over: the user's names may be in it.
+    {"a file no one may read or write",
+     Target::Unreadable,
+     {true, "Permission denied"},
+     {true, ""},
      {true, ""}},
     {"file-size limit",
      Target::SizeLimit,
@@ -110,6 +125,10 @@ protected:
                                     fs::perms::group_read | fs::perms::group_exec |
                                     fs::perms::others_read | fs::perms::others_exec);
                 m_readOnly.push_back(path.parent_path());
+                return true;
+            case Target::Unreadable:
+                Write(path, kOldBytes);
+                fs::permissions(path, fs::perms::none);
                 return true;
             case Target::Regular:
             case Target::SizeLimit: Write(path, kOldBytes); return true;
@@ -167,10 +186,11 @@ TEST_F(OutputTargetsTest, EachOutputToEachKindOfTarget) {
                 std::printf("skipped %s, %s: cannot make it here\n", c.name, Name(output));
                 continue;
             }
-            if (output == Output::Settings && c.target == Target::ReadOnlyFolder && root) {
-                // The settings are saved by this process, which root's
-                // permissions let write anywhere.
-                std::printf("skipped %s, settings: root writes anywhere\n", c.name);
+            // Root reads and writes whatever the permissions say; CTest runs
+            // this table as nobody as well (ui.output_targets_unprivileged).
+            if (root && (c.target == Target::Unreadable ||
+                         (output == Output::Settings && c.target == Target::ReadOnlyFolder))) {
+                std::printf("skipped %s, %s: root may write anywhere\n", c.name, Name(output));
                 continue;
             }
             const mode_t kindBefore = Kind(path);
