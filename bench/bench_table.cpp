@@ -8,7 +8,9 @@
 //  4. tavrel-report's whole process for an 80-row report, against a program
 //     that only prints a line;
 //  5. tavrel-pdf's whole process for the document of an 80-row run with
-//     all 80 calculation sheets and the detailing checks.
+//     all 80 calculation sheets and the detailing checks, with empty title
+//     fields and with every title field at its longest (200 characters,
+//     control characters among them), which must cost the same.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -170,13 +172,21 @@ int main() {
         helloMs.push_back(Spawn({HELLO_EXE}, false, false).millis);
     }
 
-    std::fprintf(stderr, "bench: tavrel-pdf, %d runs...\n", kProcessRuns);
-    std::vector<double> documentMs;
-    for (int i = 0; i < kProcessRuns; ++i)
-        documentMs.push_back(Spawn({TAVREL_PDF_EXE, "--width3", "8500", "--sheets", "all", "--pdf",
-                                    "bench-document.pdf"},
-                                   false, false)
-                                 .millis);
+    std::fprintf(stderr, "bench: tavrel-pdf, %d runs each...\n", kProcessRuns);
+    const std::vector<std::string> document = {
+        TAVREL_PDF_EXE, "--width3", "8500", "--sheets", "all", "--pdf", "bench-document.pdf"};
+    // 200 characters: Chinese, a control character and a right-to-left
+    // override in every ten.
+    std::string longest;
+    for (int i = 0; i < 20; ++i) longest += "滨江花园\x01\xe2\x80\xae号楼AB";
+    std::vector<std::string> longTitles = document;
+    for (const char* field : {"--project", "--mark", "--designer", "--checker", "--date"})
+        longTitles.insert(longTitles.end(), {field, longest});
+    std::vector<double> documentMs, longTitleMs;
+    for (int i = 0; i < kProcessRuns; ++i) {
+        documentMs.push_back(Spawn(document, false, false).millis);
+        longTitleMs.push_back(Spawn(longTitles, false, false).millis);
+    }
 
     const auto ratio = [](double a, double b) { return Fixed(a / b, 2); };
     const double startT = Median(tavrelMs), startB = Median(bareMs);
@@ -234,5 +244,10 @@ int main() {
         "| tavrel-pdf, document of 80 rows and 80 sheets with their checks (164 pages), "
         "whole process | %s ms | | | under 1000 ms |\n",
         Fixed(Median(documentMs), 1).c_str());
+    std::printf(
+        "| the same with every title field 200 characters long | %s ms | %s ms (empty fields) "
+        "| %s | at most 1.1 |\n",
+        Fixed(Median(longTitleMs), 1).c_str(), Fixed(Median(documentMs), 1).c_str(),
+        ratio(Median(longTitleMs), Median(documentMs)).c_str());
     return 0;
 }

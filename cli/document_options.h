@@ -36,7 +36,8 @@ std::string DocumentOptionsHelp();
 
 // Replaces this process by tavrel-pdf from this program's own folder (the
 // build tree or the installed bin folder), with the same arguments.
-// Returns only when that fails, with the exit status to end with.
+// Returns only when that fails, with the exit status to end with; a folder
+// that cannot be found (no /proc) is a failure, never a guess.
 int HandOverToPdfTool(char** argv);
 
 }  // namespace tavrel::cli

@@ -2,6 +2,7 @@
 // as the window's save option writes its report, or as the results list.
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "input_boxes.h"
 #include "input_options.h"
 #include "number_rules.h"
+#include "report_command_line.h"
 #include "report_file.h"
 #include "report_output.h"
 #include "result_list_text.h"
@@ -76,67 +78,6 @@ std::string Usage() {
     return usage;
 }
 
-struct Options {
-    std::map<InputBox, std::string> texts = InitialTexts();
-    std::optional<std::string> outputPath;
-    bool utf8 = false;
-    bool list = false;
-    bool checks = false;
-    CheckSettings checkSettings;
-    std::optional<double> sheetWidth;
-    bool help = false;
-    bool version = false;
-    bool pdf = false;
-};
-
-Options ParseCommandLine(int argc, char** argv) {
-    Options options;
-    std::string_view documentOption;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--help") {
-            options.help = true;
-            return options;
-        }
-        if (arg == "--version") {
-            options.version = true;
-            return options;
-        }
-        if (arg == "--utf8") {
-            options.utf8 = true;
-        } else if (arg == "--list") {
-            options.list = true;
-        } else if (arg == "--checks") {
-            options.checks = true;
-        } else if (ReadCheckOption(arg, argc, argv, i, options.checkSettings)) {
-            continue;
-        } else if (arg == "-o") {
-            options.outputPath = OptionValue(arg, argc, argv, i);
-        } else if (arg == "--sheet") {
-            options.sheetWidth = WidthOption(arg, OptionValue(arg, argc, argv, i));
-        } else {
-            const std::string_view name = arg.substr(0, arg.find('='));
-            const InputBoxInfo* input = InputOptionNamed(name);
-            if (DocumentOptionNamed(name)) {
-                // Read past its value only; tavrel-pdf reads the options.
-                OptionValue(arg, argc, argv, i);
-                options.pdf = options.pdf || name == kPdfOption;
-                documentOption = name;
-                continue;
-            }
-            if (!input || !arg.starts_with("--")) throw UnknownArgument(arg);
-            options.texts[input->box] = OptionValue(arg, argc, argv, i);
-        }
-    }
-    if (int(options.list) + int(options.checks) + int(options.sheetWidth.has_value()) > 1)
-        throw UsageError{"choose one of '--list', '--checks' and '--sheet'"};
-    if (options.checks && options.checkSettings.rules == RuleSet::None)
-        throw UsageError{"--checks with --rules none has nothing to check"};
-    if (!documentOption.empty() && !options.pdf)
-        throw UsageError{"option '" + std::string(documentOption) + "' needs --pdf FILE"};
-    return options;
-}
-
 // A table as lines of text, LF-ended, in the report's place: a header line,
 // then one line per row (the results list, or the detailing checks).
 class TableReport : public ReportSink {
@@ -186,21 +127,14 @@ private:
 // without a row fails with the reason.
 void WriteSheet(double width, const CheckSettings& checks, const RunInputs& inputs,
                 const OpenReportOutput& open) {
-    NoList list;
-    NoReport report;
-    RunRecord record;
-    try {
-        CalculationRun(inputs, list, report, record);
-    } catch (const CalculationFailure&) {
-        // Kept in the record.
-    }
+    const RunRecord record = RecordedRun(inputs);
     if (!record.RowOfWidth(width)) throw std::runtime_error(NoSheetReason(record, width));
     const std::unique_ptr<ReportOutput> output = open();
     output->Write(SheetText(*BuildSheetWithChecks(record, width, checks)));
     output->Close();
 }
 
-void Run(const Options& options, const RunInputs& inputs) {
+void Run(const ReportOptions& options, const RunInputs& inputs) {
     const OpenReportOutput open = [&]() -> std::unique_ptr<ReportOutput> {
         if (options.outputPath) return FileOutput::Create(*options.outputPath);
         return std::make_unique<FileOutput>(STDOUT_FILENO, "standard output");
@@ -232,9 +166,13 @@ void Run(const Options& options, const RunInputs& inputs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
+    // Past a file-size limit a write then fails with EFBIG, which cuts the
+    // output back to its last whole line and says so, instead of the
+    // signal ending the program mid-line without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
+    ReportOptions options;
     if (const std::optional<int> status =
-            ParseOrExplain(kProgram, Usage, ParseCommandLine, argc, argv, options))
+            ParseOrExplain(kProgram, Usage, ParseReportCommandLine, argc, argv, options))
         return *status;
     if (options.version) {
         std::printf("%s %s\n", kProgram, TAVREL_VERSION);

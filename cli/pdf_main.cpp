@@ -1,6 +1,7 @@
 // tavrel-pdf: one calculation run from the command line, written as the
 // calculation document in PDF, page for page as the window prints it.
 // Needs no display.
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <map>
@@ -20,6 +21,8 @@
 #include "failure_text.h"
 #include "input_notice.h"
 #include "input_options.h"
+#include "pdf_command_line.h"
+#include "shown_text.h"
 
 namespace {
 
@@ -39,7 +42,9 @@ std::string Usage() {
            "  --NAME=TEXT works as well; TEXT may be empty or begin with '-'.\n"
            "\n"
            "Document:\n" +
-           DocumentOptionsHelp() +
+           DocumentOptionsHelp() + "  Each title block text holds at most " +
+           std::to_string(kLongestTitleField) +
+           " characters.\n"
            "\n"
            "Detailing checks, in the sheets and an overview of all rows:\n" +
            CheckOptionsHelp() +
@@ -50,58 +55,10 @@ std::string Usage() {
            "why) or the file could not be written; 2 bad usage.\n";
 }
 
-struct Options {
-    std::map<InputBox, std::string> texts = InitialTexts();
-    std::map<std::string_view, std::string> document;  // by option name
-    std::optional<std::vector<double>> sheets;         // none: every row
-    CheckSettings checks;
-    bool help = false;
-};
-
-// --sheets: "all" (nothing: every row), "none", or widths such as
-// "1300,2000".
-std::optional<std::vector<double>> ParseSheets(const std::string& text) {
-    if (text == "all") return std::nullopt;
-    std::vector<double> widths;
-    if (text == "none") return widths;
-    std::string_view list = text;
-    for (;;) {
-        const std::size_t comma = list.find(',');
-        widths.push_back(WidthOption("--sheets", std::string(list.substr(0, comma))));
-        if (comma == std::string_view::npos) return widths;
-        list.remove_prefix(comma + 1);
-    }
-}
-
-Options ParseCommandLine(int argc, char** argv) {
-    Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--help") {
-            options.help = true;
-            return options;
-        }
-        const std::string_view name = arg.substr(0, arg.find('='));
-        const InputBoxInfo* input = arg.starts_with("--") ? InputOptionNamed(name) : nullptr;
-        const DocumentOption* document = DocumentOptionNamed(name);
-        if (input) {
-            options.texts[input->box] = OptionValue(arg, argc, argv, i);
-        } else if (document) {
-            options.document[document->option] = OptionValue(arg, argc, argv, i);
-        } else if (!ReadCheckOption(arg, argc, argv, i, options.checks)) {
-            throw UnknownArgument(arg);
-        }
-    }
-    if (!options.document.contains(kPdfOption)) throw UsageError{"--pdf FILE is needed"};
-    if (const auto sheets = options.document.find("--sheets"); sheets != options.document.end())
-        options.sheets = ParseSheets(sheets->second);
-    return options;
-}
-
 // The widths of a run's rows whose sheets the document carries. A listed
 // width the run has no row for is the run's failure, told before anything
 // is written.
-std::vector<double> SheetWidths(const Options& options, const RunRecord& record) {
+std::vector<double> SheetWidths(const PdfOptions& options, const RunRecord& record) {
     if (options.sheets) {
         for (double width : *options.sheets)
             if (!record.RowOfWidth(width)) throw std::runtime_error(NoSheetReason(record, width));
@@ -112,7 +69,7 @@ std::vector<double> SheetWidths(const Options& options, const RunRecord& record)
     return widths;
 }
 
-QString DocumentText(const Options& options, std::string_view option) {
+QString DocumentText(const PdfOptions& options, std::string_view option) {
     const auto given = options.document.find(option);
     return given == options.document.end() ? QString() : QString::fromStdString(given->second);
 }
@@ -120,9 +77,12 @@ QString DocumentText(const Options& options, std::string_view option) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
+    // Past a file-size limit the PDF's write fails with EFBIG and is told
+    // as a file error; the partial document is never put in place.
+    std::signal(SIGXFSZ, SIG_IGN);
+    PdfOptions options;
     if (const std::optional<int> status =
-            ParseOrExplain(kProgram, Usage, ParseCommandLine, argc, argv, options))
+            ParseOrExplain(kProgram, Usage, ParsePdfCommandLine, argc, argv, options))
         return *status;
 
     // Fonts need a GUI application, a display does not: without one, paint

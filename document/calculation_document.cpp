@@ -5,6 +5,8 @@
 #include <numeric>
 #include <span>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -19,7 +21,9 @@
 #include "check_sheet.h"
 #include "input_boxes.h"
 #include "result_list_text.h"
+#include "save_file.h"
 #include "section_drawing.h"
+#include "shown_text.h"
 
 namespace tavrel::document {
 namespace {
@@ -287,11 +291,17 @@ private:
     // continues it starts with its caption marked （续）.
     void PlaceRows(Part part, int rows, const QString& caption) {
         int next = 0;
+        bool freshPage = false;  // a page that holds only the caption so far
         do {
-            const int room = static_cast<int>((m_bodyHeight - m_y - Mm(kHeaderRowMm)) / Mm(kRowMm));
+            int room = static_cast<int>((m_bodyHeight - m_y - Mm(kHeaderRowMm)) / Mm(kRowMm));
+            // Paper too short for a single row still takes one a page, or
+            // the table would never end.
+            if (freshPage) room = std::max(room, 1);
+            freshPage = false;
             if (room < 1 && next < rows) {
                 NewPage();
                 Place({Part::Caption, 0, 0, caption + kContinued}, Mm(kCaptionMm));
+                freshPage = true;
                 continue;
             }
             const int last = std::min(rows, next + std::max(room, 0));
@@ -332,24 +342,52 @@ private:
     double m_y = 0;  // where the next item goes on the last page
 };
 
-// Draws the text on one line inside its cell; a text too long shrinks
-// down to the smallest legible size and is then shortened with an
-// ellipsis, so that it never runs into the next cell.
-void DrawFitted(QPainter& painter, const QRectF& cell, const QString& text, QFont font,
-                Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+// A text on one line in a cell: a text too long shrinks down to the
+// smallest legible size and is then shortened with an ellipsis, so that it
+// never runs into the next cell.
+struct FittedText {
+    QString shown;
+    QFont font;
+};
+
+FittedText FitText(const QPaintDevice* device, double width, const QString& text, QFont font) {
     QString shown = text;
     for (;;) {
-        const QFontMetricsF metrics(font, painter.device());
-        const double width = metrics.horizontalAdvance(text);
-        if (width <= cell.width()) break;
+        const QFontMetricsF metrics(font, device);
+        const double advance = metrics.horizontalAdvance(text);
+        if (advance <= width) break;
         if (font.pointSizeF() <= kSmallestPt) {
-            shown = metrics.elidedText(text, Qt::ElideRight, cell.width());
+            shown = metrics.elidedText(text, Qt::ElideRight, width);
             break;
         }
-        font.setPointSizeF(std::max(kSmallestPt, font.pointSizeF() * cell.width() / width));
+        font.setPointSizeF(std::max(kSmallestPt, font.pointSizeF() * width / advance));
     }
-    painter.setFont(font);
-    painter.drawText(cell, alignment | Qt::TextSingleLine, shown);
+    return {shown, font};
+}
+
+void DrawFitted(QPainter& painter, const QRectF& cell, const FittedText& fitted,
+                Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    painter.setFont(fitted.font);
+    painter.drawText(cell, alignment | Qt::TextSingleLine, fitted.shown);
+}
+
+void DrawFitted(QPainter& painter, const QRectF& cell, const QString& text, const QFont& font) {
+    DrawFitted(painter, cell, FitText(painter.device(), cell.width(), text, font));
+}
+
+// A title field as the title block shows it: its first kLongestTitleField
+// characters (the dialog, the batch tools and the settings file take no
+// more), controls and stray bytes shown as the sheet shows them.
+QString TitleFieldShown(const QString& field) {
+    // Any kLongestTitleField characters fit in twice as many UTF-16 units.
+    const std::string shown =
+        ShownText(field.left(2 * static_cast<qsizetype>(kLongestTitleField)).toStdString());
+    std::size_t characters = 0, end = 0;
+    for (; end < shown.size(); ++end) {
+        if ((static_cast<unsigned char>(shown[end]) & 0xC0) == 0x80) continue;
+        if (characters++ == kLongestTitleField) break;
+    }
+    return QString::fromStdString(shown.substr(0, end));
 }
 
 class PagePainter {
@@ -359,6 +397,7 @@ public:
         QPen pen(Qt::black);
         pen.setWidthF(layout.Mm(kLineMm));
         m_painter.setPen(pen);
+        FitTitleBlock();
     }
 
     void Paint(const Layout::Page& page, int number, int count) {
@@ -427,7 +466,8 @@ private:
         double y = top + Mm(kHeaderRowMm);
         for (const InputBoxInfo& info : kInputBoxes) {
             const std::array<QString, 3> texts = {
-                Utf8(std::string(info.caption)), Utf8(m_layout.Run().inputTexts[IndexOf(info.box)]),
+                Utf8(std::string(info.caption)),
+                Utf8(ShownText(m_layout.Run().inputTexts[IndexOf(info.box)])),
                 Utf8(std::string(info.unit))};
             GridRow(y, Mm(kRowMm), widths, texts, Font(kBodyPt));
             y += Mm(kRowMm);
@@ -484,16 +524,54 @@ private:
     // Two rows across the foot of the page, in shares of its width:
     //   项目 | project               | 基础编号 | mark
     //   设计 | designer | 校核 | checker | 日期 | date | 第 x 页 共 y 页
+    // The fields are fitted to their cells once for the whole document: a
+    // long field costs its measuring once, not once per page.
+    struct TitleCell {
+        double x = 0, width = 0;
+        FittedText text;
+    };
+    using TitleRow = std::vector<TitleCell>;
+    TitleRow FitTitleRow(std::vector<double> shares, const std::vector<QString>& texts) const {
+        TitleRow row;
+        double x = 0;
+        for (std::size_t i = 0; i < shares.size(); ++i) {
+            const double width = shares[i] * m_layout.Width() / 180;
+            const double inside = width - 2 * Mm(kCellPaddingMm);
+            row.push_back(
+                {x, width, FitText(m_painter.device(), inside, texts[i], Font(kSmallPt))});
+            x += width;
+        }
+        return row;
+    }
+    void FitTitleBlock() {
+        m_titleRows[0] =
+            FitTitleRow({15, 85, 20, 60}, {kProjectLabel, TitleFieldShown(m_title.project),
+                                           kMarkLabel, TitleFieldShown(m_title.mark)});
+        m_titleRows[1] =
+            FitTitleRow({15, 35, 15, 35, 15, 30, 35}, {kDesignerLabel,
+                                                       TitleFieldShown(m_title.designer),
+                                                       kCheckerLabel,
+                                                       TitleFieldShown(m_title.checker),
+                                                       kDateLabel,
+                                                       TitleFieldShown(m_title.date),
+                                                       {}});
+    }
     void TitleBlockAt(int number, int count) {
         const double top = m_layout.Height() - Mm(kTitleBlockMm);
-        const auto row = [&](double y, std::vector<double> shares, std::vector<QString> texts) {
-            for (double& share : shares) share *= m_layout.Width() / 180;
-            GridRow(y, Mm(kTitleRowMm), shares, texts, Font(kSmallPt));
-        };
-        row(top, {15, 85, 20, 60}, {kProjectLabel, m_title.project, kMarkLabel, m_title.mark});
-        row(top + Mm(kTitleRowMm), {15, 35, 15, 35, 15, 30, 35},
-            {kDesignerLabel, m_title.designer, kCheckerLabel, m_title.checker, kDateLabel,
-             m_title.date, kPageOf.arg(number).arg(count)});
+        for (std::size_t r = 0; r < m_titleRows.size(); ++r) {
+            const double y = top + static_cast<double>(r) * Mm(kTitleRowMm);
+            for (std::size_t i = 0; i < m_titleRows[r].size(); ++i) {
+                const TitleCell& cell = m_titleRows[r][i];
+                const QRectF rect(cell.x, y, cell.width, Mm(kTitleRowMm));
+                m_painter.drawRect(rect);
+                const bool pageCell = r == 1 && i + 1 == m_titleRows[r].size();
+                if (pageCell)
+                    DrawFitted(m_painter, Inset(rect), kPageOf.arg(number).arg(count),
+                               Font(kSmallPt));
+                else
+                    DrawFitted(m_painter, Inset(rect), cell.text);
+            }
+        }
     }
 
     static inline const QColor kHeaderShade = QColor(225, 225, 225);
@@ -501,6 +579,7 @@ private:
     const Layout& m_layout;
     const TitleBlock& m_title;
     QPainter& m_painter;
+    std::array<TitleRow, 2> m_titleRows;
 };
 
 }  // namespace
@@ -539,26 +618,65 @@ int PaintDocument(const RunPrintout& run, const TitleBlock& title, QPagedPaintDe
     return painter.end() ? count : 0;
 }
 
+namespace {
+
+// Paints the document as PDF into an open file; the page count, or 0.
+int PaintPdf(const RunPrintout& run, const TitleBlock& title, QIODevice& file) {
+    QPdfWriter writer(&file);
+    writer.setCreator(QStringLiteral(u"Tavrel"));
+    writer.setTitle(title.project.isEmpty()
+                        ? kHeading
+                        : kHeading + QStringLiteral(u" - ") + TitleFieldShown(title.project));
+    SetUpPage(writer);
+    return PaintDocument(run, title, writer);
+}
+
+// Why a file that could not be replaced could not: a folder that takes no
+// new file keeps even a writable file from being replaced whole.
+QString SaveFileError(const QSaveFile& file, const QString& path) {
+    const QFileInfo target(path);
+    const QFileInfo folder(target.absolutePath());
+    if (target.exists() && target.isWritable() && folder.isDir() && !folder.isWritable())
+        return QStringLiteral(
+                   "the folder %1 is not writable; the PDF is written beside the file "
+                   "and renamed over it, so a writable file alone is not enough")
+            .arg(folder.filePath());
+    return file.errorString();
+}
+
+}  // namespace
+
 int WritePdf(const RunPrintout& run, const TitleBlock& title, const QString& path, QString& error) {
+    // A device, FIFO or socket (also behind a symlink) is written in place:
+    // renaming a new file over it would replace the node itself.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile() && !target.isDir()) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) {
+            error = file.errorString();
+            return 0;
+        }
+        const int pages = PaintPdf(run, title, file);
+        file.close();
+        if (pages == 0 || file.error() != QFileDevice::NoError) {
+            error = file.errorString();
+            return 0;
+        }
+        return pages;
+    }
+    // A regular file or a new name, all or nothing. QSaveFile follows a
+    // symlink and replaces its target, so the link keeps pointing there.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
+        error = SaveFileError(file, path);
+        return 0;
+    }
+    const int pages = PaintPdf(run, title, file);
+    if (pages == 0) {
         error = file.errorString();
         return 0;
     }
-    int pages = 0;
-    {
-        QPdfWriter writer(&file);
-        writer.setCreator(QStringLiteral(u"Tavrel"));
-        writer.setTitle(
-            title.project.isEmpty() ? kHeading : kHeading + QStringLiteral(u" - ") + title.project);
-        SetUpPage(writer);
-        pages = PaintDocument(run, title, writer);
-    }
-    if (pages == 0 || !file.commit()) {
-        error = file.errorString();
-        return 0;
-    }
-    return pages;
+    return CommitWhole(file, error) ? pages : 0;
 }
 
 }  // namespace tavrel::document

@@ -21,6 +21,7 @@
 #include "calculation_sheet.h"
 #include "checks.h"
 #include "failure.h"
+#include "fuzz_inputs.h"
 #include "number_rules.h"
 #include "report_file.h"
 #include "result_list_text.h"
@@ -30,33 +31,8 @@ namespace {
 
 using namespace tavrel;
 
-void Check(bool condition) {
-    if (!condition) std::abort();
-}
-
-class FuzzInputs : public RunInputs {
-public:
-    explicit FuzzInputs(std::string_view data) {
-        std::size_t box = 0;
-        for (char c : data) {
-            if (c == '|' && box + 1 < m_texts.size()) {
-                ++box;
-            } else {
-                m_texts[box] += c;
-            }
-        }
-    }
-    std::string InputText(InputBox box) const override {
-        // The texts come in the order of the input table.
-        const auto at = std::find_if(kInputBoxes.begin(), kInputBoxes.end(),
-                                     [&](const InputBoxInfo& info) { return info.box == box; });
-        return m_texts[static_cast<std::size_t>(at - kInputBoxes.begin())];
-    }
-    int SaveBoxState() const override { return 1; }
-
-private:
-    std::array<std::string, 9> m_texts;
-};
+using fuzz::Check;
+using fuzz::FuzzInputs;
 
 class ListedRows : public ResultList {
 public:

@@ -141,8 +141,13 @@ std::vector<std::string> CheckSectionLines(const std::optional<RowCheck>& check,
     std::vector<std::string> lines;
     lines.push_back("h = h0 + c = " + Number(c.h0) + " + " + Number(c.cover) + " = " +
                     Number(c.height) + " mm");
+    // 1000 × h is worked first, so a height near the largest double overflows
+    // there although 0.15% of the product would be finite: say so rather
+    // than show an infinite product of finite numbers.
+    const bool overflowed = !std::isfinite(c.minimumArea) && std::isfinite(c.height);
     lines.push_back("A_s,min = 0.15% × 1000 × h = 0.15% × 1000 × " + Number(c.height) + " = " +
-                    Number(c.minimumArea) + " mm²/m");
+                    (overflowed ? std::string("溢出（1000 × h 超出双精度数的范围）")
+                                : Number(c.minimumArea) + " mm²/m"));
     lines.push_back(VerdictText(Judge(Rule::Cover, c.cover, c.minimumCover),
                                 settings.blindingLayer ? "（有垫层）" : "（无垫层）"));
 

@@ -7,8 +7,9 @@
 
 namespace tavrel {
 
-// Control characters become '?', and a long text is cut at a character
-// boundary with "…".
+// Control characters, bidirectional controls and bytes that are not UTF-8
+// become '?' (ShownText), and a long text is cut at a character boundary
+// with "…".
 std::string TypedTextShown(std::string_view text);
 
 }  // namespace tavrel

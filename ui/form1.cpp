@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +31,7 @@
 #include "window_keys.h"
 #include "window_layout.h"
 #include "window_model.h"
+#include "window_settings.h"
 
 #include "tavrel.xpm"
 
@@ -169,6 +171,10 @@ Form1::Form1(ChooseReportFile chooser, ShowWarning warn, QWidget* parent)
     AddListActions(*this, *m_listView1, *m_model, m_warn);
     AddRunKeys(*this, *m_command1);
     AddContextMenuKey(*m_listView1);
+    connect(m_model, &WindowModel::SettingsNotKept, this, [this](const QString& reason) {
+        m_warn(this, QStringLiteral(u"设置无法保存，下次启动时不会记住：%1\n（%2）")
+                         .arg(reason, QDir::toNativeSeparators(SettingsPath())));
+    });
 
     connect(m_command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(m_command3, &QPushButton::clicked, this, &Form1::Command3_Click);

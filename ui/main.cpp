@@ -1,10 +1,15 @@
 // tavrel: shows Form1 and ends when it closes.
+#include <csignal>
+
 #include <QApplication>
 
 #include "form1.h"
 #include "qt_translation.h"
 
 int main(int argc, char* argv[]) {
+    // Past a file-size limit a PDF or the settings fail to save with EFBIG,
+    // and the window says so, instead of the signal ending it.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The window reads no command line: Qt gets the program's name alone,
     // so that none of its own options (-style, -platform, ...) reach it.
     char programName[] = "tavrel";

@@ -1,11 +1,16 @@
 #include "project_info_dialog.h"
 
+#include <algorithm>
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include "shown_text.h"
 
 namespace tavrel::ui {
 namespace {
@@ -21,7 +26,11 @@ QRadioButton* AddChoice(QVBoxLayout& group, const char* name, const QString& tex
 
 QLineEdit* AddField(QFormLayout& form, const char* name, const QString& label,
                     const QString& text) {
-    auto* field = new QLineEdit(text);
+    auto* field = new QLineEdit;
+    // The title block shows no more; a longer paste is cut here, where the
+    // user sees it and the hint below says why.
+    field->setMaxLength(static_cast<int>(kLongestTitleField));
+    field->setText(text);
     field->setObjectName(QString::fromLatin1(name));
     field->setAccessibleName(label);
     form.addRow(label, field);
@@ -41,6 +50,19 @@ ProjectInfoDialog::ProjectInfoDialog(const document::TitleBlock& title, int sele
     m_checker = AddField(*form, "checker", QStringLiteral(u"校核"), title.checker);
     m_date = AddField(*form, "date", QStringLiteral(u"日期"), title.date);
     m_project->setMinimumWidth(m_project->fontMetrics().averageCharWidth() * 40);
+
+    auto* limit = new QLabel(
+        QStringLiteral(u"每项最多 %1 个字符，超出的部分不会保留。").arg(kLongestTitleField));
+    limit->setObjectName(QStringLiteral(u"fieldLimit"));
+    form->addRow(limit);
+    const QList<QLineEdit*> fields = {m_project, m_mark, m_designer, m_checker, m_date};
+    const auto showLimit = [limit, fields] {
+        limit->setVisible(std::any_of(fields.begin(), fields.end(), [](const QLineEdit* field) {
+            return field->text().size() >= field->maxLength();
+        }));
+    };
+    for (QLineEdit* field : fields) connect(field, &QLineEdit::textChanged, limit, showLimit);
+    showLimit();
 
     auto* sheets = new QGroupBox(QStringLiteral(u"计算过程"));
     auto* choices = new QVBoxLayout(sheets);

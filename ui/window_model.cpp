@@ -16,8 +16,11 @@ bool SameNames(const document::TitleBlock& a, const document::TitleBlock& b) {
 
 }  // namespace
 
-WindowModel::WindowModel(QObject* parent)
-    : QObject(parent), m_checks(LoadCheckSettings()), m_title(LoadTitleBlock()) {}
+WindowModel::WindowModel(QObject* parent) : QObject(parent) {
+    RememberedSettings remembered = LoadSettings();
+    m_checks = remembered.checks;
+    m_title = std::move(remembered.title);
+}
 
 void WindowModel::BeginRun() { Q_EMIT RunStarting(); }
 
@@ -39,7 +42,7 @@ std::optional<double> WindowModel::WidthOfRow(int index) const {
 }
 
 void WindowModel::SetChecks(const CheckSettings& checks) {
-    SaveCheckSettings(checks);
+    TellIfNotKept(SaveCheckSettings(checks));
     if (checks == m_checks) return;
     m_checks = checks;
     Q_EMIT ChecksChanged();
@@ -52,11 +55,17 @@ document::TitleBlock WindowModel::Title() const {
 }
 
 void WindowModel::SetTitle(const document::TitleBlock& title) {
-    SaveTitleBlock(title);
+    TellIfNotKept(SaveTitleBlock(title, m_title));
     if (SameNames(title, m_title)) return;
     m_title = title;
     m_title.date.clear();
     Q_EMIT TitleChanged();
+}
+
+void WindowModel::TellIfNotKept(const std::optional<QString>& problem) {
+    if (!problem || m_toldNotKept) return;
+    m_toldNotKept = true;
+    Q_EMIT SettingsNotKept(*problem);
 }
 
 }  // namespace tavrel::ui

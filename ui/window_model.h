@@ -56,12 +56,18 @@ Q_SIGNALS:
     void RunChanged();
     void ChecksChanged();
     void TitleChanged();
+    // The settings could not be saved and will not be remembered; said
+    // once, with the reason, however often saving fails again.
+    void SettingsNotKept(const QString& reason);
 
 private:
+    void TellIfNotKept(const std::optional<QString>& problem);
+
     RunRecord m_run;
     std::optional<QString> m_lastWarning;
     CheckSettings m_checks;
     document::TitleBlock m_title;  // without a date
+    bool m_toldNotKept = false;
 };
 
 }  // namespace tavrel::ui

@@ -1,18 +1,232 @@
 #include "window_settings.h"
 
-#include <QSettings>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
+#include <QStringList>
+
+#include "save_file.h"
+#include "shown_text.h"
 
 namespace tavrel::ui {
 namespace {
 
-constexpr char kRulesKey[] = "checks/rules";
-constexpr char kBlindingKey[] = "checks/blindingLayer";
-constexpr char kChecksGroup[] = "checks";
-const QString kProjectKey = QStringLiteral(u"titleBlock/project");
-const QString kMarkKey = QStringLiteral(u"titleBlock/mark");
-const QString kDesignerKey = QStringLiteral(u"titleBlock/designer");
-const QString kCheckerKey = QStringLiteral(u"titleBlock/checker");
+// The file is read and written line by line here rather than by QSettings:
+// QSettings reads "滨江花园, 3 号楼" as a list and "@Variant(…)" as a value
+// of another type, blocks on a FIFO and renames a new file over a device.
+// The layout stays the one QSettings wrote, so older files read the same.
+const QString kChecksGroup = QStringLiteral(u"checks");
+const QString kTitleGroup = QStringLiteral(u"titleBlock");
+const QString kRulesKey = QStringLiteral(u"rules");
+const QString kBlindingKey = QStringLiteral(u"blindingLayer");
+const QString kProjectKey = QStringLiteral(u"project");
+const QString kMarkKey = QStringLiteral(u"mark");
+const QString kDesignerKey = QStringLiteral(u"designer");
+const QString kCheckerKey = QStringLiteral(u"checker");
+
+// A value as QSettings writes it: quoted with backslash escapes when it
+// needs quoting, a leading '@' doubled. Anything else is the text itself.
+QString UnquotedValue(const QString& value) {
+    if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"')) {
+        QString text;
+        for (qsizetype i = 1; i + 1 < value.size(); ++i) {
+            const QChar c = value[i];
+            if (c != u'\\' || i + 2 >= value.size()) {
+                text += c;
+                continue;
+            }
+            const QChar next = value[++i];
+            if (next == u'n') {
+                text += u'\n';
+            } else if (next == u't') {
+                text += u'\t';
+            } else if (next == u'r') {
+                text += u'\r';
+            } else if (next == u'x') {
+                // Up to four hex digits, as QSettings reads them.
+                char16_t code = 0;
+                for (int digits = 0; digits < 4 && i + 2 < value.size(); ++digits) {
+                    bool hex = false;
+                    const uint digit = QString(value[i + 1]).toUInt(&hex, 16);
+                    if (!hex) break;
+                    code = static_cast<char16_t>(code * 16 + digit);
+                    ++i;
+                }
+                text += QChar(code);
+            } else {
+                text += next;
+            }
+        }
+        return text;
+    }
+    return value.startsWith(QStringLiteral(u"@@")) ? value.mid(1) : value;
+}
+
+QString QuotedValue(const QString& text) {
+    bool quote = text != text.trimmed() || text.startsWith(u'"');
+    QString escaped;
+    for (const QChar c : text) {
+        if (c == u'\\' || c == u'"') {
+            escaped += u'\\';
+            escaped += c;
+            quote = true;
+        } else if (c == u'\n' || c == u'\t' || c == u'\r' || c.unicode() < 0x20) {
+            escaped += c == u'\n'   ? QStringLiteral(u"\\n")
+                       : c == u'\t' ? QStringLiteral(u"\\t")
+                       : c == u'\r'
+                           ? QStringLiteral(u"\\r")
+                           : QStringLiteral(u"\\x%1").arg(int(c.unicode()), 4, 16, QChar(u'0'));
+            quote = true;
+        } else {
+            escaped += c;
+            quote = quote || c == u',' || c == u';';
+        }
+    }
+    if (quote) return u'"' + escaped + u'"';
+    return escaped.startsWith(u'@') ? u'@' + escaped : escaped;
+}
+
+struct SettingsFile {
+    QStringList lines;
+    std::optional<QString> problem;  // why it is neither read nor written
+
+    // The line of `key` in `group` ("[group]" then "key=value"), or -1;
+    // `end` is where a new key of the group goes.
+    qsizetype LineOf(const QString& group, const QString& key, qsizetype* end = nullptr) const {
+        QString current;
+        qsizetype found = -1, groupEnd = -1;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QString line = lines[i].trimmed();
+            if (line.startsWith(u'[') && line.endsWith(u']')) {
+                current = line.mid(1, line.size() - 2);
+                continue;
+            }
+            if (current != group || line.isEmpty() || line.startsWith(u';')) continue;
+            groupEnd = i + 1;
+            const qsizetype equals = line.indexOf(u'=');
+            if (found < 0 && equals > 0 && line.left(equals).trimmed() == key) found = i;
+        }
+        if (end) *end = groupEnd;
+        return found;
+    }
+    std::optional<QString> Value(const QString& group, const QString& key) const {
+        const qsizetype at = LineOf(group, key);
+        if (at < 0) return std::nullopt;
+        const QString& line = lines[at];
+        return UnquotedValue(line.mid(line.indexOf(u'=') + 1).trimmed());
+    }
+    void Set(const QString& group, const QString& key, const std::optional<QString>& value) {
+        qsizetype end = -1;
+        const qsizetype at = LineOf(group, key, &end);
+        if (!value) {
+            if (at >= 0) lines.removeAt(at);
+            return;
+        }
+        const QString line = key + u'=' + QuotedValue(*value);
+        if (at >= 0) {
+            lines[at] = line;
+        } else if (end >= 0) {
+            lines.insert(end, line);
+        } else {
+            if (!lines.isEmpty() && !lines.back().trimmed().isEmpty()) lines.append(QString());
+            lines.append(u'[' + group + u']');
+            lines.append(line);
+        }
+    }
+};
+
+QString SystemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+SettingsFile ReadSettingsFile() {
+    SettingsFile file;
+    const QString path = SettingsPath();
+    struct stat status {};
+    // stat, not lstat: a symlink to a regular file is the user's choice.
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        if (errno != ENOENT) file.problem = SystemError(errno);
+        return file;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        file.problem = QStringLiteral(u"不是普通文件");
+        return file;
+    }
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly)) {
+        file.problem = in.errorString();
+        return file;
+    }
+    QString text = QString::fromUtf8(in.readAll());
+    text.replace(QStringLiteral(u"\r\n"), QStringLiteral(u"\n"));
+    file.lines = text.split(u'\n');
+    if (!file.lines.isEmpty() && file.lines.back().isEmpty()) file.lines.removeLast();
+    return file;
+}
+
+// Writes the file whole, replacing it only once the new one is complete;
+// a symlink keeps pointing where it pointed.
+std::optional<QString> WriteSettingsFile(const SettingsFile& file) {
+    if (file.problem) return file.problem;
+    const QString path = SettingsPath();
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return QStringLiteral(u"无法建立文件夹 %1").arg(QFileInfo(path).absolutePath());
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) return out.errorString();
+    out.write((file.lines.join(u'\n') + u'\n').toUtf8());
+    QString error;
+    if (!document::CommitWhole(out, error)) return error;
+    return std::nullopt;
+}
+
+void Warn(const QString& problem) {
+    std::fprintf(stderr, "tavrel: settings file %s ignored: %s\n",
+                 QFile::encodeName(SettingsPath()).constData(), problem.toLocal8Bit().constData());
+}
+
+CheckSettings ChecksOf(const SettingsFile& file) {
+    CheckSettings loaded;
+    const QByteArray key = file.Value(kChecksGroup, kRulesKey).value_or(QString()).toUtf8();
+    if (const auto rules = RuleSetFromKey(std::string_view(key.data(), std::size_t(key.size()))))
+        loaded.rules = *rules;
+    if (const auto blinding = file.Value(kChecksGroup, kBlindingKey))
+        loaded.blindingLayer = blinding->compare(u"false", Qt::CaseInsensitive) != 0 &&
+                               *blinding != u"0" && !blinding->isEmpty();
+    return loaded;
+}
+
+// A name longer than the title block takes is cut, and said so.
+QString TitleField(const SettingsFile& file, const QString& key) {
+    const QString text = file.Value(kTitleGroup, key).value_or(QString());
+    const std::string utf8 = text.toStdString();
+    if (CharacterCount(utf8) <= kLongestTitleField) return text;
+    std::fprintf(stderr, "tavrel: settings file: %s holds %zu characters; the first %zu are used\n",
+                 key.toUtf8().constData(), CharacterCount(utf8), kLongestTitleField);
+    QString cut;
+    qsizetype characters = 0;
+    for (qsizetype i = 0; i < text.size() && characters < qsizetype(kLongestTitleField); ++i) {
+        cut += text[i];
+        if (!text[i].isHighSurrogate()) ++characters;
+    }
+    return cut;
+}
+
+document::TitleBlock TitleOf(const SettingsFile& file) {
+    return {TitleField(file, kProjectKey),
+            TitleField(file, kMarkKey),
+            TitleField(file, kDesignerKey),
+            TitleField(file, kCheckerKey),
+            {}};
+}
 
 }  // namespace
 
@@ -22,39 +236,51 @@ QString SettingsPath() {
            QStringLiteral(u"/tavrel/tavrel.conf");
 }
 
-CheckSettings LoadCheckSettings() {
-    const QSettings settings(SettingsPath(), QSettings::IniFormat);
-    CheckSettings loaded;
-    const QByteArray key = settings.value(kRulesKey).toString().toUtf8();
-    if (const auto rules = RuleSetFromKey(std::string_view(key.data(), std::size_t(key.size()))))
-        loaded.rules = *rules;
-    loaded.blindingLayer = settings.value(kBlindingKey, loaded.blindingLayer).toBool();
-    return loaded;
+RememberedSettings LoadSettings() {
+    const SettingsFile file = ReadSettingsFile();
+    if (file.problem) Warn(*file.problem);
+    return {ChecksOf(file), TitleOf(file), file.problem};
 }
 
-void SaveCheckSettings(const CheckSettings& checks) {
-    QSettings settings(SettingsPath(), QSettings::IniFormat);
-    settings.setValue(kRulesKey, QString::fromUtf8(RuleSetKey(checks.rules)));
-    settings.setValue(kBlindingKey, checks.blindingLayer);
+CheckSettings LoadCheckSettings() { return ChecksOf(ReadSettingsFile()); }
+
+std::optional<QString> SaveCheckSettings(const CheckSettings& checks) {
+    SettingsFile file = ReadSettingsFile();
+    file.Set(kChecksGroup, kRulesKey, QString::fromUtf8(RuleSetKey(checks.rules)));
+    file.Set(kChecksGroup, kBlindingKey,
+             checks.blindingLayer ? QStringLiteral(u"true") : QStringLiteral(u"false"));
+    return WriteSettingsFile(file);
 }
 
-void ForgetCheckSettings() { QSettings(SettingsPath(), QSettings::IniFormat).remove(kChecksGroup); }
-
-document::TitleBlock LoadTitleBlock() {
-    const QSettings settings(SettingsPath(), QSettings::IniFormat);
-    return {settings.value(kProjectKey).toString(),
-            settings.value(kMarkKey).toString(),
-            settings.value(kDesignerKey).toString(),
-            settings.value(kCheckerKey).toString(),
-            {}};
+void ForgetCheckSettings() {
+    SettingsFile file = ReadSettingsFile();
+    if (file.problem ||
+        (file.LineOf(kChecksGroup, kRulesKey) < 0 && file.LineOf(kChecksGroup, kBlindingKey) < 0))
+        return;
+    file.Set(kChecksGroup, kRulesKey, std::nullopt);
+    file.Set(kChecksGroup, kBlindingKey, std::nullopt);
+    WriteSettingsFile(file);
 }
 
-void SaveTitleBlock(const document::TitleBlock& title) {
-    QSettings settings(SettingsPath(), QSettings::IniFormat);
-    settings.setValue(kProjectKey, title.project);
-    settings.setValue(kMarkKey, title.mark);
-    settings.setValue(kDesignerKey, title.designer);
-    settings.setValue(kCheckerKey, title.checker);
+document::TitleBlock LoadTitleBlock() { return TitleOf(ReadSettingsFile()); }
+
+std::optional<QString> SaveTitleBlock(const document::TitleBlock& title,
+                                      const document::TitleBlock& before) {
+    const std::pair<const QString&, QString document::TitleBlock::*> fields[] = {
+        {kProjectKey, &document::TitleBlock::project},
+        {kMarkKey, &document::TitleBlock::mark},
+        {kDesignerKey, &document::TitleBlock::designer},
+        {kCheckerKey, &document::TitleBlock::checker},
+    };
+    SettingsFile file = ReadSettingsFile();
+    bool changed = false;
+    for (const auto& [key, field] : fields) {
+        if (title.*field == before.*field) continue;
+        file.Set(kTitleGroup, key, title.*field);
+        changed = true;
+    }
+    if (!changed) return file.problem;
+    return WriteSettingsFile(file);
 }
 
 }  // namespace tavrel::ui

@@ -2,6 +2,8 @@
 // checks' settings and the title block's names.
 #pragma once
 
+#include <optional>
+
 #include <QString>
 
 #include "calculation_document.h"
@@ -9,19 +11,37 @@
 
 namespace tavrel::ui {
 
-// An INI file in the user's configuration folder (tests switch
-// QStandardPaths to its test mode).
+// A text file in the user's configuration folder, INI-like (tests switch
+// QStandardPaths to its test mode). Only a regular file (or a symlink to
+// one) is read or written; a device, FIFO or folder in its place, or a file
+// that cannot be read, leaves the defaults and is never written over.
 QString SettingsPath();
+
+// Everything remembered, read once; `problem` says why the file was not
+// read (and will not be written), already told on standard error.
+struct RememberedSettings {
+    CheckSettings checks;
+    document::TitleBlock title;  // without a date
+    std::optional<QString> problem;
+};
+RememberedSettings LoadSettings();
 
 // Unknown or missing values read as the defaults.
 CheckSettings LoadCheckSettings();
-void SaveCheckSettings(const CheckSettings& settings);
+// Empty when saved; else why the settings will not be remembered.
+std::optional<QString> SaveCheckSettings(const CheckSettings& settings);
 // Back to the defaults, as on a first start.
 void ForgetCheckSettings();
 
-// Project, footing mark, designer and checker. The date is neither read
-// nor kept: a document is dated the day it is made.
+// Project, footing mark, designer and checker, each exactly the text that
+// the file holds, cut to kLongestTitleField characters (with a warning on
+// standard error). The date is neither read nor kept: a document is dated
+// the day it is made.
 document::TitleBlock LoadTitleBlock();
-void SaveTitleBlock(const document::TitleBlock& title);
+// Writes the names of `title` that differ from `before`, and only those:
+// a name the user did not change stays in the file as it was written.
+// Empty when saved; else why the names will not be remembered.
+std::optional<QString> SaveTitleBlock(const document::TitleBlock& title,
+                                      const document::TitleBlock& before);
 
 }  // namespace tavrel::ui

@@ -379,6 +379,16 @@ TEST_F(TavrelReportTest, BadUsageExitsWithStatus2) {
         {"two tables at once",
          {"--list", "--checks"},
          "choose one of '--list', '--checks' and '--sheet'"},
+        // Refused here, in this program's words, before tavrel-pdf is started.
+        {"a report option with --pdf",
+         {"--pdf", "x.pdf", "--utf8"},
+         "option '--utf8' is not for --pdf: the document is written by tavrel-pdf"},
+        {"an output file with --pdf",
+         {"-o", "r.txt", "--pdf=x.pdf"},
+         "option '-o' is not for --pdf: the document is written by tavrel-pdf"},
+        {"a sheet with --pdf",
+         {"--sheet", "1300", "--pdf", "x.pdf"},
+         "option '--sheet' is not for --pdf: the document is written by tavrel-pdf"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = Run(c.args);
@@ -393,6 +403,81 @@ TEST_F(TavrelReportTest, BadUsageExitsWithStatus2) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Usage: tavrel-report", 0), 0u);
     EXPECT_EQ(help.err, "");
+}
+
+// A typed text that is not UTF-8, or holds C1 or bidirectional controls,
+// reaches the sheet as '?' each: the sheet stays valid UTF-8, and nothing
+// typed can reorder the line around it.
+TEST_F(TavrelReportTest, SheetShowsTypedBytesThatAreNotTextAsQuestionMarks) {
+    const struct {
+        const char* name;
+        std::string wall;
+        std::string shown;
+    } cases[] = {
+        {"invalid bytes", "240\xff\xfe", "240??"},
+        {"a truncated sequence", "240\xe6\xb0", "240??"},
+        {"an overlong slash", "240\xc0\xaf", "240??"},
+        {"a C1 control (NEL)", "240\xc2\x85", "240?"},
+        {"right-to-left override",
+         "240\xe2\x80\xae"
+         "042",
+         "240?042"},
+        {"a first-strong isolate",
+         "\xe2\x81\xa8"
+         "240",
+         "?240"},
+        {"a tab, as before", "240\t", "240?"},
+        {"Chinese text, as typed", "２４０毫米", "２４０毫米"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = Run({"--wall", c.wall, "--sheet", "1300"});
+        EXPECT_EQ(outcome.status, 0) << c.name;
+        EXPECT_NE(outcome.out.find("（输入 “" + c.shown + "”）"), std::string::npos)
+            << c.name << ": " << outcome.out.substr(0, 400);
+        // Nothing outside printable UTF-8 but the line ends.
+        for (const unsigned char byte : outcome.out) EXPECT_TRUE(byte >= 0x20 || byte == '\n');
+        EXPECT_EQ(outcome.out.find("\xe2\x80\xae"), std::string::npos) << c.name;
+        EXPECT_EQ(outcome.out.find("\xc2\x85"), std::string::npos) << c.name;
+    }
+}
+
+// Where its own folder cannot be found (no /proc), tavrel-report --pdf
+// runs nothing: before, the name alone was looked up in the current folder
+// and a file planted there ran with the user's arguments.
+TEST_F(TavrelReportTest, PdfHandOverWithoutProcRunsNothing) {
+    const fs::path planted = Folder() / "tavrel-pdf";
+    std::ofstream(planted) << "#!/bin/sh\ntouch \"$(dirname \"$0\")/planted-ran\"\n";
+    fs::permissions(planted, fs::perms::owner_all);
+    // A private mount namespace with an empty /proc, the current folder
+    // the one with the planted program.
+    const std::string script = "mount -t tmpfs none /proc && cd \"$0\" && exec \"$1\" --pdf x.pdf";
+    const Outcome probe = tavrel::testing::RunProcess(
+        "unshare", {"-rm", "sh", "-c", "mount -t tmpfs none /proc"}, Folder());
+    if (probe.status != 0)
+        GTEST_SKIP() << "unshare -rm with a tmpfs over /proc is not allowed here: " << probe.err;
+    const Outcome outcome = tavrel::testing::RunProcess(
+        "unshare", {"-rm", "sh", "-c", script, Folder().string(), TAVREL_REPORT_EXE}, Folder());
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err.rfind("tavrel-report: cannot find tavrel-pdf: /proc/self/exe: ", 0), 0u)
+        << outcome.err;
+    EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
+    EXPECT_FALSE(fs::exists(Folder() / "planted-ran"));
+}
+
+// Under a file-size limit the report is cut back to its last whole line
+// and the tool says why, instead of dying of SIGXFSZ mid-row.
+TEST_F(TavrelReportTest, FileSizeLimitEndsTheReportOnAWholeLine) {
+    const fs::path file = Folder() / "report.txt";
+    const Outcome outcome = tavrel::testing::RunProcess(
+        "sh", {"-c", "ulimit -f 1 && exec \"$0\" -o \"$1\"", TAVREL_REPORT_EXE, file.string()},
+        Folder());
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.err.find(": File too large; the file holds the rows up to "),
+              std::string::npos)
+        << outcome.err;
+    const std::string report = ReadBytes(file);
+    EXPECT_EQ(report, Golden("default.txt").substr(0, report.size()));
+    EXPECT_TRUE(report.ends_with("\r\n"));
 }
 
 // Like --help, --version answers before the arguments after it are looked at.

@@ -180,6 +180,10 @@ TEST_F(DocumentTest, PageCounts) {
         {"35 rows and their checks", {"--sheets", "none"}, 2},
         {"80 rows and their checks", {"--width3", "8500", "--sheets", "none"}, 4},
         {"80 rows, two sheets with their checks", {"--width3", "8500", "--sheets", "600,8500"}, 8},
+        // A width asked again adds no sheet (1300 written as 1300.0 too).
+        {"the same two sheets asked for again and again",
+         {"--width3", "8500", "--sheets", "600,8500,600,600.0,8500", "--rules", "none"},
+         4},
         {"a run that fails before its first row", {"--width1", "400"}, 1, 1},
     };
     for (const auto& c : cases) {
@@ -255,6 +259,32 @@ TEST_F(DocumentTest, TavrelReportHandsAPdfCommandLineOver) {
     EXPECT_EQ(Text(Pdf()), direct);
 }
 
+// Title fields of 200 characters, the most the tools take, each with
+// controls and a right-to-left override: every page's title block shows
+// them as the sheet shows control characters, cut to its cell.
+TEST_F(DocumentTest, TitleFieldsShowControlsAsQuestionMarks) {
+    std::string project =
+        "滨江\x01花园\xe2\x80\xae"
+        "A";  // 7 characters
+    for (int i = 0; i < 193; ++i) project += "号";
+    ASSERT_EQ(RunProcess(TAVREL_PDF_EXE,
+                         {"--pdf", Pdf(), "--project", project, "--mark",
+                          "J\x1b"
+                          "2",
+                          "--designer", "王\xc2\x9b工", "--date", "2026-12-12", "--width3", "8500"},
+                         Folder())
+                  .status,
+              0);
+    const std::vector<std::string> pages = Pages(Text(Pdf()));
+    ASSERT_GT(pages.size(), 1u);
+    for (const std::string& page : pages) {
+        EXPECT_NE(page.find("滨江?花园?A"), std::string::npos);
+        EXPECT_NE(page.find("J?2"), std::string::npos);
+        EXPECT_NE(page.find("王?工"), std::string::npos);
+        EXPECT_EQ(page.find("\xe2\x80\xae"), std::string::npos);
+    }
+}
+
 TEST_F(DocumentTest, UsageAndFileErrors) {
     const struct {
         const char* name;
@@ -289,6 +319,22 @@ TEST_F(DocumentTest, UsageAndFileErrors) {
          {"--pdf", "x.pdf", "--sheets", "600,4100"},
          1,
          "tavrel-pdf: no row for width 4100 mm: the run lists 600 to 4000 mm, every 100 mm\n"},
+        // An empty name is bad usage, like every other missing value.
+        {"an empty file name",
+         TAVREL_PDF_EXE,
+         {"--pdf="},
+         2,
+         "tavrel-pdf: --pdf needs a file name\n"},
+        {"an empty file name, handed over",
+         TAVREL_REPORT_EXE,
+         {"--pdf="},
+         2,
+         "tavrel-pdf: --pdf needs a file name\n"},
+        {"a title field of 201 characters",
+         TAVREL_PDF_EXE,
+         {"--pdf", "x.pdf", "--mark", std::string(200, 'J') + "号"},
+         2,
+         "tavrel-pdf: option '--mark' takes at most 200 characters, not 201\n"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = RunProcess(c.program, c.args, Folder());

@@ -86,6 +86,15 @@ TEST(CheckSheet, SectionShowsEveryRuleWithItsNumbers) {
               "I 级：所需 max(计算 A_s, A_s,min) = max(4910, 450) = 4910 mm²/m → "
               "无满足要求的布置（最大 25@ 100 仅 4909 mm²/m）");
 
+    // h = h0 + c with h0 near the largest double: 1000 × h, worked first,
+    // overflows (1000 × 1E+308 > 1.8E+308), although 0.15% of the product
+    // would be 1.5E+308; the line says so instead of "= Inf".
+    Row huge = row;
+    huge.row.h0 = Cell::Number(1e308);
+    EXPECT_EQ(CheckSectionLines(Check(huge, 0, kBlinding), kBlinding)[1],
+              "A_s,min = 0.15% × 1000 × h = 0.15% × 1000 × 1E+308 = "
+              "溢出（1000 × h 超出双精度数的范围）");
+
     const CheckSettings none{RuleSet::None, true};
     EXPECT_EQ(CheckSectionLines(Check(row, 50, none), none),
               std::vector<std::string>{"未作构造检查（构造检查规则：不检查）"});

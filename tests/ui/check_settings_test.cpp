@@ -3,7 +3,11 @@
 // the design shows.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QSettings>
 
@@ -55,6 +59,31 @@ TEST_F(CheckSettingsTest, UnknownStoredValuesReadAsTheDefaults) {
     QSettings(ui::SettingsPath(), QSettings::IniFormat)
         .setValue(QStringLiteral("checks/rules"), QStringLiteral("GB 99999"));
     EXPECT_EQ(ui::LoadCheckSettings(), CheckSettings{});
+}
+
+// A FIFO in the settings file's place once kept the window from opening
+// for good; now the window opens with the defaults, and the first change
+// that cannot be remembered says so, once.
+struct FifoSettingsFile {
+    FifoSettingsFile() {
+        QDir().mkpath(QFileInfo(ui::SettingsPath()).absolutePath());
+        QFile::remove(ui::SettingsPath());
+        EXPECT_EQ(::mkfifo(QFile::encodeName(ui::SettingsPath()).constData(), 0600), 0);
+    }
+    ~FifoSettingsFile() { QFile::remove(ui::SettingsPath()); }
+};
+
+class FifoSettingsTest : private FifoSettingsFile, public CheckSettingsTest {};
+
+TEST_F(FifoSettingsTest, WindowOpensWithTheDefaultsAndSaysOnceThatNothingIsKept) {
+    EXPECT_TRUE(ActionOf(RulesMenu(), "GB 50007-2011").isChecked());
+    ActionOf(RulesMenu(), u"不检查"_qs).trigger();
+    ActionOf(RulesMenu(), u"GB 50007-2011"_qs).trigger();
+    ASSERT_EQ(warnings.size(), 1) << warnings.join(u'\n').toStdString();
+    EXPECT_TRUE(warnings[0].startsWith(u"设置无法保存，下次启动时不会记住：不是普通文件"_qs))
+        << warnings[0].toStdString();
+    EXPECT_TRUE(QFileInfo(ui::SettingsPath()).exists());
+    EXPECT_FALSE(QFileInfo(ui::SettingsPath()).isFile()) << "still the FIFO";
 }
 
 // The checks stand beside the design: the list and its copy are the batch

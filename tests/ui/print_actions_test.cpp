@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QDate>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -131,6 +132,25 @@ TEST_F(PrintTest, ProjectInfoIsRememberedAndDatedToday) {
     Action("exportPdf").trigger();
     // Cancelled: nothing is written.
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// A title field holds at most 200 characters, whether it comes from the
+// settings or is pasted, and the dialog says so while one is full.
+TEST(ProjectInfoDialogTest, TakesTwoHundredCharactersAFieldAndSaysSo) {
+    const document::TitleBlock title{QString(300, u'项'), u"J-2"_s, {}, {}, u"2026-12-12"_s};
+    ui::ProjectInfoDialog dialog(title, 0, nullptr);
+    auto& project = *dialog.findChild<QLineEdit*>(u"project"_s);
+    auto& mark = *dialog.findChild<QLineEdit*>(u"mark"_s);
+    const auto& limit = *dialog.findChild<QLabel*>(u"fieldLimit"_s);
+    EXPECT_EQ(project.text(), QString(200, u'项'));
+    EXPECT_TRUE(limit.isVisibleTo(&dialog));
+    EXPECT_EQ(limit.text(), u"每项最多 200 个字符，超出的部分不会保留。"_s);
+
+    project.setText(u"滨江花园"_s);
+    EXPECT_FALSE(limit.isVisibleTo(&dialog));
+    mark.insert(QString(250, u'J'));
+    EXPECT_EQ(dialog.Title().mark, u"J-2"_s + QString(197, u'J'));
+    EXPECT_TRUE(limit.isVisibleTo(&dialog));
 }
 
 TEST_F(PrintTest, CtrlPPreviewsEveryPage) {

@@ -7,7 +7,9 @@
 #include <functional>
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 
 #include "recording_sinks.h"
@@ -125,6 +127,61 @@ TEST_F(WindowModelTest, ChecksAndNamesOutliveTheModelButNotTheDate) {
     EXPECT_EQ(title.designer, kTitle.designer);
     EXPECT_EQ(title.checker, kTitle.checker);
     EXPECT_EQ(title.date, QDate::currentDate().toString(Qt::ISODate));
+}
+
+// A settings file as a person may have edited it: each name is read as the
+// text written after '=', whatever it looks like; QSettings' own quoting
+// still reads as it always did; and saving one changed name leaves every
+// other line as it was.
+TEST_F(WindowModelTest, HandEditedNamesReadAsTheirTextAndStayAsWritten) {
+    const std::string longName(300, 'x');
+    const struct {
+        const char* name;
+        std::string line;  // in [titleBlock]
+        QString project;   // as read
+    } cases[] = {
+        {"a comma", "project=滨江花园, 3 号楼", u"滨江花园, 3 号楼"_s},
+        {"a variant's look", "project=@Variant(\\0\\0\\0\\x7f)", u"@Variant(\\0\\0\\0\\x7f)"_s},
+        {"a number's look", "project=1e5", u"1e5"_s},
+        {"blanks around it", "project =  A  ", u"A"_s},
+        {"an empty name", "project=", QString()},
+        {"QSettings' quotes", "project=\"a\\\\b \\\"q\\\", c\"", u"a\\b \"q\", c"_s},
+        {"QSettings' doubled @", "project=@@home", u"@home"_s},
+        // Longer than the title block takes: the first 200 characters.
+        {"300 characters", "project=" + longName, QString(200, u'x')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = "[titleBlock]\n" + c.line + "\ndesigner=王工, 李工\n";
+        {
+            QDir().mkpath(QFileInfo(ui::SettingsPath()).absolutePath());
+            QFile file(ui::SettingsPath());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(before.c_str());
+        }
+        ui::WindowModel model;
+        EXPECT_EQ(model.Title().project, c.project);
+        EXPECT_EQ(model.Title().designer, u"王工, 李工"_s);
+
+        EditTitle([](auto& title) { title.mark = u"J-2"_s; })(model);
+        QFile file(ui::SettingsPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll().toStdString(),
+                  "[titleBlock]\n" + c.line + "\ndesigner=王工, 李工\nmark=J-2\n");
+    }
+}
+
+// Names the program writes come back exactly, whatever they hold.
+TEST_F(WindowModelTest, EveryWrittenNameReadsBackTheSame) {
+    for (const QString& name : {u"滨江花园, 3 号楼"_s, u"@Variant(x)"_s, u" lead and trail "_s,
+                                u"\"quoted\""_s, u"a\\b;c"_s, u"tab\there"_s, u"@"_s, u"1, 2"_s}) {
+        QFile::remove(ui::SettingsPath());
+        {
+            ui::WindowModel model;
+            EditTitle([&](auto& title) { title.checker = name; })(model);
+        }
+        EXPECT_EQ(ui::WindowModel().Title().checker, name) << name.toStdString();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+// tavrel-pdf's command line: its options, read into PdfOptions.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "checks.h"
+#include "input_boxes.h"
+
+namespace tavrel::cli {
+
+struct PdfOptions {
+    std::map<InputBox, std::string> texts = InitialTexts();
+    std::map<std::string_view, std::string> document;  // by option name
+    std::optional<std::vector<double>> sheets;         // none: every row
+    CheckSettings checks;
+    bool help = false;
+};
+
+// Throws UsageError for bad usage: no --pdf or an empty one, a title
+// field longer than kLongestTitleField characters, a --sheets width that
+// is no number. A width asked for again is dropped.
+PdfOptions ParsePdfCommandLine(int argc, char** argv);
+
+}  // namespace tavrel::cli

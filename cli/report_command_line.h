@@ -1,0 +1,30 @@
+// tavrel-report's command line: its options, read into ReportOptions.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "checks.h"
+#include "input_boxes.h"
+
+namespace tavrel::cli {
+
+struct ReportOptions {
+    std::map<InputBox, std::string> texts = InitialTexts();
+    std::optional<std::string> outputPath;
+    bool utf8 = false;
+    bool list = false;
+    bool checks = false;
+    CheckSettings checkSettings;
+    std::optional<double> sheetWidth;
+    bool help = false;
+    bool version = false;
+    bool pdf = false;
+};
+
+// Throws UsageError for bad usage. With --pdf, only the document's options
+// are read past (tavrel-pdf reads them); a report-only option is bad usage.
+ReportOptions ParseReportCommandLine(int argc, char** argv);
+
+}  // namespace tavrel::cli

@@ -1,0 +1,29 @@
+// Text from outside the program (a typed box, a title field, a settings
+// file) as a UTF-8 output may carry it: every output the program writes in
+// UTF-8 stays valid UTF-8, and nothing typed can reorder or hide the text
+// around it.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tavrel {
+
+// The longest title field (project, mark, designer, checker, date), in
+// characters: a project's name fits with room to spare, and the document's
+// title block shows no more than this of a field.
+inline constexpr std::size_t kLongestTitleField = 200;
+
+// `text` with each byte that is not part of valid UTF-8, each control
+// character (C0, DEL, C1) and each bidirectional control (LRM, RLM, ALM,
+// the embeddings, overrides and isolates) shown as '?', as the calculation
+// sheet has always shown control characters. Valid text without them comes
+// back unchanged.
+std::string ShownText(std::string_view text);
+
+// The number of characters of valid UTF-8 `text` (each invalid byte counts
+// as one).
+std::size_t CharacterCount(std::string_view text);
+
+}  // namespace tavrel
