@@ -106,7 +106,33 @@ SheetSection MomentSection(const SectionSteps& s) {
                  Number(s.momentSteps[2]) + "，" + Number(s.momentSteps[3]) + "）"}};
 }
 
-SheetSection ShearSection(const SectionSteps& s) {
+// What the derivation takes for granted, for the reviewer to accept or not.
+SheetSection AssumptionsSection(const RunRecord& record, double width) {
+    const DesignInputs& in = record.inputs;
+    SheetSection section{"计算依据与假定", {}};
+    auto& lines = section.lines;
+    lines.push_back("q = " + Number(in.netPressure) +
+                    " kN/m² 为荷载基本组合下的基底净反力（不计基础及其上回填土的自重）。");
+    lines.push_back("c = " + Mm(in.cover) +
+                    " 为基础底面至受力筋中心的距离，h0 = h − c；净保护层为 c − d/2。");
+    const WallFaceMoments m = CompareWallFaceMoments(in.netPressure, width, in.wallWidth);
+    lines.push_back("弯矩取墙边截面，a1 = (b − a) / 2 = (" + Number(width) + " − " +
+                    Operand(in.wallWidth) + ") / 2 = " + Mm(m.b1) +
+                    "，M = q a1² / 2 = " + Fixed(m.atFace, 2) + " kN·m/m。");
+    lines.push_back(
+        "GB 50007-2011 第 8.2.14 条对砖墙取 a1 = b1 + 60 mm（墙边向内 1/4 砖长）：a1 = " +
+        Number(m.b1) + " + 60 = " + Mm(m.a1) + "，M = " + Fixed(m.brickWall, 2) +
+        " kN·m/m，比本计算大 " + Fixed(m.increase * 100, 0) + " %；砖墙下的条基应按此复核。");
+    lines.push_back(
+        "抗剪验算 r = V / (0.07 f_c × 1000)，f_c = 10 N/mm²，是 GBJ 10-89 对 C20 混凝土的形式和取值；"
+        "现行规范为 V_s ≤ 0.7 β_hs f_t A_0（GB 50007-2011 第 8.2.9、8.2.10 条）。");
+    lines.push_back(
+        "I 级、II 级钢筋 f_y = 210、310 N/mm² 是 GBJ 10-89 的取值（HPB235、HRB335），"
+        "这两种钢筋已不再生产（GB/T 1499.1-2017、GB/T 1499.2-2018）；按现行规范的设计须另行计算。");
+    return section;
+}
+
+SheetSection ShearSection(const SectionSteps& s, const SlotDesign& design) {
     SheetSection section{
         "抗剪验算",
         {"所需有效高度 r = q × 0.5 × (b − a) / 0.07 / 10000",
@@ -121,6 +147,8 @@ SheetSection ShearSection(const SectionSteps& s) {
         section.lines.push_back("h0 = 50 × (取整(r / 50) + 1) = 50 × (取整(" +
                                 Number(s.requiredOver50) + ") + 1) = 50 × " +
                                 Number(s.raisedSteps) + " = " + Mm(s.h0));
+        section.lines.push_back("h = h0 + c = " + Number(s.h0) + " + " + Operand(s.c) + "：" +
+                                RaisedHeightText(s.h0 + s.c, design.pass, design.height));
     } else {
         section.lines.push_back("h − c = " + Mm(s.heightLessCover) + " ≥ r = " + Mm(s.required) +
                                 "：h0 不提高，h0 = " + Mm(s.h0));
@@ -242,14 +270,18 @@ std::optional<CalculationSheet> BuildCalculationSheet(const RunRecord& record, d
     CalculationSheet sheet;
     sheet.width = width;
     sheet.title = "计算过程：条基宽度 b = " + Mm(width);
-    sheet.sections.push_back(InputsSection(record));
     const WidthSteps steps = StepsOfWidth(record, width);
+    // An off-grid row is designed at its slot's width, and so is its moment.
+    const double designed = steps.slot.design.pass != 0 ? steps.slot.design.width : width;
+    sheet.sections.push_back(AssumptionsSection(record, designed));
+    sheet.sections.push_back(InputsSection(record));
     sheet.sections.push_back(RangeSection(record, width, steps.slot, row != nullptr));
     sheet.section = steps.section;
     sheet.layouts = steps.layouts;
     if (const std::optional<SectionSteps>& s = steps.section) {
         if (s->reached >= SectionStage::Moment) sheet.sections.push_back(MomentSection(*s));
-        if (s->reached >= SectionStage::Depth) sheet.sections.push_back(ShearSection(*s));
+        if (s->reached >= SectionStage::Depth)
+            sheet.sections.push_back(ShearSection(*s, steps.slot.design));
         if (s->reached == SectionStage::Areas) {
             sheet.sections.push_back(AreasSection(*s));
             for (std::size_t g = 0; g < 2; ++g)
@@ -261,6 +293,11 @@ std::optional<CalculationSheet> BuildCalculationSheet(const RunRecord& record, d
     }
     if (failedHere) sheet.sections.push_back({"计算中止", Lines(FailureText(*record.failure))});
     return sheet;
+}
+
+std::string RaisedHeightText(double height, int pass, double designHeight) {
+    return "条基高度应加大至 " + Mm(height) + "（第" + std::to_string(pass) + "段条基高度为 " +
+           Mm(designHeight) + "）";
 }
 
 std::string NumberedHeading(std::size_t number, const std::string& heading) {

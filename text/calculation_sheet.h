@@ -38,6 +38,9 @@ struct SectionFigure {
     double h0 = 0;                      // effective depth after the shear check
     double height = 0;                  // h0 + c: the footing height the design implies
     std::vector<FigureLayout> layouts;  // grade I's three, then grade II's
+    // The layout drawn unless another is chosen: with the checks, the
+    // suggested bars rather than a design layout they may reject.
+    std::size_t shown = 0;
 };
 
 struct CalculationSheet {
@@ -59,6 +62,10 @@ std::optional<CalculationSheet> BuildCalculationSheet(const RunRecord& record, d
 // heading and its lines indented, a blank line between sections; every line
 // ends with a line feed.
 std::string SheetText(const CalculationSheet& sheet);
+
+// "条基高度应加大至 1150 mm（第3段条基高度为 400 mm）": what a raised h0
+// means for the footing built.
+std::string RaisedHeightText(double height, int pass, double designHeight);
 
 // "一、输入": the heading as the sheet numbers it, counting from 1.
 std::string NumberedHeading(std::size_t number, const std::string& heading);

@@ -163,6 +163,9 @@ SheetWindow::SheetWindow(WindowModel& model, QWidget* parent, const QList<QActio
     layout->addLayout(buttons);
 
     connect(m_layouts, &QComboBox::currentIndexChanged, this, &SheetWindow::ShowLayout);
+    // ShowSheet fills the chooser with its signals blocked: a change seen
+    // here is the engineer's choice.
+    connect(m_layouts, &QComboBox::currentIndexChanged, this, [this] { m_layoutChosen = true; });
     connect(m_copy, &QPushButton::clicked, this, &SheetWindow::CopySheet);
     connect(m_tabs, &QTabWidget::currentChanged, this, &SheetWindow::EnableCopy);
 
@@ -195,8 +198,11 @@ void SheetWindow::ShowSheet(std::optional<double> width) {
         if (record.failure) text = QString::fromStdString(FailureText(*record.failure));
         m_text->setPlainText(text);
     }
-    // The layout chosen stays chosen from row to row.
-    m_layouts->setCurrentIndex(std::min(chosen, m_layouts->count() - 1));
+    // A layout chosen in 配筋 stays chosen from row to row; until then each
+    // sheet shows the one its figure puts first (the suggested bars).
+    int index = m_sheet && m_sheet->figure ? static_cast<int>(m_sheet->figure->shown) : 0;
+    if (m_layoutChosen) index = chosen;
+    m_layouts->setCurrentIndex(std::min(index, m_layouts->count() - 1));
     m_layouts->setEnabled(m_layouts->count() > 0);
     EnableCopy();
     ShowLayout(m_layouts->currentIndex());

@@ -61,6 +61,8 @@ private:
     CheckOverviewView* m_overview = nullptr;
     QTextBrowser* m_text = nullptr;
     QComboBox* m_layouts = nullptr;
+    // Once the engineer picks a layout in 配筋, it is kept from row to row.
+    bool m_layoutChosen = false;
     SectionView* m_drawing = nullptr;
     QPushButton* m_copy = nullptr;
 };

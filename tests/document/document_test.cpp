@@ -172,9 +172,9 @@ TEST_F(DocumentTest, PageCounts) {
     } cases[] = {
         {"35 rows of the initial texts", {"--sheets", "none", "--rules", "none"}, 1},
         {"80 rows", {"--width3", "8500", "--sheets", "none", "--rules", "none"}, 2},
-        // A sheet with its drawing fits a page of its own.
-        {"80 rows, every sheet", {"--width3", "8500", "--rules", "none"}, 82},
-        {"80 rows, two sheets", {"--width3", "8500", "--sheets", "600,8500", "--rules", "none"}, 4},
+        // A sheet with its drawing and its assumptions takes two pages.
+        {"80 rows, every sheet", {"--width3", "8500", "--rules", "none"}, 162},
+        {"80 rows, two sheets", {"--width3", "8500", "--sheets", "600,8500", "--rules", "none"}, 6},
         // Under the rules the checks of all rows follow the table, a page for
         // 35 of them, and every sheet goes on with its checks on a second page.
         {"35 rows and their checks", {"--sheets", "none"}, 2},
@@ -203,13 +203,15 @@ TEST_F(DocumentTest, CarriesTheChosenSheets) {
     RunRecord record;
     CalculationRun(inputs, list, report, record);
     const std::vector<std::string> pages = Pages(text);
-    ASSERT_EQ(pages.size(), 3u);
+    ASSERT_EQ(pages.size(), 5u);
     const double widths[] = {2100, 600};
     for (std::size_t i = 0; i < 2; ++i) {
         const std::optional<CalculationSheet> sheet = BuildCalculationSheet(record, widths[i]);
         ASSERT_TRUE(sheet);
-        EXPECT_TRUE(pages[i + 1].starts_with(sheet->title + "\n")) << pages[i + 1].substr(0, 80);
-        const std::string page = WithoutBlanks(pages[i + 1]);
+        // Each sheet runs over two pages, the second under its title （续）.
+        const std::string& first = pages[2 * i + 1];
+        EXPECT_TRUE(first.starts_with(sheet->title + "\n")) << first.substr(0, 80);
+        const std::string page = WithoutBlanks(first + pages[2 * i + 2]);
         std::size_t at = 0;
         for (const SheetSection& section : sheet->sections)
             for (const std::string& line : section.lines) {

@@ -12,6 +12,7 @@
 #include "number_rules.h"
 #include "recording_sinks.h"
 #include "run_record.h"
+#include "sheet_numbers.h"
 #include "temp_folder.h"
 
 namespace tavrel {
@@ -74,8 +75,16 @@ TEST(CalculationSheet, ExplainsExactlyTheListedRow) {
                 std::find_if(sheet->sections.begin(), sheet->sections.end(),
                              [](const SheetSection& s) { return s.heading == "抗剪验算"; });
             ASSERT_NE(shear, sheet->sections.end());
-            EXPECT_TRUE(shear->lines.back().ends_with(" = " + PlainText(row.h0) + " mm"))
-                << shear->lines.back();
+            // A raised h0 is followed by the height the footing then needs.
+            const bool raised = sheet->section->raised;
+            const std::string& h0Line = shear->lines[shear->lines.size() - (raised ? 2 : 1)];
+            EXPECT_TRUE(h0Line.ends_with(" = " + PlainText(row.h0) + " mm")) << h0Line;
+            if (raised) {
+                EXPECT_NE(shear->lines.back().find("条基高度应加大至 " +
+                                                   Number(sheet->figure->height) + " mm（第"),
+                          std::string::npos)
+                    << shear->lines.back();
+            }
             EXPECT_NE(text.find("取整 " + PlainText(row.steelAreaI) + " mm²/m"), std::string::npos);
             EXPECT_NE(text.find("取整 " + PlainText(row.steelAreaII) + " mm²/m"),
                       std::string::npos);

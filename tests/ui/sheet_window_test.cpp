@@ -66,7 +66,7 @@ TEST_F(SheetWindowTest, FollowsTheCurrentRowAndKeepsTheLayoutChosen) {
     SheetAction()->trigger();
     auto& layouts = *Sheet()->findChild<QComboBox*>("SheetLayouts");
     ASSERT_EQ(layouts.count(), 8) << "the six of the design, then the two suggested";
-    EXPECT_EQ(layouts.currentIndex(), 0) << "the first grade I layout first";
+    EXPECT_EQ(layouts.currentIndex(), 6) << "the suggested grade I bars first";
     EXPECT_EQ(layouts.itemText(3), u"II 级 1： 6@ 60");
     layouts.setCurrentIndex(4);
 
