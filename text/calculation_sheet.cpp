@@ -225,7 +225,7 @@ SheetSection LayoutSection(std::size_t grade, const LayoutSteps& l) {
     return section;
 }
 
-SectionFigure FigureOf(double width, const SectionSteps& s,
+SectionFigure FigureOf(double width, const SectionSteps& s, const SlotDesign& design,
                        const std::array<std::optional<LayoutSteps>, 2>& layouts) {
     SectionFigure figure;
     figure.width = width;
@@ -233,6 +233,8 @@ SectionFigure FigureOf(double width, const SectionSteps& s,
     figure.cover = s.c;
     figure.h0 = s.h0;
     figure.height = s.h0 + s.c;
+    figure.raised = s.raised;
+    figure.designHeight = design.height;
     for (std::size_t g = 0; g < 2; ++g) {
         for (std::size_t i = 0; i < 3; ++i) {
             FigureLayout layout;
@@ -288,7 +290,7 @@ std::optional<CalculationSheet> BuildCalculationSheet(const RunRecord& record, d
                 sheet.sections.push_back(LayoutSection(g, *steps.layouts[g]));
             if (sheet.layouts[0]->reached == LayoutStage::Done &&
                 sheet.layouts[1]->reached == LayoutStage::Done)
-                sheet.figure = FigureOf(width, *s, sheet.layouts);
+                sheet.figure = FigureOf(width, *s, steps.slot.design, sheet.layouts);
         }
     }
     if (failedHere) sheet.sections.push_back({"计算中止", Lines(FailureText(*record.failure))});

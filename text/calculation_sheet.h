@@ -32,15 +32,22 @@ struct FigureLayout {
 
 // The section as the drawing shows it, in mm.
 struct SectionFigure {
-    double width = 0;                   // b, the row's footing width
-    double wallWidth = 0;               // a, centred on the footing
-    double cover = 0;                   // c, from the bottom to the bars' centres
-    double h0 = 0;                      // effective depth after the shear check
-    double height = 0;                  // h0 + c: the footing height the design implies
+    double width = 0;      // b, the row's footing width
+    double wallWidth = 0;  // a, centred on the footing
+    double cover = 0;      // c, from the bottom to the bars' centres
+    double h0 = 0;         // effective depth after the shear check
+    double height = 0;     // h0 + c: the footing height the design implies
+    // The shear check raised h0: `height` is more than the range's height.
+    bool raised = false;
+    double designHeight = 0;            // the range's height
     std::vector<FigureLayout> layouts;  // grade I's three, then grade II's
     // The layout drawn unless another is chosen: with the checks, the
     // suggested bars rather than a design layout they may reject.
     std::size_t shown = 0;
+    // With the checks: the suggested distribution bars, and whether the
+    // footing stands on a blinding layer (100 mm, 100 mm wider each side).
+    std::optional<BarLayout> distribution;
+    bool blinding = false;
 };
 
 struct CalculationSheet {

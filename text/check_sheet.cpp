@@ -114,6 +114,8 @@ std::optional<CalculationSheet> BuildSheetWithChecks(const RunRecord& record, do
     const std::optional<RowCheck> check = CheckRow(record, *index, settings);
     sheet->sections.push_back({CheckSectionTitle(settings), CheckSectionLines(check, settings)});
     if (!check || !sheet->figure) return sheet;
+    sheet->figure->blinding = settings.blindingLayer;
+    if (check->distribution) sheet->figure->distribution = check->distribution->layout;
     const std::array<const GradeCheck*, 2> grades = {&check->gradeI, &check->gradeII};
     for (std::size_t g = 0; g < grades.size(); ++g) {
         const std::optional<Suggestion>& suggestion = grades[g]->suggestion;
