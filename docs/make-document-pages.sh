@@ -11,7 +11,8 @@ docs=$(realpath "$(dirname "$0")")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-title=(--project "滨江花园 3 号楼" --mark J-2 --designer 王工 --checker 李工 --date 2026-12-12)
+title=(--project "滨江花园 3 号楼" --mark J-2 --designer 王工 --checker 李工 --approver 赵工
+  --office "某市建筑设计院" --date 2026-12-12)
 "$tool" --pdf "$work/table.pdf" --width3 8500 --sheets none "${title[@]}"
 pdftoppm -r 100 -png -f 1 -l 1 -singlefile "$work/table.pdf" "$docs/document-page1"
 pdftoppm -r 100 -png -f 3 -l 3 -singlefile "$work/table.pdf" "$docs/document-checks"

@@ -47,6 +47,8 @@ const QString kProjectLabel = QStringLiteral(u"项目");
 const QString kMarkLabel = QStringLiteral(u"基础编号");
 const QString kDesignerLabel = QStringLiteral(u"设计");
 const QString kCheckerLabel = QStringLiteral(u"校核");
+const QString kApproverLabel = QStringLiteral(u"审核");
+const QString kOfficeLabel = QStringLiteral(u"设计单位");
 const QString kDateLabel = QStringLiteral(u"日期");
 const QString kPageOf = QStringLiteral(u"第 %1 页 共 %2 页");
 const QString kContinued = QStringLiteral(u"（续）");
@@ -483,18 +485,20 @@ private:
     }
 
     // Two rows across the foot of the page, in shares of its width:
-    //   项目 | project               | 基础编号 | mark
-    //   设计 | designer | 校核 | checker | 日期 | date | 第 x 页 共 y 页
+    //   设计单位 | office | 项目 | project | 基础编号 | mark
+    //   设计 | designer | 校核 | checker | 审核 | approver | 日期 | date | 第 x 页 共 y 页
     void TitleBlockAt(int number, int count) {
         const double top = m_layout.Height() - Mm(kTitleBlockMm);
         const auto row = [&](double y, std::vector<double> shares, std::vector<QString> texts) {
             for (double& share : shares) share *= m_layout.Width() / 180;
             GridRow(y, Mm(kTitleRowMm), shares, texts, Font(kSmallPt));
         };
-        row(top, {15, 85, 20, 60}, {kProjectLabel, m_title.project, kMarkLabel, m_title.mark});
-        row(top + Mm(kTitleRowMm), {15, 35, 15, 35, 15, 30, 35},
-            {kDesignerLabel, m_title.designer, kCheckerLabel, m_title.checker, kDateLabel,
-             m_title.date, kPageOf.arg(number).arg(count)});
+        row(top, {20, 45, 15, 60, 20, 20},
+            {kOfficeLabel, m_title.office, kProjectLabel, m_title.project, kMarkLabel,
+             m_title.mark});
+        row(top + Mm(kTitleRowMm), {11, 22, 11, 22, 11, 22, 11, 33, 37},
+            {kDesignerLabel, m_title.designer, kCheckerLabel, m_title.checker, kApproverLabel,
+             m_title.approver, kDateLabel, m_title.date, kPageOf.arg(number).arg(count)});
     }
 
     static inline const QColor kHeaderShade = QColor(225, 225, 225);

@@ -13,6 +13,8 @@ const QString kProjectKey = QStringLiteral(u"titleBlock/project");
 const QString kMarkKey = QStringLiteral(u"titleBlock/mark");
 const QString kDesignerKey = QStringLiteral(u"titleBlock/designer");
 const QString kCheckerKey = QStringLiteral(u"titleBlock/checker");
+const QString kApproverKey = QStringLiteral(u"titleBlock/approver");
+const QString kOfficeKey = QStringLiteral(u"titleBlock/office");
 
 }  // namespace
 
@@ -46,7 +48,9 @@ document::TitleBlock LoadTitleBlock() {
             settings.value(kMarkKey).toString(),
             settings.value(kDesignerKey).toString(),
             settings.value(kCheckerKey).toString(),
-            {}};
+            {},
+            settings.value(kApproverKey).toString(),
+            settings.value(kOfficeKey).toString()};
 }
 
 void SaveTitleBlock(const document::TitleBlock& title) {
@@ -55,6 +59,8 @@ void SaveTitleBlock(const document::TitleBlock& title) {
     settings.setValue(kMarkKey, title.mark);
     settings.setValue(kDesignerKey, title.designer);
     settings.setValue(kCheckerKey, title.checker);
+    settings.setValue(kApproverKey, title.approver);
+    settings.setValue(kOfficeKey, title.office);
 }
 
 }  // namespace tavrel::ui

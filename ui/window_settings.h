@@ -19,7 +19,7 @@ void SaveCheckSettings(const CheckSettings& settings);
 // Back to the defaults, as on a first start.
 void ForgetCheckSettings();
 
-// Project, footing mark, designer and checker. The date is neither read
+// Project, footing mark, designer, checker, approver and office. The date is neither read
 // nor kept: a document is dated the day it is made.
 document::TitleBlock LoadTitleBlock();
 void SaveTitleBlock(const document::TitleBlock& title);

@@ -25,9 +25,13 @@
 namespace tavrel::testing {
 namespace {
 
-const std::vector<std::string> kTitleOptions = {
-    "--project", "滨江花园 3 号楼", "--mark", "J-2",    "--designer",
-    "王工",      "--checker",       "李工",   "--date", "2026-12-12"};
+const std::vector<std::string> kTitleOptions = {"--project",  "滨江花园 3 号楼",
+                                                "--mark",     "J-2",
+                                                "--designer", "王工",
+                                                "--checker",  "李工",
+                                                "--date",     "2026-12-12",
+                                                "--approver", "赵工",
+                                                "--office",   "某市建筑设计院"};
 
 class DocumentTest : public TempFolderTest {
 protected:
@@ -121,8 +125,9 @@ TEST_F(DocumentTest, HoldsEveryRowAsListedTheInputsAndATitleBlockOnEveryPage) {
         SCOPED_TRACE(page + 1);
         // Each page that carries rows repeats the headers.
         EXPECT_TRUE(HasLine(pages[page], "L I II Ho ASI ASI ASI ASII ASII ASII"));
-        EXPECT_TRUE(HasLine(pages[page], "项目 滨江花园 3 号楼 基础编号 J-2"));
-        EXPECT_TRUE(HasLine(pages[page], "设计 王工 校核 李工 日期 2026-12-12 第 " +
+        EXPECT_TRUE(
+            HasLine(pages[page], "设计单位 某市建筑设计院 项目 滨江花园 3 号楼 基础编号 J-2"));
+        EXPECT_TRUE(HasLine(pages[page], "设计 王工 校核 李工 审核 赵工 日期 2026-12-12 第 " +
                                              std::to_string(page + 1) + " 页 共 2 页"));
     }
 }
