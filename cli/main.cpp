@@ -59,6 +59,8 @@ std::string Usage() {
         "                   II and the distribution bars, tab-separated, UTF-8\n"
         "  --sheet WIDTH    write the calculation sheet of the row for WIDTH mm\n"
         "                   instead: how the row came about, step by step, UTF-8\n"
+        "  --exact          with --sheet: every digit the run computed, instead of\n"
+        "                   lengths to 0.1 mm, areas to 1 mm²/m, moments to 0.01 kN·m/m\n"
         "  --pdf FILE       write the calculation document to FILE as PDF instead:\n"
         "                   tavrel-pdf does it, see tavrel-pdf --help for its options\n"
         "  --help           show this help\n"
@@ -84,6 +86,7 @@ struct Options {
     bool checks = false;
     CheckSettings checkSettings;
     std::optional<double> sheetWidth;
+    bool exact = false;
     bool help = false;
     bool version = false;
     bool pdf = false;
@@ -108,6 +111,8 @@ Options ParseCommandLine(int argc, char** argv) {
             options.list = true;
         } else if (arg == "--checks") {
             options.checks = true;
+        } else if (arg == "--exact") {
+            options.exact = true;
         } else if (ReadCheckOption(arg, argc, argv, i, options.checkSettings)) {
             continue;
         } else if (arg == "-o") {
@@ -128,6 +133,7 @@ Options ParseCommandLine(int argc, char** argv) {
             options.texts[input->box] = OptionValue(arg, argc, argv, i);
         }
     }
+    if (options.exact && !options.sheetWidth) throw UsageError{"'--exact' goes with '--sheet'"};
     if (int(options.list) + int(options.checks) + int(options.sheetWidth.has_value()) > 1)
         throw UsageError{"choose one of '--list', '--checks' and '--sheet'"};
     if (options.checks && options.checkSettings.rules == RuleSet::None)
@@ -184,8 +190,8 @@ private:
 
 // The sheet of one listed row, also of a run that failed after it. A width
 // without a row fails with the reason.
-void WriteSheet(double width, const CheckSettings& checks, const RunInputs& inputs,
-                const OpenReportOutput& open) {
+void WriteSheet(double width, const CheckSettings& checks, SheetDigits digits,
+                const RunInputs& inputs, const OpenReportOutput& open) {
     NoList list;
     NoReport report;
     RunRecord record;
@@ -196,7 +202,7 @@ void WriteSheet(double width, const CheckSettings& checks, const RunInputs& inpu
     }
     if (!record.RowOfWidth(width)) throw std::runtime_error(NoSheetReason(record, width));
     const std::unique_ptr<ReportOutput> output = open();
-    output->Write(SheetText(*BuildSheetWithChecks(record, width, checks)));
+    output->Write(SheetText(*BuildSheetWithChecks(record, width, checks, digits)));
     output->Close();
 }
 
@@ -206,7 +212,8 @@ void Run(const Options& options, const RunInputs& inputs) {
         return std::make_unique<FileOutput>(STDOUT_FILENO, "standard output");
     };
     if (options.sheetWidth) {
-        WriteSheet(*options.sheetWidth, options.checkSettings, inputs, open);
+        WriteSheet(*options.sheetWidth, options.checkSettings,
+                   options.exact ? SheetDigits::Exact : SheetDigits::Engineer, inputs, open);
         return;
     }
     NoList list;

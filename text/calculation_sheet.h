@@ -12,6 +12,7 @@
 #include "bar_layout.h"
 #include "run_record.h"
 #include "section_steps.h"
+#include "sheet_numbers.h"
 
 namespace tavrel {
 
@@ -62,8 +63,13 @@ struct CalculationSheet {
 };
 
 // The sheet of one width of a recorded run: a listed row, or the width at
-// which the run failed. Nothing for any other width.
-std::optional<CalculationSheet> BuildCalculationSheet(const RunRecord& record, double width);
+// which the run failed. Nothing for any other width. Its numbers are
+// written to an engineer's precision (lengths to 0.1 mm, areas to 1 mm²/m,
+// moments to 0.01 kN·m/m) except where the design's truncation depends on
+// further digits; SheetDigits::Exact writes every digit the run computed,
+// with the steps of each product.
+std::optional<CalculationSheet> BuildCalculationSheet(const RunRecord& record, double width,
+                                                      SheetDigits digits = SheetDigits::Engineer);
 
 // The sheet as UTF-8 text: the title, then each section as a numbered
 // heading and its lines indented, a blank line between sections; every line

@@ -107,8 +107,9 @@ void AddSuggestion(int grade, const GradeCheck& check, const RowCheck& row,
 }  // namespace
 
 std::optional<CalculationSheet> BuildSheetWithChecks(const RunRecord& record, double width,
-                                                     const CheckSettings& settings) {
-    std::optional<CalculationSheet> sheet = BuildCalculationSheet(record, width);
+                                                     const CheckSettings& settings,
+                                                     SheetDigits digits) {
+    std::optional<CalculationSheet> sheet = BuildCalculationSheet(record, width, digits);
     const std::optional<std::size_t> index = record.IndexOfWidth(width);
     if (!sheet || !index || settings.rules == RuleSet::None) return sheet;
     const std::optional<RowCheck> check = CheckRow(record, *index, settings);

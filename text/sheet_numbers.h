@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "number_rules.h"
@@ -20,6 +21,39 @@ inline std::string Fixed(double value, int digits) {
     char text[64];
     const int size = std::snprintf(text, sizeof text, "%.*f", digits, value);
     return std::string(text, size > 0 ? static_cast<std::size_t>(size) : 0);
+}
+
+// How many digits a sheet shows: an engineer's precision, or every digit
+// the run computed.
+enum class SheetDigits { Engineer, Exact };
+
+// `value` to `decimals` places without trailing zeros ("25.7", "250"), or
+// every digit for SheetDigits::Exact.
+inline std::string Rounded(double value, int decimals, SheetDigits digits) {
+    if (digits == SheetDigits::Exact) return Number(value);
+    std::string text = Fixed(value, decimals);
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
+}
+
+// A value the design truncates next (A_s before 取整, r / 50, 0.5 x d150,
+// a spacing in tens): rounded as Rounded does, unless rounding would change
+// the whole number truncation gives (787.5 would read 788 and truncate to
+// 787), and then every digit.
+inline std::string BeforeTruncation(double value, int decimals, SheetDigits digits) {
+    const std::string text = Rounded(value, decimals, digits);
+    const double shown = std::strtod(text.c_str(), nullptr);
+    return TruncateTowardZero(shown) == TruncateTowardZero(value) ? text : Number(value);
+}
+
+// A value compared with `other` (r with h - c): rounded, unless rounding
+// would make it look equal to `other` when it is not.
+inline std::string BeforeComparison(double value, double other, int decimals, SheetDigits digits) {
+    const std::string text = Rounded(value, decimals, digits);
+    return std::strtod(text.c_str(), nullptr) == other && value != other ? Number(value) : text;
 }
 
 inline std::string Mm(double value) { return Number(value) + " mm"; }

@@ -1,6 +1,7 @@
 #include "sheet_window.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -32,6 +33,8 @@ namespace {
 
 constexpr char kSheetCaption[] = "计算过程";
 constexpr char kLayoutCaption[] = "配筋：";
+// The sheet with every digit the run computed, as tavrel-report --sheet --exact.
+constexpr char kExactCaption[] = "全部位数";
 constexpr char kCheckOverviewCaption[] = "构造检查一览";
 constexpr char kChooseRow[] = "在结果列表中选择一行（双击或按 Enter），这里显示它的计算过程。";
 
@@ -148,6 +151,11 @@ SheetWindow::SheetWindow(WindowModel& model, QWidget* parent, const QList<QActio
     rules->setMenu(checkSettings);
     rules->setPopupMode(QToolButton::InstantPopup);
     buttons->addWidget(rules);
+    m_exact = new QCheckBox(QString::fromUtf8(kExactCaption), this);
+    m_exact->setObjectName(QStringLiteral("SheetExact"));
+    connect(m_exact, &QCheckBox::toggled, this,
+            [this] { ShowSheet(m_sheet ? std::optional<double>(m_sheet->width) : std::nullopt); });
+    buttons->addWidget(m_exact);
     buttons->addStretch(1);
     for (QAction* action : actions) {
         auto* button = new QPushButton(action->text(), this);
@@ -178,7 +186,8 @@ SheetWindow::SheetWindow(WindowModel& model, QWidget* parent, const QList<QActio
 void SheetWindow::ShowSheet(std::optional<double> width) {
     const RunRecord& record = m_model.Run();
     if (!width && record.failure && record.failure->width) width = record.failure->width;
-    m_sheet = width ? BuildSheetWithChecks(record, *width, m_model.Checks()) : std::nullopt;
+    const SheetDigits digits = m_exact->isChecked() ? SheetDigits::Exact : SheetDigits::Engineer;
+    m_sheet = width ? BuildSheetWithChecks(record, *width, m_model.Checks(), digits) : std::nullopt;
     if (m_sheet) m_overview->SelectWidth(m_sheet->width);
 
     const int chosen = std::max(m_layouts->currentIndex(), 0);

@@ -11,6 +11,7 @@
 #include "calculation_sheet.h"
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QPushButton;
 class QTabWidget;
@@ -65,6 +66,7 @@ private:
     bool m_layoutChosen = false;
     SectionView* m_drawing = nullptr;
     QPushButton* m_copy = nullptr;
+    QCheckBox* m_exact = nullptr;  // every digit instead of an engineer's precision
 };
 
 // Ties the sheet window to the results list: a double click or Enter on a

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QPushButton>
@@ -95,6 +96,14 @@ TEST_F(SheetWindowTest, CopyPutsTheSheetAsTextOnTheClipboard) {
     QTest::mouseClick(Sheet()->findChild<QPushButton*>("SheetCopy"), Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(),
               BatchToolOutput({"--width1", "2030", "--sheet", "2100"}));
+
+    // 全部位数: every digit, shown and copied, as --exact writes it.
+    Sheet()->findChild<QCheckBox*>("SheetExact")->setChecked(true);
+    EXPECT_TRUE(
+        Sheet()->findChild<QTextBrowser*>("SheetText")->toPlainText().contains(u"（逐步："));
+    QTest::mouseClick(Sheet()->findChild<QPushButton*>("SheetCopy"), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(),
+              BatchToolOutput({"--width1", "2030", "--sheet", "2100", "--exact"}));
 }
 
 TEST_F(SheetWindowTest, NextRunKeepsTheWidthOrShowsWhereItFailed) {
