@@ -399,6 +399,25 @@ TEST_F(RowCheckTest, LayoutsShortOfTheCalculatedAreaFail) {
     EXPECT_EQ(standIn.Miss(), 21);
 }
 
+// Within a range (one height, one minimum) the suggested diameters only
+// grow with the width, as a schedule's should: with the initial texts rows
+// 3100 to 3700 had 16, 16, 18, 22, 16, 22, 18 when the smallest area won,
+// and now read 16 five times, then 18.
+TEST(Checks, SuggestedDiametersGrowWithTheWidth) {
+    const RunRecord record = testing::RecordRun();
+    const std::vector<RowCheck> checks = CheckRows(record, kBlinding);
+    for (std::size_t i = 1; i < checks.size(); ++i) {
+        if (checks[i].height != checks[i - 1].height) continue;
+        for (const auto grade : {&RowCheck::gradeI, &RowCheck::gradeII}) {
+            const GradeCheck& before = checks[i - 1].*grade;
+            const GradeCheck& now = checks[i].*grade;
+            ASSERT_TRUE(before.suggestion && now.suggestion) << checks[i].width;
+            EXPECT_GE(now.suggestion->layout.diameter, before.suggestion->layout.diameter)
+                << checks[i].width;
+        }
+    }
+}
+
 // The record's rows checked one by one, in order, and none without rules.
 TEST(Checks, CheckRowsOfARecordFollowItsRows) {
     const RunRecord record = testing::RecordRun();

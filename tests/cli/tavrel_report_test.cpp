@@ -369,6 +369,7 @@ TEST_F(TavrelReportTest, BadUsageExitsWithStatus2) {
         {"two tables at once",
          {"--list", "--checks"},
          "choose one of '--list', '--checks' and '--sheet'"},
+        {"every digit of no sheet", {"--checks", "--exact"}, "'--exact' goes with '--sheet'"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = Run(c.args);
