@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "failure.h"
 #include "number_rules.h"
 
 namespace tavrel {
@@ -37,6 +38,13 @@ double MinimumCover(const CheckSettings& settings) {
     return settings.blindingLayer ? kMinimumCoverWithBlinding : kMinimumCoverWithoutBlinding;
 }
 
+double ClearCover(double cover, double diameter) { return cover - diameter / 2; }
+
+std::span<const double> MainDiameters(int grade) {
+    if (grade == 1) return kGradeIDiameters;
+    return kGradeIIDiameters;
+}
+
 bool IsUpperLimit(Rule rule) {
     return rule == Rule::MainSpacingMax || rule == Rule::DistributionSpacing;
 }
@@ -52,13 +60,16 @@ RuleVerdict Judge(Rule rule, double value, double limit) {
 }
 
 std::array<RuleVerdict, kMainRules> CheckMainBars(const BarLayout& layout, double minimumArea,
-                                                  double cover, const CheckSettings& settings) {
+                                                  double requiredArea, double cover,
+                                                  const CheckSettings& settings) {
+    const double area = ProvidedArea(layout);
     return {
         Judge(Rule::MainDiameter, layout.diameter, kMinimumMainDiameter),
         Judge(Rule::MainSpacingMax, layout.spacing, kMaximumMainSpacing),
         Judge(Rule::MainSpacingMin, layout.spacing, kMinimumMainSpacing),
-        Judge(Rule::MinimumArea, ProvidedArea(layout), minimumArea),
-        Judge(Rule::Cover, cover, MinimumCover(settings)),
+        Judge(Rule::MinimumArea, area, minimumArea),
+        Judge(Rule::CalculatedArea, area, requiredArea),
+        Judge(Rule::Cover, ClearCover(cover, layout.diameter), MinimumCover(settings)),
     };
 }
 
@@ -75,24 +86,27 @@ std::array<RuleVerdict, kDistributionRules> CheckDistributionBars(const BarLayou
 
 std::optional<Suggestion> SuggestLayout(std::span<const double> diameters, double widest,
                                         double target) {
-    std::optional<Suggestion> best;
     for (const double d : diameters) {
-        // Spacings are whole multiples of 10 mm, so counting down stays exact.
+        // Spacings are whole multiples of 10 mm, so counting down stays exact;
+        // closer spacings of this diameter only give more.
         for (double s = widest; s >= kMinimumMainSpacing; s -= kSpacingStep) {
             const BarLayout layout{d, s};
             const double area = ProvidedArea(layout);
-            if (area < target) continue;
-            // Closer spacings of this diameter only give more.
-            if (!best || area < best->area || (area == best->area && s > best->layout.spacing))
-                best = Suggestion{layout, area};
-            break;
+            if (area >= target) return Suggestion{layout, area};
         }
     }
-    return best;
+    return std::nullopt;
 }
 
-std::optional<Suggestion> SuggestMainBars(double requiredArea, double minimumArea) {
-    return SuggestLayout(kMainDiameters, kMaximumMainSpacing, std::max(requiredArea, minimumArea));
+std::optional<Suggestion> SuggestMainBars(int grade, double targetArea, double largestDiameter) {
+    const std::span<const double> all = MainDiameters(grade);
+    const auto end = std::upper_bound(all.begin(), all.end(), largestDiameter);
+    return SuggestLayout(all.first(static_cast<std::size_t>(end - all.begin())),
+                         kMaximumMainSpacing, targetArea);
+}
+
+double LargestDiameterForCover(double cover, const CheckSettings& settings) {
+    return 2 * (cover - MinimumCover(settings));
 }
 
 std::optional<Suggestion> SuggestDistributionBars(double mainArea) {
@@ -113,18 +127,42 @@ int RowCheck::PassingLayouts() const {
     return passing;
 }
 
+namespace {
+
+// The footing height, a multiple of 50 mm, at which `largest` (the grade's
+// largest bars at 100 mm) reaches the area: the calculated area falls as
+// h0 grows (A = M / 0.9 / f_y / h0), while the minimum 0.15 % x 1000 x h
+// rises with it. 0 when the minimum outgrows the bars first.
+double HeightNeeded(const RowCheck& check, double requiredArea, double largest) {
+    if (!(largest > 0) || !(check.h0 > 0)) return 0;
+    const double h0 = std::max(check.h0, requiredArea * check.h0 / largest);
+    const double height = 50 * std::ceil((h0 + check.cover) / 50);
+    return MinimumArea(height) <= largest ? height : 0;
+}
+
+}  // namespace
+
 std::optional<RowCheck> CheckRow(const ResultRow& row, const RowLayouts& layouts, double cover,
-                                 const CheckSettings& settings) {
+                                 const SlotDesign& design, const CheckSettings& settings) {
     if (settings.rules == RuleSet::None) return std::nullopt;
     RowCheck check;
     check.width = row.width.NumberValue();
     check.h0 = row.h0.NumberValue();
     check.height = check.h0 + cover;
+    check.pass = design.pass;
+    check.designHeight = design.height;
+    // Unraised, h0 is exactly h - c, so h0 + c gives back the range's height.
+    check.raised = design.pass != 0 && check.height > design.height;
+    check.edgeHeight = Judge(Rule::EdgeHeight, check.height, kMinimumEdgeHeight);
+    if (check.width >= kStaggeredFromWidth)
+        check.staggeredLength = kStaggeredLengthShare * check.width;
     check.minimumArea = MinimumArea(check.height);
     check.cover = cover;
     check.minimumCover = MinimumCover(settings);
+    const double largestForCover = LargestDiameterForCover(cover, settings);
 
-    const auto checkGrade = [&](const Cell& area, const std::array<BarLayout, 3>& bars) {
+    const auto checkGrade = [&](int number, const Cell& area,
+                                const std::array<BarLayout, 3>& bars) {
         GradeCheck grade;
         grade.requiredArea = area.NumberValue();
         grade.targetArea = std::max(grade.requiredArea, check.minimumArea);
@@ -132,13 +170,23 @@ std::optional<RowCheck> CheckRow(const ResultRow& row, const RowLayouts& layouts
             LayoutCheck& layout = grade.layouts[i];
             layout.layout = bars[i];
             layout.area = ProvidedArea(bars[i]);
-            layout.verdicts = CheckMainBars(bars[i], check.minimumArea, cover, settings);
+            layout.verdicts =
+                CheckMainBars(bars[i], check.minimumArea, grade.requiredArea, cover, settings);
         }
-        grade.suggestion = SuggestMainBars(grade.requiredArea, check.minimumArea);
+        grade.suggestion = SuggestMainBars(number, grade.targetArea, largestForCover);
+        if (grade.suggestion) return grade;
+        const std::span<const double> diameters = MainDiameters(number);
+        if (const std::optional<Suggestion> anyCover =
+                SuggestMainBars(number, grade.targetArea, diameters.back())) {
+            grade.coverNeeded = check.minimumCover + anyCover->layout.diameter / 2;
+        } else {
+            grade.heightNeeded = HeightNeeded(
+                check, grade.requiredArea, ProvidedArea({diameters.back(), kMinimumMainSpacing}));
+        }
         return grade;
     };
-    check.gradeI = checkGrade(row.steelAreaI, layouts.gradeI);
-    check.gradeII = checkGrade(row.steelAreaII, layouts.gradeII);
+    check.gradeI = checkGrade(1, row.steelAreaI, layouts.gradeI);
+    check.gradeII = checkGrade(2, row.steelAreaII, layouts.gradeII);
 
     for (const GradeCheck* grade : {&check.gradeI, &check.gradeII})
         if (grade->suggestion)
@@ -151,7 +199,16 @@ std::optional<RowCheck> CheckRow(const ResultRow& row, const RowLayouts& layouts
 
 std::optional<RowCheck> CheckRow(const RunRecord& record, std::size_t index,
                                  const CheckSettings& settings) {
-    return CheckRow(record.rows.at(index), record.layouts.at(index), record.inputs.cover, settings);
+    const ResultRow& row = record.rows.at(index);
+    SlotDesign design;
+    try {
+        design =
+            record
+                .slotRecords[static_cast<std::size_t>(CheckedSlotOfWidth(row.width.NumberValue()))]
+                .design;
+    } catch (const CalculationFailure&) {
+    }
+    return CheckRow(row, record.layouts.at(index), record.inputs.cover, design, settings);
 }
 
 std::vector<RowCheck> CheckRows(const RunRecord& record, const CheckSettings& settings) {

@@ -18,6 +18,17 @@ void Area(const SectionSteps& steps, double strength, GradeArea& area) {
 
 }  // namespace
 
+WallFaceMoments CompareWallFaceMoments(double q, double b, double a) {
+    WallFaceMoments m;
+    m.b1 = (b - a) / 2;
+    m.a1 = m.b1 + kBrickWallOffset;
+    // q in kN/m^2 = 1e-3 N/mm^2, a1 in mm: q a1^2 / 2 N.mm/mm, / 1000 for kN.m/m.
+    m.atFace = q * m.b1 * m.b1 / 2 / 1e6;
+    m.brickWall = q * m.a1 * m.a1 / 2 / 1e6;
+    m.increase = m.atFace > 0 ? m.brickWall / m.atFace - 1 : 0;
+    return m;
+}
+
 void ComputeSectionSteps(const DesignInputs& inputs, double w, double h, SectionSteps& steps) {
     steps.reached = SectionStage::Started;
     steps.q = inputs.netPressure;

@@ -64,6 +64,21 @@ struct SectionSteps {
     SectionStage reached = SectionStage::Started;
 };
 
+// GB 50007-2011 clause 8.2.14 takes the moment of a footing under a brick
+// wall at a1 = b1 + 60 mm (a quarter brick in from the wall face), where
+// the design takes it at the face itself, a1 = b1 = (b - a) / 2.
+inline constexpr double kBrickWallOffset = 60;  // mm
+
+// Both moments per metre of footing, M = q a1^2 / 2, in kN.m/m.
+struct WallFaceMoments {
+    double b1 = 0;         // (b - a) / 2, mm
+    double a1 = 0;         // b1 + 60, mm
+    double atFace = 0;     // the design's, at b1
+    double brickWall = 0;  // 8.2.14's, at a1
+    double increase = 0;   // brickWall / atFace - 1, a fraction
+};
+WallFaceMoments CompareWallFaceMoments(double q, double b, double a);
+
 // Designs the section of width w and height h per metre of footing length,
 // one checked double operation at a time in the written order. Throws
 // CalculationFailure (with the width) at a failing step; `steps` then holds

@@ -18,13 +18,15 @@ struct DocumentOption {
     std::string_view help;
 };
 
-inline constexpr std::array<DocumentOption, 7> kDocumentOptions = {{
+inline constexpr std::array<DocumentOption, 9> kDocumentOptions = {{
     {kPdfOption, "FILE", "write the document to FILE (created or replaced)"},
     {"--sheets", "LIST", "calculation sheets: all, none or widths as 1300,2000 [all]"},
     {"--project", "TEXT", "title block: project"},
     {"--mark", "TEXT", "title block: footing mark"},
     {"--designer", "TEXT", "title block: designed by"},
     {"--checker", "TEXT", "title block: checked by"},
+    {"--approver", "TEXT", "title block: approved by (审核)"},
+    {"--office", "TEXT", "title block: design office (设计单位)"},
     {"--date", "TEXT", "title block: date [today, as 2026-12-31]"},
 }};
 

@@ -61,6 +61,8 @@ std::string Usage() {
         "                   II and the distribution bars, tab-separated, UTF-8\n"
         "  --sheet WIDTH    write the calculation sheet of the row for WIDTH mm\n"
         "                   instead: how the row came about, step by step, UTF-8\n"
+        "  --exact          with --sheet: every digit the run computed, instead of\n"
+        "                   lengths to 0.1 mm, areas to 1 mm²/m, moments to 0.01 kN·m/m\n"
         "  --pdf FILE       write the calculation document to FILE as PDF instead:\n"
         "                   tavrel-pdf does it, see tavrel-pdf --help for its options\n"
         "  --help           show this help\n"
@@ -125,12 +127,12 @@ private:
 
 // The sheet of one listed row, also of a run that failed after it. A width
 // without a row fails with the reason.
-void WriteSheet(double width, const CheckSettings& checks, const RunInputs& inputs,
-                const OpenReportOutput& open) {
+void WriteSheet(double width, const CheckSettings& checks, SheetDigits digits,
+                const RunInputs& inputs, const OpenReportOutput& open) {
     const RunRecord record = RecordedRun(inputs);
     if (!record.RowOfWidth(width)) throw std::runtime_error(NoSheetReason(record, width));
     const std::unique_ptr<ReportOutput> output = open();
-    output->Write(SheetText(*BuildSheetWithChecks(record, width, checks)));
+    output->Write(SheetText(*BuildSheetWithChecks(record, width, checks, digits)));
     output->Close();
 }
 
@@ -140,7 +142,8 @@ void Run(const ReportOptions& options, const RunInputs& inputs) {
         return std::make_unique<FileOutput>(STDOUT_FILENO, "standard output");
     };
     if (options.sheetWidth) {
-        WriteSheet(*options.sheetWidth, options.checkSettings, inputs, open);
+        WriteSheet(*options.sheetWidth, options.checkSettings,
+                   options.exact ? SheetDigits::Exact : SheetDigits::Engineer, inputs, open);
         return;
     }
     NoList list;

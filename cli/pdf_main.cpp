@@ -127,9 +127,11 @@ int main(int argc, char** argv) {
         record, QString::fromStdString(WarningAfterRun(failure, BoxNotices(inputs))), sheetWidths,
         options.checks);
 
-    document::TitleBlock title{DocumentText(options, "--project"), DocumentText(options, "--mark"),
-                               DocumentText(options, "--designer"),
-                               DocumentText(options, "--checker"), DocumentText(options, "--date")};
+    document::TitleBlock title{
+        DocumentText(options, "--project"),  DocumentText(options, "--mark"),
+        DocumentText(options, "--designer"), DocumentText(options, "--checker"),
+        DocumentText(options, "--date"),     DocumentText(options, "--approver"),
+        DocumentText(options, "--office")};
     if (!options.document.contains("--date"))
         title.date = QDate::currentDate().toString(Qt::ISODate);
 

@@ -12,7 +12,7 @@ namespace {
 
 bool IsReportOnlyOption(std::string_view arg) {
     return arg == "-o" || arg == "--utf8" || arg == "--list" || arg == "--checks" ||
-           arg == "--sheet";
+           arg == "--sheet" || arg == "--exact";
 }
 
 }  // namespace
@@ -38,6 +38,8 @@ ReportOptions ParseReportCommandLine(int argc, char** argv) {
             options.list = true;
         } else if (arg == "--checks") {
             options.checks = true;
+        } else if (arg == "--exact") {
+            options.exact = true;
         } else if (ReadCheckOption(arg, argc, argv, i, options.checkSettings)) {
             continue;
         } else if (arg == "-o") {
@@ -58,6 +60,7 @@ ReportOptions ParseReportCommandLine(int argc, char** argv) {
             options.texts[input->box] = OptionValue(arg, argc, argv, i);
         }
     }
+    if (options.exact && !options.sheetWidth) throw UsageError{"'--exact' goes with '--sheet'"};
     if (int(options.list) + int(options.checks) + int(options.sheetWidth.has_value()) > 1)
         throw UsageError{"choose one of '--list', '--checks' and '--sheet'"};
     if (options.checks && options.checkSettings.rules == RuleSet::None)

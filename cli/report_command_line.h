@@ -18,6 +18,7 @@ struct ReportOptions {
     bool checks = false;
     CheckSettings checkSettings;
     std::optional<double> sheetWidth;
+    bool exact = false;  // the sheet with every digit
     bool help = false;
     bool version = false;
     bool pdf = false;

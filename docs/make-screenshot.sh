@@ -35,7 +35,8 @@ trap '[ -n "$app" ] && kill $app 2>/dev/null; rm -rf "$work"' EXIT
 mkdir "$work/config"
 printf '[General]\nfont=Sans Serif,11,-1,5,50,0,0,0,0,0\n' >"$work/config/kdeglobals"
 mkdir "$work/config/tavrel"
-printf '[titleBlock]\nproject=滨江花园 3 号楼\nmark=J-2\ndesigner=王工\nchecker=李工\n' \
+printf '%b' '[titleBlock]\nproject=滨江花园 3 号楼\nmark=J-2\ndesigner=王工\nchecker=李工\n' \
+  'approver=赵工\noffice=某市建筑设计院\n' \
   >"$work/config/tavrel/tavrel.conf"
 unset QT_QPA_PLATFORMTHEME
 export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale

@@ -35,10 +35,10 @@ const QString kHeading = QStringLiteral(u"墙下条形基础配筋计算书");
 const QString kInputsCaption = QStringLiteral(u"一、设计输入");
 const QString kResultsCaption = QStringLiteral(u"二、计算结果");
 const QString kChecksCaption = QStringLiteral(u"三、构造检查一览");
-const QString kChecksLegend = QStringLiteral(
-    u"h：条基高度 h0 + c (mm)；A_s,min：最小配筋面积 0.15% × 1000 × h (mm²/m)；满足：6 种设计配筋中"
-    u"满足全部构造要求的个数；建议 I、建议 II：满足构造要求、面积不小于计算面积和 A_s,min 的最小配筋；"
-    u"分布筋：不小于较大建议配筋面积 15% 的分布筋；“无”：没有满足要求的配筋。各宽度的逐条检查见其计算过程。");
+// The key of the overview's columns, as the window shows it, and where the
+// row-by-row checks are.
+const QString kChecksLegend =
+    QString::fromUtf8(kCheckOverviewKey) + QStringLiteral(u"各宽度的逐条检查见其计算过程。");
 const std::array<QString, 3> kInputHeaders = {QStringLiteral(u"输入项"), QStringLiteral(u"输入值"),
                                               QStringLiteral(u"单位")};
 // The list's headers are terse; the reviewer reading paper needs the key.
@@ -51,6 +51,8 @@ const QString kProjectLabel = QStringLiteral(u"项目");
 const QString kMarkLabel = QStringLiteral(u"基础编号");
 const QString kDesignerLabel = QStringLiteral(u"设计");
 const QString kCheckerLabel = QStringLiteral(u"校核");
+const QString kApproverLabel = QStringLiteral(u"审核");
+const QString kOfficeLabel = QStringLiteral(u"设计单位");
 const QString kDateLabel = QStringLiteral(u"日期");
 const QString kPageOf = QStringLiteral(u"第 %1 页 共 %2 页");
 const QString kContinued = QStringLiteral(u"（续）");
@@ -505,13 +507,14 @@ private:
     void Legend(double top) { Wrapped(top, kLegend, Font(kSmallPt), false); }
     void Warning(double top) { Wrapped(top, m_layout.Run().warning, Font(kBodyPt), true); }
 
-    // The row's first grade I layout, drawn as the sheet window draws it.
+    // The layout the sheet shows first (with checks, the suggested bars),
+    // drawn as the sheet window draws it.
     void SheetFigure(const Layout::Item& item) {
         const CalculationSheet& sheet = m_layout.Run().sheets[static_cast<std::size_t>(item.sheet)];
         m_painter.save();
         m_painter.setFont(Font(kSmallPt));
         DrawSection(m_painter, QRectF(0, item.top, m_layout.Width(), item.height - Mm(kGapMm)),
-                    *sheet.figure, 0);
+                    *sheet.figure, sheet.figure->shown);
         m_painter.restore();
     }
 
@@ -522,8 +525,8 @@ private:
     }
 
     // Two rows across the foot of the page, in shares of its width:
-    //   项目 | project               | 基础编号 | mark
-    //   设计 | designer | 校核 | checker | 日期 | date | 第 x 页 共 y 页
+    //   设计单位 | office | 项目 | project | 基础编号 | mark
+    //   设计 | designer | 校核 | checker | 审核 | approver | 日期 | date | 第 x 页 共 y 页
     // The fields are fitted to their cells once for the whole document: a
     // long field costs its measuring once, not once per page.
     struct TitleCell {
@@ -545,16 +548,19 @@ private:
     }
     void FitTitleBlock() {
         m_titleRows[0] =
-            FitTitleRow({15, 85, 20, 60}, {kProjectLabel, TitleFieldShown(m_title.project),
-                                           kMarkLabel, TitleFieldShown(m_title.mark)});
+            FitTitleRow({20, 45, 15, 60, 20, 20}, {kOfficeLabel, TitleFieldShown(m_title.office),
+                                                   kProjectLabel, TitleFieldShown(m_title.project),
+                                                   kMarkLabel, TitleFieldShown(m_title.mark)});
         m_titleRows[1] =
-            FitTitleRow({15, 35, 15, 35, 15, 30, 35}, {kDesignerLabel,
-                                                       TitleFieldShown(m_title.designer),
-                                                       kCheckerLabel,
-                                                       TitleFieldShown(m_title.checker),
-                                                       kDateLabel,
-                                                       TitleFieldShown(m_title.date),
-                                                       {}});
+            FitTitleRow({11, 22, 11, 22, 11, 22, 11, 33, 37}, {kDesignerLabel,
+                                                               TitleFieldShown(m_title.designer),
+                                                               kCheckerLabel,
+                                                               TitleFieldShown(m_title.checker),
+                                                               kApproverLabel,
+                                                               TitleFieldShown(m_title.approver),
+                                                               kDateLabel,
+                                                               TitleFieldShown(m_title.date),
+                                                               {}});
     }
     void TitleBlockAt(int number, int count) {
         const double top = m_layout.Height() - Mm(kTitleBlockMm);

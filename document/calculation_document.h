@@ -27,6 +27,8 @@ struct TitleBlock {
     QString designer;
     QString checker;
     QString date;
+    QString approver;  // 审核: who approves the calculation
+    QString office;    // 设计单位: the design office
 };
 
 // What the document shows of one run.

@@ -35,6 +35,14 @@ struct Dimension {
     QLineF extension1, extension2;
 };
 
+// A leader from what it names to its text: "A10@170 受力筋".
+struct Callout {
+    QPointF from;   // on the bars
+    QPointF elbow;  // where the leader meets the text
+    QString text;
+    QRectF textBox;
+};
+
 // Where everything goes in the drawing's area, in the painter's coordinates.
 struct SectionGeometry {
     bool drawable = false;  // false: sizes that cannot be drawn to scale
@@ -44,14 +52,34 @@ struct SectionGeometry {
     QString sectionCaption, stripCaption;
     QPointF sectionCaptionAt, stripCaptionAt;  // top-left corners
 
-    QRectF footing;             // the cross-section
-    QRectF wall;                // the wall's foot standing on it (empty without a wall)
-    QLineF mainBar;             // the main bars across the footing, at the cover
+    QRectF footing;   // the cross-section
+    QRectF wall;      // the wall's foot standing on it (empty without a wall)
+    QRectF blinding;  // the blinding layer under it (empty without one)
+    // A footing much wider than high is drawn with a length of each
+    // overhang taken out, so that its height stays readable: the x of the
+    // break lines there, and the main bars in the pieces drawn.
+    std::vector<double> breaks;
+    std::vector<QLineF> mainBars;           // across the footing, at the cover
+    double mainBarWidth = 0;                // the bars' diameter to scale, within the cover
+    std::vector<QPointF> distributionDots;  // distribution bars cut, on the main bars
+    double distributionRadius = 0;
+
     QRectF strip;               // one metre of footing along the wall
     std::vector<QPointF> bars;  // the cut main bars in the strip, at their spacing
     double barRadius = 0;
+    QLineF distributionBar;  // in the strip, on the main bars
+    double distributionWidth = 0;
+    std::vector<Callout> callouts;  // in the strip: main bars, distribution bars
     std::vector<Dimension> dimensions;
+
+    // Every text's box, for a check that none lies over another or over a line.
+    std::vector<QRectF> TextBoxes(const QFontMetricsF& metrics) const;
 };
+
+// A footing wider than kBreakRatio times its height is drawn broken, to
+// kDrawnRatio times its height.
+inline constexpr double kBreakRatio = 12;
+inline constexpr double kDrawnRatio = 8;
 
 // How many bars at `spacing` mm lie in one metre of footing when the first
 // sits half a spacing from the metre's start (so a metre holds 1000 / s

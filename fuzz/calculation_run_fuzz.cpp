@@ -132,11 +132,10 @@ void CheckDetailing(const RunRecord& record) {
             for (const GradeCheck* grade : {&check.gradeI, &check.gradeII}) {
                 if (!grade->suggestion) continue;
                 Check(grade->suggestion->area >= grade->targetArea);
-                const auto verdicts =
-                    CheckMainBars(grade->suggestion->layout, check.minimumArea, cover, settings);
-                // All but the cover, which is the row's and no bar can mend.
-                for (const RuleVerdict& verdict : verdicts)
-                    Check(verdict.passes || verdict.rule == Rule::Cover);
+                const auto verdicts = CheckMainBars(grade->suggestion->layout, check.minimumArea,
+                                                    grade->requiredArea, cover, settings);
+                // The clear cover included: a suggestion takes only bars it lets through.
+                for (const RuleVerdict& verdict : verdicts) Check(verdict.passes);
             }
             if (check.distribution) {
                 for (const RuleVerdict& verdict : CheckDistributionBars(

@@ -12,6 +12,7 @@
 #include "bar_layout.h"
 #include "run_record.h"
 #include "section_steps.h"
+#include "sheet_numbers.h"
 
 namespace tavrel {
 
@@ -32,12 +33,22 @@ struct FigureLayout {
 
 // The section as the drawing shows it, in mm.
 struct SectionFigure {
-    double width = 0;                   // b, the row's footing width
-    double wallWidth = 0;               // a, centred on the footing
-    double cover = 0;                   // c, from the bottom to the bars' centres
-    double h0 = 0;                      // effective depth after the shear check
-    double height = 0;                  // h0 + c: the footing height the design implies
+    double width = 0;      // b, the row's footing width
+    double wallWidth = 0;  // a, centred on the footing
+    double cover = 0;      // c, from the bottom to the bars' centres
+    double h0 = 0;         // effective depth after the shear check
+    double height = 0;     // h0 + c: the footing height the design implies
+    // The shear check raised h0: `height` is more than the range's height.
+    bool raised = false;
+    double designHeight = 0;            // the range's height
     std::vector<FigureLayout> layouts;  // grade I's three, then grade II's
+    // The layout drawn unless another is chosen: with the checks, the
+    // suggested bars rather than a design layout they may reject.
+    std::size_t shown = 0;
+    // With the checks: the suggested distribution bars, and whether the
+    // footing stands on a blinding layer (100 mm, 100 mm wider each side).
+    std::optional<BarLayout> distribution;
+    bool blinding = false;
 };
 
 struct CalculationSheet {
@@ -52,13 +63,22 @@ struct CalculationSheet {
 };
 
 // The sheet of one width of a recorded run: a listed row, or the width at
-// which the run failed. Nothing for any other width.
-std::optional<CalculationSheet> BuildCalculationSheet(const RunRecord& record, double width);
+// which the run failed. Nothing for any other width. Its numbers are
+// written to an engineer's precision (lengths to 0.1 mm, areas to 1 mm²/m,
+// moments to 0.01 kN·m/m) except where the design's truncation depends on
+// further digits; SheetDigits::Exact writes every digit the run computed,
+// with the steps of each product.
+std::optional<CalculationSheet> BuildCalculationSheet(const RunRecord& record, double width,
+                                                      SheetDigits digits = SheetDigits::Engineer);
 
 // The sheet as UTF-8 text: the title, then each section as a numbered
 // heading and its lines indented, a blank line between sections; every line
 // ends with a line feed.
 std::string SheetText(const CalculationSheet& sheet);
+
+// "条基高度应加大至 1150 mm（第3段条基高度为 400 mm）": what a raised h0
+// means for the footing built.
+std::string RaisedHeightText(double height, int pass, double designHeight);
 
 // "一、输入": the heading as the sheet numbers it, counting from 1.
 std::string NumberedHeading(std::size_t number, const std::string& heading);

@@ -1,5 +1,6 @@
 #include "check_overview.h"
 
+#include "bar_notation.h"
 #include "check_sheet.h"
 #include "number_rules.h"
 #include "result_list_text.h"
@@ -9,18 +10,30 @@ namespace tavrel {
 std::string CheckRulesSummary(const CheckSettings& settings) {
     if (settings.rules == RuleSet::None) return CheckSectionLines(std::nullopt, settings).front();
     return CheckSectionTitle(settings) + "，" + (settings.blindingLayer ? "有垫层" : "无垫层") +
-           "：保护层 ≥ " + FormatPlainNumber(MinimumCover(settings)) + " mm";
+           "：净保护层 c − d/2 ≥ " + FormatPlainNumber(MinimumCover(settings)) + " mm";
 }
 
-std::string SuggestionText(const std::optional<Suggestion>& suggestion) {
-    return suggestion ? LayoutText(suggestion->layout) : kNoSuggestion;
+std::string SuggestionText(const GradeCheck& grade, int number) {
+    if (grade.suggestion) return BarMark(grade.suggestion->layout, number);
+    if (grade.coverNeeded > 0)
+        return std::string(kNoSuggestion) + "（需 c = " + FormatPlainNumber(grade.coverNeeded) +
+               "）";
+    if (grade.heightNeeded > 0)
+        return std::string(kNoSuggestion) + "（需 h = " + FormatPlainNumber(grade.heightNeeded) +
+               "）";
+    return kNoSuggestion;
 }
 
 std::array<std::string, 7> CheckOverviewColumns(const RowCheck& check) {
-    return {FormatPlainNumber(check.width),          FormatPlainNumber(check.height),
-            FormatPlainNumber(check.minimumArea),    std::to_string(check.PassingLayouts()),
-            SuggestionText(check.gradeI.suggestion), SuggestionText(check.gradeII.suggestion),
-            SuggestionText(check.distribution)};
+    std::string height = FormatPlainNumber(check.height);
+    if (check.raised) height += "（原 " + FormatPlainNumber(check.designHeight) + "）";
+    return {FormatPlainNumber(check.width),
+            height,
+            FormatPlainNumber(check.minimumArea),
+            std::to_string(check.PassingLayouts()),
+            SuggestionText(check.gradeI, 1),
+            SuggestionText(check.gradeII, 2),
+            check.distribution ? BarMark(check.distribution->layout, 1) : kNoSuggestion};
 }
 
 std::string CheckOverviewHeaderLine() { return TabSeparated(kCheckOverviewHeaders); }

@@ -33,7 +33,8 @@ std::vector<std::string> CheckSectionLines(const std::optional<RowCheck>& check,
 // main bars among the layouts its drawing can show ("建议 I 级： 10@ 170").
 // With no rule set, and for a width that failed, the sheet has no checks.
 std::optional<CalculationSheet> BuildSheetWithChecks(const RunRecord& record, double width,
-                                                     const CheckSettings& settings);
+                                                     const CheckSettings& settings,
+                                                     SheetDigits digits = SheetDigits::Engineer);
 
 // The verdict in one phrase: "直径 d = 6 mm ≥ 10 mm ✗ 不满足，差 4 mm", with
 // `note` after the limit.

@@ -1,6 +1,9 @@
 // How the calculation sheet and its checks write numbers, shared by both.
 #pragma once
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "number_rules.h"
@@ -9,6 +12,49 @@ namespace tavrel {
 
 // Every number as the results list writes it.
 inline std::string Number(double value) { return FormatPlainNumber(value); }
+
+// Rounded to `digits` decimals, trailing zeros kept ("14.05", "24"), for
+// the figures an engineer writes to a chosen precision.
+inline std::string Fixed(double value, int digits) {
+    // No "-0.00" for a value that rounds to nothing.
+    if (std::fabs(value) < 0.5 * std::pow(10.0, -digits)) value = 0;
+    char text[64];
+    const int size = std::snprintf(text, sizeof text, "%.*f", digits, value);
+    return std::string(text, size > 0 ? static_cast<std::size_t>(size) : 0);
+}
+
+// How many digits a sheet shows: an engineer's precision, or every digit
+// the run computed.
+enum class SheetDigits { Engineer, Exact };
+
+// `value` to `decimals` places without trailing zeros ("25.7", "250"), or
+// every digit for SheetDigits::Exact.
+inline std::string Rounded(double value, int decimals, SheetDigits digits) {
+    if (digits == SheetDigits::Exact) return Number(value);
+    std::string text = Fixed(value, decimals);
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
+}
+
+// A value the design truncates next (A_s before 取整, r / 50, 0.5 x d150,
+// a spacing in tens): rounded as Rounded does, unless rounding would change
+// the whole number truncation gives (787.5 would read 788 and truncate to
+// 787), and then every digit.
+inline std::string BeforeTruncation(double value, int decimals, SheetDigits digits) {
+    const std::string text = Rounded(value, decimals, digits);
+    const double shown = std::strtod(text.c_str(), nullptr);
+    return TruncateTowardZero(shown) == TruncateTowardZero(value) ? text : Number(value);
+}
+
+// A value compared with `other` (r with h - c): rounded, unless rounding
+// would make it look equal to `other` when it is not.
+inline std::string BeforeComparison(double value, double other, int decimals, SheetDigits digits) {
+    const std::string text = Rounded(value, decimals, digits);
+    return std::strtod(text.c_str(), nullptr) == other && value != other ? Number(value) : text;
+}
 
 inline std::string Mm(double value) { return Number(value) + " mm"; }
 

@@ -29,7 +29,7 @@ CheckOverviewView::CheckOverviewView(QWidget* parent) : QWidget(parent) {
     m_table->setObjectName(QStringLiteral("CheckOverview"));
     m_table->setAccessibleName(QStringLiteral(u"构造检查一览"));
     m_table->setAccessibleDescription(QStringLiteral(
-        u"每行一个条基宽度：条基高度 h，最小配筋面积，6 种设计配筋中满足构造要求的个数，"
+        u"每行一个条基宽度：条基高度 h，最小配筋面积，6 种设计配筋中满足全部构造要求的个数，"
         u"I 级、II 级建议配筋和分布筋；Ctrl+C 复制各行"));
     QStringList headers;
     for (const char* header : kCheckOverviewHeaders) headers << QString::fromUtf8(header);
@@ -63,6 +63,12 @@ CheckOverviewView::CheckOverviewView(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_rules);
     layout->addWidget(m_table);
+    // What the columns and "无（需 …）" mean, the same key the document prints.
+    auto* key = new QLabel(QString::fromUtf8(kCheckOverviewKey), this);
+    key->setObjectName(QStringLiteral("CheckOverviewKey"));
+    key->setTextFormat(Qt::PlainText);
+    key->setWordWrap(true);
+    layout->addWidget(key);
 }
 
 void CheckOverviewView::ShowRows(const RunRecord& record, const CheckSettings& settings) {

@@ -48,6 +48,8 @@ ProjectInfoDialog::ProjectInfoDialog(const document::TitleBlock& title, int sele
     m_mark = AddField(*form, "mark", QStringLiteral(u"基础编号"), title.mark);
     m_designer = AddField(*form, "designer", QStringLiteral(u"设计"), title.designer);
     m_checker = AddField(*form, "checker", QStringLiteral(u"校核"), title.checker);
+    m_approver = AddField(*form, "approver", QStringLiteral(u"审核"), title.approver);
+    m_office = AddField(*form, "office", QStringLiteral(u"设计单位"), title.office);
     m_date = AddField(*form, "date", QStringLiteral(u"日期"), title.date);
     m_project->setMinimumWidth(m_project->fontMetrics().averageCharWidth() * 40);
 
@@ -81,8 +83,8 @@ ProjectInfoDialog::ProjectInfoDialog(const document::TitleBlock& title, int sele
 }
 
 document::TitleBlock ProjectInfoDialog::Title() const {
-    return {m_project->text(), m_mark->text(), m_designer->text(), m_checker->text(),
-            m_date->text()};
+    return {m_project->text(), m_mark->text(),     m_designer->text(), m_checker->text(),
+            m_date->text(),    m_approver->text(), m_office->text()};
 }
 
 SheetChoice ProjectInfoDialog::Sheets() const {

@@ -1,7 +1,7 @@
 // 项目信息: the title block's fields, asked before a document is printed or
 // exported, and which rows get a calculation sheet. Project, footing mark,
-// designer and checker are remembered between starts; the date is today's
-// unless changed.
+// designer, checker, approver and office are remembered between starts;
+// the date is today's unless changed.
 #pragma once
 
 #include <QDialog>
@@ -31,6 +31,8 @@ private:
     QLineEdit* m_mark;
     QLineEdit* m_designer;
     QLineEdit* m_checker;
+    QLineEdit* m_approver;
+    QLineEdit* m_office;
     QLineEdit* m_date;
     QRadioButton* m_selected;
     QRadioButton* m_all;

@@ -1,6 +1,7 @@
 #include "sheet_window.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -32,6 +33,8 @@ namespace {
 
 constexpr char kSheetCaption[] = "计算过程";
 constexpr char kLayoutCaption[] = "配筋：";
+// The sheet with every digit the run computed, as tavrel-report --sheet --exact.
+constexpr char kExactCaption[] = "全部位数";
 constexpr char kCheckOverviewCaption[] = "构造检查一览";
 constexpr char kChooseRow[] = "在结果列表中选择一行（双击或按 Enter），这里显示它的计算过程。";
 
@@ -148,6 +151,11 @@ SheetWindow::SheetWindow(WindowModel& model, QWidget* parent, const QList<QActio
     rules->setMenu(checkSettings);
     rules->setPopupMode(QToolButton::InstantPopup);
     buttons->addWidget(rules);
+    m_exact = new QCheckBox(QString::fromUtf8(kExactCaption), this);
+    m_exact->setObjectName(QStringLiteral("SheetExact"));
+    connect(m_exact, &QCheckBox::toggled, this,
+            [this] { ShowSheet(m_sheet ? std::optional<double>(m_sheet->width) : std::nullopt); });
+    buttons->addWidget(m_exact);
     buttons->addStretch(1);
     for (QAction* action : actions) {
         auto* button = new QPushButton(action->text(), this);
@@ -163,6 +171,9 @@ SheetWindow::SheetWindow(WindowModel& model, QWidget* parent, const QList<QActio
     layout->addLayout(buttons);
 
     connect(m_layouts, &QComboBox::currentIndexChanged, this, &SheetWindow::ShowLayout);
+    // ShowSheet fills the chooser with its signals blocked: a change seen
+    // here is the engineer's choice.
+    connect(m_layouts, &QComboBox::currentIndexChanged, this, [this] { m_layoutChosen = true; });
     connect(m_copy, &QPushButton::clicked, this, &SheetWindow::CopySheet);
     connect(m_tabs, &QTabWidget::currentChanged, this, &SheetWindow::EnableCopy);
 
@@ -175,7 +186,8 @@ SheetWindow::SheetWindow(WindowModel& model, QWidget* parent, const QList<QActio
 void SheetWindow::ShowSheet(std::optional<double> width) {
     const RunRecord& record = m_model.Run();
     if (!width && record.failure && record.failure->width) width = record.failure->width;
-    m_sheet = width ? BuildSheetWithChecks(record, *width, m_model.Checks()) : std::nullopt;
+    const SheetDigits digits = m_exact->isChecked() ? SheetDigits::Exact : SheetDigits::Engineer;
+    m_sheet = width ? BuildSheetWithChecks(record, *width, m_model.Checks(), digits) : std::nullopt;
     if (m_sheet) m_overview->SelectWidth(m_sheet->width);
 
     const int chosen = std::max(m_layouts->currentIndex(), 0);
@@ -195,8 +207,11 @@ void SheetWindow::ShowSheet(std::optional<double> width) {
         if (record.failure) text = QString::fromStdString(FailureText(*record.failure));
         m_text->setPlainText(text);
     }
-    // The layout chosen stays chosen from row to row.
-    m_layouts->setCurrentIndex(std::min(chosen, m_layouts->count() - 1));
+    // A layout chosen in 配筋 stays chosen from row to row; until then each
+    // sheet shows the one its figure puts first (the suggested bars).
+    int index = m_sheet && m_sheet->figure ? static_cast<int>(m_sheet->figure->shown) : 0;
+    if (m_layoutChosen) index = chosen;
+    m_layouts->setCurrentIndex(std::min(index, m_layouts->count() - 1));
     m_layouts->setEnabled(m_layouts->count() > 0);
     EnableCopy();
     ShowLayout(m_layouts->currentIndex());

@@ -11,6 +11,7 @@
 #include "calculation_sheet.h"
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QPushButton;
 class QTabWidget;
@@ -61,8 +62,11 @@ private:
     CheckOverviewView* m_overview = nullptr;
     QTextBrowser* m_text = nullptr;
     QComboBox* m_layouts = nullptr;
+    // Once the engineer picks a layout in 配筋, it is kept from row to row.
+    bool m_layoutChosen = false;
     SectionView* m_drawing = nullptr;
     QPushButton* m_copy = nullptr;
+    QCheckBox* m_exact = nullptr;  // every digit instead of an engineer's precision
 };
 
 // Ties the sheet window to the results list: a double click or Enter on a

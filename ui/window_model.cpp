@@ -11,7 +11,7 @@ namespace {
 
 bool SameNames(const document::TitleBlock& a, const document::TitleBlock& b) {
     return a.project == b.project && a.mark == b.mark && a.designer == b.designer &&
-           a.checker == b.checker;
+           a.checker == b.checker && a.approver == b.approver && a.office == b.office;
 }
 
 }  // namespace

@@ -44,8 +44,8 @@ public:
     // Remembered for the next start at once.
     void SetChecks(const CheckSettings& checks);
 
-    // The remembered project, mark, designer and checker, dated today: a
-    // document is dated the day it is made.
+    // The remembered project, mark, designer, checker, approver and office,
+    // dated today: a document is dated the day it is made.
     document::TitleBlock Title() const;
     // Remembers the names; the date is not kept.
     void SetTitle(const document::TitleBlock& title);

@@ -34,6 +34,8 @@ const QString kProjectKey = QStringLiteral(u"project");
 const QString kMarkKey = QStringLiteral(u"mark");
 const QString kDesignerKey = QStringLiteral(u"designer");
 const QString kCheckerKey = QStringLiteral(u"checker");
+const QString kApproverKey = QStringLiteral(u"approver");
+const QString kOfficeKey = QStringLiteral(u"office");
 
 // A value as QSettings writes it: quoted with backslash escapes when it
 // needs quoting, a leading '@' doubled. Anything else is the text itself.
@@ -225,7 +227,9 @@ document::TitleBlock TitleOf(const SettingsFile& file) {
             TitleField(file, kMarkKey),
             TitleField(file, kDesignerKey),
             TitleField(file, kCheckerKey),
-            {}};
+            {},
+            TitleField(file, kApproverKey),
+            TitleField(file, kOfficeKey)};
 }
 
 }  // namespace
@@ -271,6 +275,8 @@ std::optional<QString> SaveTitleBlock(const document::TitleBlock& title,
         {kMarkKey, &document::TitleBlock::mark},
         {kDesignerKey, &document::TitleBlock::designer},
         {kCheckerKey, &document::TitleBlock::checker},
+        {kApproverKey, &document::TitleBlock::approver},
+        {kOfficeKey, &document::TitleBlock::office},
     };
     SettingsFile file = ReadSettingsFile();
     bool changed = false;

@@ -33,10 +33,10 @@ std::optional<QString> SaveCheckSettings(const CheckSettings& settings);
 // Back to the defaults, as on a first start.
 void ForgetCheckSettings();
 
-// Project, footing mark, designer and checker, each exactly the text that
-// the file holds, cut to kLongestTitleField characters (with a warning on
-// standard error). The date is neither read nor kept: a document is dated
-// the day it is made.
+// Project, footing mark, designer, checker, approver and office, each
+// exactly the text that the file holds, cut to kLongestTitleField characters
+// (with a warning on standard error). The date is neither read nor kept: a
+// document is dated the day it is made.
 document::TitleBlock LoadTitleBlock();
 // Writes the names of `title` that differ from `before`, and only those:
 // a name the user did not change stays in the file as it was written.

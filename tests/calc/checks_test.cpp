@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -46,7 +47,7 @@ TEST(Checks, LayoutsAreWrittenInTheListsNotation) {
 TEST(Checks, RulesPassAtTheirLimitsAndFailJustBeyond) {
     const auto main = [](BarLayout layout, double height, double cover,
                          const CheckSettings& settings) {
-        return CheckMainBars(layout, MinimumArea(height), cover, settings);
+        return CheckMainBars(layout, MinimumArea(height), 0, cover, settings);
     };
     const struct {
         const char* name;
@@ -74,16 +75,23 @@ TEST(Checks, RulesPassAtTheirLimitsAndFailJustBeyond) {
         // h = 309: minimum 463.5, a fraction that stays as it is.
         {"area short of a fractional minimum",
          VerdictOf(main({10, 170}, 309, 50, kBlinding), Rule::MinimumArea), false, 1.5},
-        {"cover 40 on blinding", VerdictOf(main({10, 150}, 300, 40, kBlinding), Rule::Cover), true,
-         0},
-        {"cover 39 on blinding", VerdictOf(main({10, 150}, 300, 39, kBlinding), Rule::Cover), false,
-         1},
-        {"cover 70 without blinding", VerdictOf(main({10, 150}, 300, 70, kNoBlinding), Rule::Cover),
+        // The clear cover of 10 mm bars is c - 5.
+        {"clear cover 40 on blinding", VerdictOf(main({10, 150}, 300, 45, kBlinding), Rule::Cover),
          true, 0},
-        {"cover 69 without blinding", VerdictOf(main({10, 150}, 300, 69, kNoBlinding), Rule::Cover),
+        {"clear cover 39 on blinding", VerdictOf(main({10, 150}, 300, 44, kBlinding), Rule::Cover),
          false, 1},
-        {"cover 40 without blinding", VerdictOf(main({10, 150}, 300, 40, kNoBlinding), Rule::Cover),
-         false, 30},
+        {"clear cover 70 without blinding",
+         VerdictOf(main({10, 150}, 300, 75, kNoBlinding), Rule::Cover), true, 0},
+        {"clear cover 69 without blinding",
+         VerdictOf(main({10, 150}, 300, 74, kNoBlinding), Rule::Cover), false, 1},
+        {"c = 40 leaves 35 for 10 mm bars",
+         VerdictOf(main({10, 150}, 300, 40, kNoBlinding), Rule::Cover), false, 35},
+        // 10@170 gives 462: enough for a calculated 462, one short of 463.
+        {"calculated area met",
+         VerdictOf(CheckMainBars({10, 170}, 0, 462, 50, kBlinding), Rule::CalculatedArea), true, 0},
+        {"calculated area missed",
+         VerdictOf(CheckMainBars({10, 170}, 0, 463, 50, kBlinding), Rule::CalculatedArea), false,
+         1},
         {"distribution diameter 8",
          VerdictOf(CheckDistributionBars({8, 300}, 462), Rule::DistributionDiameter), true, 0},
         {"distribution diameter 6",
@@ -106,26 +114,32 @@ TEST(Checks, RulesPassAtTheirLimitsAndFailJustBeyond) {
 }
 
 // Worked by hand with the areas of 1000 x 3.1415926 x d x d / 4 / s, rounded:
-// 10@170 461.999 -> 462, 10@180 436, 10@160 491, 12@200 565, 14@100 1539,
-// 16@120 1675.5 -> 1676, 18@150 1696, 25@100 4908.7 -> 4909.
-TEST(Checks, SuggestsTheSmallestLayoutThatSatisfiesTheRules) {
+// 10@170 461.999 -> 462, 10@180 436, 10@160 491, 14@100 1539, 16@120 1675.5
+// -> 1676, 16@130 1547, 22@100 3801, 25@100 4909, 28@120 5131, 28@130 4737.
+TEST(Checks, SuggestsTheSmallestDiameterAtItsLargestSpacing) {
     const struct {
         const char* name;
-        double required, minimum;
+        int grade;
+        double target, largest;
         std::optional<Suggestion> suggestion;
     } cases[] = {
-        // Row 1300 of the initial texts: 297 needed, h = 300 gives 450; 10@180
-        // falls short, 10@170 is the first to reach it and 12@200 gives more.
-        {"minimum area governs", 297, 450, Suggestion{{10, 170}, 462}},
-        // 489 needed: 10@170 is short, 10@160 gives 491.
-        {"required area governs", 489, 450, Suggestion{{10, 160}, 491}},
-        // 1655 needed: 14 mm would need 90 mm, 16@120 beats 18@150 and 20@180.
-        {"larger bars", 1655, 600, Suggestion{{16, 120}, 1676}},
-        {"largest bars at the closest spacing", 4909, 600, Suggestion{{25, 100}, 4909}},
-        {"beyond the largest bars", 4910, 600, std::nullopt},
+        // Row 1300 of the initial texts: 450 needed; 10@180 falls short.
+        {"minimum area", 1, 450, 20, Suggestion{{10, 170}, 462}},
+        {"required area", 1, 489, 20, Suggestion{{10, 160}, 491}},
+        // 1655: 10 to 14 mm fall short even at 100 mm; 16@130 gives 1547.
+        {"larger bars", 1, 1655, 40, Suggestion{{16, 120}, 1676}},
+        // Plain bars stop at 22 mm: 3801 at 100 mm is all grade I has.
+        {"grade I ends at 22 mm", 1, 3802, 40, std::nullopt},
+        // Ribbed bars go on: 25@100 gives 4909, one short; 28@130 4737.
+        {"grade II goes on to 28 mm", 2, 4910, 40, Suggestion{{28, 120}, 5131}},
+        // c = 40 on blinding leaves no room for even 10 mm bars.
+        {"no bars when the cover allows none", 1, 450, 0, std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SuggestMainBars(c.required, c.minimum), c.suggestion) << c.name;
+        EXPECT_EQ(SuggestMainBars(c.grade, c.target, c.largest), c.suggestion) << c.name;
+    // c - d / 2 >= 40: c = 50 lets 20 mm bars through; 70 without blinding.
+    EXPECT_EQ(LargestDiameterForCover(50, kBlinding), 20);
+    EXPECT_EQ(LargestDiameterForCover(80, kNoBlinding), 20);
 
     const struct {
         const char* name;
@@ -135,8 +149,8 @@ TEST(Checks, SuggestsTheSmallestLayoutThatSatisfiesTheRules) {
         {"the widest bars suffice", 462, Suggestion{{8, 300}, 168}},
         // 15 % of 1127 is 169.05: 8@300 (168) falls short, 8@290 gives 173.
         {"just above 8@300", 1127, Suggestion{{8, 290}, 173}},
-        // 15 % of 2080 is 312: 8@160 and 10@250 both give 314; fewer bars win.
-        {"tie goes to the larger spacing", 2080, Suggestion{{10, 250}, 314}},
+        // 15 % of 2080 is 312: 8@160 gives 314; 8 mm bars come before 10@250.
+        {"smallest diameter first", 2080, Suggestion{{8, 160}, 314}},
     };
     for (const auto& c : distribution)
         EXPECT_EQ(SuggestDistributionBars(c.mainArea), c.suggestion) << c.name;
@@ -148,17 +162,19 @@ protected:
     struct Row {
         ResultRow row;
         RowLayouts layouts;
+        SlotDesign design;
     };
-    static Row DefaultRow(double width) {
-        const RunRecord record = testing::RecordRun();
+    static Row DefaultRow(double width, const std::map<InputBox, std::string>& changes = {}) {
+        const RunRecord record = testing::RecordRun(changes);
         if (const std::optional<std::size_t> i = record.IndexOfWidth(width))
-            return {record.rows[*i], record.layouts[*i]};
+            return {record.rows[*i], record.layouts[*i],
+                    record.slotRecords[static_cast<std::size_t>(SlotOfWidth(width))].design};
         ADD_FAILURE() << "no row " << width;
         return {};
     }
     static std::optional<RowCheck> Check(const Row& r, double cover,
                                          const CheckSettings& settings) {
-        return CheckRow(r.row, r.layouts, cover, settings);
+        return CheckRow(r.row, r.layouts, cover, r.design, settings);
     }
 };
 
@@ -200,25 +216,206 @@ TEST_F(RowCheckTest, CoverAndRuleSetDecideForTheWholeRow) {
     const RowCheck bare = *Check(row, 50, kNoBlinding);
     EXPECT_EQ(bare.PassingLayouts(), 0);
     EXPECT_EQ(bare.minimumCover, 70);
-    // Bars cannot mend the cover: the suggestions stay.
-    EXPECT_EQ(bare.gradeI.suggestion, Check(row, 50, kBlinding)->gradeI.suggestion);
+    // No bar has a clear cover of 70 at c = 50: no suggestion, but the c that
+    // 12@100 (grade I's 1126 mm^2) would need, 70 + 6.
+    EXPECT_FALSE(bare.gradeI.suggestion);
+    EXPECT_EQ(bare.gradeI.coverNeeded, 76);
     EXPECT_FALSE(Check(row, 50, {RuleSet::None, true}));
 }
 
 TEST_F(RowCheckTest, SaysSoWhenNoLayoutSatisfies) {
-    // 4910 mm^2 is more than 25@100 gives; grade II's 3000 still has bars,
-    // and the distribution bars go with those.
+    // 4910 mm^2 is more than 22@100 (3801) gives; at h0 = 4910 x 250 / 3801
+    // = 323 it would do, h = 373 -> 400 (whose minimum, 600, it also meets).
+    // Grade II's 3000 still has bars (20@100, 3142), and the distribution
+    // bars go with those.
     Row row = DefaultRow(1300);
     row.row.steelAreaI = Cell::Number(4910);
     row.row.steelAreaII = Cell::Number(3000);
     const RowCheck check = *Check(row, 50, kBlinding);
     EXPECT_FALSE(check.gradeI.suggestion);
+    EXPECT_EQ(check.gradeI.heightNeeded, 400);
+    EXPECT_EQ(check.gradeI.coverNeeded, 0);
     ASSERT_TRUE(check.gradeII.suggestion);
     EXPECT_EQ(check.mainAreaForDistribution, check.gradeII.suggestion->area);
     EXPECT_TRUE(check.distribution);
 
+    // Grade II's 28@120 would give 4910, with c = 40 + 14.
     row.row.steelAreaII = Cell::Number(4910);
     EXPECT_FALSE(Check(row, 50, kBlinding)->distribution);
+    EXPECT_EQ(Check(row, 50, kBlinding)->gradeII.coverNeeded, 54);
+}
+
+// Rows of real runs, each worked by hand from its listed numbers.
+TEST_F(RowCheckTest, RowsJudgedByTheirOwnBarsAndHeight) {
+    const struct {
+        const char* name;
+        std::map<InputBox, std::string> changes;
+        double width, cover;
+        std::array<double, 3> clearCoverI;  // c - d/2 of grade I's three layouts
+        std::array<bool, 3> coverPassesI;
+        std::optional<BarLayout> suggestionI, suggestionII;
+        double coverNeededI;
+        bool raised;
+        double height;
+        bool edgePasses;
+        double staggered;
+    } cases[] = {
+        // c = 40 (h0 260, A 285 and 193): 6@90, 8@170, 10@270 leave 37, 36, 35.
+        // No bar passes; 450 would take 10@170, which wants c = 40 + 5.
+        {"c = 40",
+         {{InputBox::Text10, "40"}},
+         1300,
+         40,
+         {37, 36, 35},
+         {false, false, false},
+         std::nullopt,
+         std::nullopt,
+         45,
+         false,
+         300,
+         true,
+         0},
+        // Row 4000 (h0 350, A 2671 and 1809): 20@110, 22@140, 25@180 leave 40,
+        // 39, 37.5. Up to 20 mm: 18@100 2545 < 2671 <= 20@110 2856 (20@120
+        // 2618); grade II 16@110 1828 >= 1809 (16@120 1676). 0.9 x 4000.
+        {"c = 50",
+         {},
+         4000,
+         50,
+         {40, 39, 37.5},
+         {true, false, false},
+         BarLayout{20, 110},
+         BarLayout{16, 110},
+         0,
+         false,
+         400,
+         true,
+         3600},
+        // c = 60 (h0 340, A 2750 and 1862): 20@110, 22@130, 25@170 all pass;
+        // 20@110 2856 >= 2750; grade II 16@100 2011 >= 1862 > 16@110 1828.
+        {"c = 60",
+         {{InputBox::Text10, "60"}},
+         4000,
+         60,
+         {50, 49, 47.5},
+         {true, true, true},
+         BarLayout{20, 110},
+         BarLayout{16, 100},
+         0,
+         false,
+         400,
+         true,
+         3600},
+        // q = 400: r = 400 x 0.5 x 3760 / 0.07 / 10000 = 1074.3, h0 = 1100,
+        // so h = 1150 where range 3 says 400. Grade I (22@110, 25@140 twice)
+        // needs 3400: 20@100 gives 3142, 22@110 3456 would, with c = 40 + 11
+        // = 51; grade II 2303: 18@110 2313 (18@120 2121, 16@100 2011).
+        {"raised h0",
+         {{InputBox::Text1, "400"}},
+         4000,
+         50,
+         {39, 37.5, 37.5},
+         {false, false, false},
+         std::nullopt,
+         BarLayout{18, 110},
+         51,
+         true,
+         1150,
+         true,
+         3600},
+        // h1 = 150: h0 = 100 is not raised (r = 25.7), h = 150 < 200; 225
+        // needed, 10@200 gives 393; the design's bars are 6 mm.
+        {"h = 150",
+         {{InputBox::Text4, "150"}},
+         600,
+         50,
+         {47, 47, 47},
+         {true, true, true},
+         BarLayout{10, 200},
+         BarLayout{10, 200},
+         0,
+         false,
+         150,
+         false,
+         0},
+        // Row 2500 (12@100, 14@130, 16@170; A 1126 and 762): 12@100 1131
+        // (12@110 1028); 10@100 785 (10@110 714). 0.9 x 2500 = 2250.
+        {"2500 mm",
+         {},
+         2500,
+         50,
+         {44, 43, 42},
+         {true, true, true},
+         BarLayout{12, 100},
+         BarLayout{10, 100},
+         0,
+         false,
+         350,
+         true,
+         2250},
+        // Row 2400 (12@110, 14@140, 16@190; A 1028 and 696): 12@110 1028.16;
+        // 10@110 714 (10@120 654.5). Below 2500 mm: no staggered bars.
+        {"2400 mm",
+         {},
+         2400,
+         50,
+         {44, 43, 42},
+         {true, true, true},
+         BarLayout{12, 110},
+         BarLayout{10, 110},
+         0,
+         false,
+         350,
+         true,
+         0},
+    };
+    for (const auto& c : cases) {
+        const RowCheck check = *Check(DefaultRow(c.width, c.changes), c.cover, kBlinding);
+        for (std::size_t i = 0; i < 3; ++i) {
+            const RuleVerdict cover = VerdictOf(check.gradeI.layouts[i].verdicts, Rule::Cover);
+            EXPECT_EQ(cover.value, c.clearCoverI[i]) << c.name << " layout " << i;
+            EXPECT_EQ(cover.passes, c.coverPassesI[i]) << c.name << " layout " << i;
+        }
+        const auto bars = [](const std::optional<Suggestion>& s) {
+            return s ? std::optional<BarLayout>(s->layout) : std::nullopt;
+        };
+        EXPECT_EQ(bars(check.gradeI.suggestion), c.suggestionI) << c.name;
+        EXPECT_EQ(bars(check.gradeII.suggestion), c.suggestionII) << c.name;
+        EXPECT_EQ(check.gradeI.coverNeeded, c.coverNeededI) << c.name;
+        EXPECT_EQ(check.raised, c.raised) << c.name;
+        EXPECT_EQ(check.height, c.height) << c.name;
+        EXPECT_EQ(check.edgeHeight.passes, c.edgePasses) << c.name;
+        EXPECT_EQ(check.staggeredLength, c.staggered) << c.name;
+    }
+}
+
+// Row 900's grade I: 115 mm^2 calculated; 6@240 gives 117.8 -> 118, but
+// the design's " 6-300" only 94, short by 21.
+TEST_F(RowCheckTest, LayoutsShortOfTheCalculatedAreaFail) {
+    const RowCheck check = *Check(DefaultRow(900), 50, kBlinding);
+    EXPECT_TRUE(VerdictOf(check.gradeI.layouts[0].verdicts, Rule::CalculatedArea).passes);
+    const RuleVerdict standIn = VerdictOf(check.gradeI.layouts[1].verdicts, Rule::CalculatedArea);
+    EXPECT_FALSE(standIn.passes);
+    EXPECT_EQ(standIn.Miss(), 21);
+}
+
+// Within a range (one height, one minimum) the suggested diameters only
+// grow with the width, as a schedule's should: with the initial texts rows
+// 3100 to 3700 had 16, 16, 18, 22, 16, 22, 18 when the smallest area won,
+// and now read 16 five times, then 18.
+TEST(Checks, SuggestedDiametersGrowWithTheWidth) {
+    const RunRecord record = testing::RecordRun();
+    const std::vector<RowCheck> checks = CheckRows(record, kBlinding);
+    for (std::size_t i = 1; i < checks.size(); ++i) {
+        if (checks[i].height != checks[i - 1].height) continue;
+        for (const auto grade : {&RowCheck::gradeI, &RowCheck::gradeII}) {
+            const GradeCheck& before = checks[i - 1].*grade;
+            const GradeCheck& now = checks[i].*grade;
+            ASSERT_TRUE(before.suggestion && now.suggestion) << checks[i].width;
+            EXPECT_GE(now.suggestion->layout.diameter, before.suggestion->layout.diameter)
+                << checks[i].width;
+        }
+    }
 }
 
 // The record's rows checked one by one, in order, and none without rules.

@@ -200,13 +200,14 @@ TEST_F(TavrelReportTest, ChecksWritesTheOverviewTabSeparated) {
     EXPECT_EQ(Run({"--checks", "--rules", "gb50007-2011", "-o", file.string()}).status, 0);
     EXPECT_EQ(ReadBytes(file), outcome.out);
 
-    // Without a blinding layer the 50 mm cover fails every layout; the
-    // suggested bars stay, since bars cannot mend a cover.
+    // Without a blinding layer the 50 mm cover fails every layout, and no
+    // bar has a clear cover of 70: 12@100 (1126 mm^2) would want c = 70 + 6,
+    // 10@100 (762) c = 70 + 5.
     const Outcome bare = Run({"--checks", "--no-blinding"});
     EXPECT_EQ(bare.status, 0);
-    EXPECT_NE(bare.out.find("\n2500\t350\t525\t0\t 12@ 100\t 14@ 200\t 8@ 290\n"),
+    EXPECT_NE(bare.out.find("\n2500\t350\t525\t0\t无（需 c = 76）\t无（需 c = 75）\t无\n"),
               std::string::npos);
-    EXPECT_NE(outcome.out.find("\n2500\t350\t525\t6\t 12@ 100\t 14@ 200\t 8@ 290\n"),
+    EXPECT_NE(outcome.out.find("\n2500\t350\t525\t6\tA12@100\tB10@100\tA8@290\n"),
               std::string::npos);
 
     // The rows before a failure stay checked.
@@ -311,7 +312,7 @@ TEST_F(TavrelReportTest, SheetWritesTheRowsCalculationSheet) {
     EXPECT_EQ(checked.status, 0);
     EXPECT_EQ(checked.out.substr(0, golden.size()), golden);
     EXPECT_EQ(
-        checked.out.substr(golden.size()).rfind("\n八、构造检查 (GB 50007-2011 第 8.2.1 条)\n", 0),
+        checked.out.substr(golden.size()).rfind("\n九、构造检查 (GB 50007-2011 第 8.2.1 条)\n", 0),
         0u);
 
     // A row listed before the run failed still has its sheet, which says so.
@@ -389,6 +390,7 @@ TEST_F(TavrelReportTest, BadUsageExitsWithStatus2) {
         {"a sheet with --pdf",
          {"--sheet", "1300", "--pdf", "x.pdf"},
          "option '--sheet' is not for --pdf: the document is written by tavrel-pdf"},
+        {"every digit of no sheet", {"--checks", "--exact"}, "'--exact' goes with '--sheet'"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = Run(c.args);

@@ -25,9 +25,13 @@
 namespace tavrel::testing {
 namespace {
 
-const std::vector<std::string> kTitleOptions = {
-    "--project", "滨江花园 3 号楼", "--mark", "J-2",    "--designer",
-    "王工",      "--checker",       "李工",   "--date", "2026-12-12"};
+const std::vector<std::string> kTitleOptions = {"--project",  "滨江花园 3 号楼",
+                                                "--mark",     "J-2",
+                                                "--designer", "王工",
+                                                "--checker",  "李工",
+                                                "--date",     "2026-12-12",
+                                                "--approver", "赵工",
+                                                "--office",   "某市建筑设计院"};
 
 class DocumentTest : public TempFolderTest {
 protected:
@@ -121,8 +125,9 @@ TEST_F(DocumentTest, HoldsEveryRowAsListedTheInputsAndATitleBlockOnEveryPage) {
         SCOPED_TRACE(page + 1);
         // Each page that carries rows repeats the headers.
         EXPECT_TRUE(HasLine(pages[page], "L I II Ho ASI ASI ASI ASII ASII ASII"));
-        EXPECT_TRUE(HasLine(pages[page], "项目 滨江花园 3 号楼 基础编号 J-2"));
-        EXPECT_TRUE(HasLine(pages[page], "设计 王工 校核 李工 日期 2026-12-12 第 " +
+        EXPECT_TRUE(
+            HasLine(pages[page], "设计单位 某市建筑设计院 项目 滨江花园 3 号楼 基础编号 J-2"));
+        EXPECT_TRUE(HasLine(pages[page], "设计 王工 校核 李工 审核 赵工 日期 2026-12-12 第 " +
                                              std::to_string(page + 1) + " 页 共 2 页"));
     }
 }
@@ -172,9 +177,9 @@ TEST_F(DocumentTest, PageCounts) {
     } cases[] = {
         {"35 rows of the initial texts", {"--sheets", "none", "--rules", "none"}, 1},
         {"80 rows", {"--width3", "8500", "--sheets", "none", "--rules", "none"}, 2},
-        // A sheet with its drawing fits a page of its own.
-        {"80 rows, every sheet", {"--width3", "8500", "--rules", "none"}, 82},
-        {"80 rows, two sheets", {"--width3", "8500", "--sheets", "600,8500", "--rules", "none"}, 4},
+        // A sheet with its drawing and its assumptions takes two pages.
+        {"80 rows, every sheet", {"--width3", "8500", "--rules", "none"}, 162},
+        {"80 rows, two sheets", {"--width3", "8500", "--sheets", "600,8500", "--rules", "none"}, 6},
         // Under the rules the checks of all rows follow the table, a page for
         // 35 of them, and every sheet goes on with its checks on a second page.
         {"35 rows and their checks", {"--sheets", "none"}, 2},
@@ -183,7 +188,7 @@ TEST_F(DocumentTest, PageCounts) {
         // A width asked again adds no sheet (1300 written as 1300.0 too).
         {"the same two sheets asked for again and again",
          {"--width3", "8500", "--sheets", "600,8500,600,600.0,8500", "--rules", "none"},
-         4},
+         6},
         {"a run that fails before its first row", {"--width1", "400"}, 1, 1},
     };
     for (const auto& c : cases) {
@@ -207,13 +212,15 @@ TEST_F(DocumentTest, CarriesTheChosenSheets) {
     RunRecord record;
     CalculationRun(inputs, list, report, record);
     const std::vector<std::string> pages = Pages(text);
-    ASSERT_EQ(pages.size(), 3u);
+    ASSERT_EQ(pages.size(), 5u);
     const double widths[] = {2100, 600};
     for (std::size_t i = 0; i < 2; ++i) {
         const std::optional<CalculationSheet> sheet = BuildCalculationSheet(record, widths[i]);
         ASSERT_TRUE(sheet);
-        EXPECT_TRUE(pages[i + 1].starts_with(sheet->title + "\n")) << pages[i + 1].substr(0, 80);
-        const std::string page = WithoutBlanks(pages[i + 1]);
+        // Each sheet runs over two pages, the second under its title （续）.
+        const std::string& first = pages[2 * i + 1];
+        EXPECT_TRUE(first.starts_with(sheet->title + "\n")) << first.substr(0, 80);
+        const std::string page = WithoutBlanks(first + pages[2 * i + 2]);
         std::size_t at = 0;
         for (const SheetSection& section : sheet->sections)
             for (const std::string& line : section.lines) {

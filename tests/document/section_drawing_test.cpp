@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "calculation_sheet.h"
+#include "check_sheet.h"
 #include "recording_sinks.h"
 #include "section_drawing.h"
 
@@ -87,6 +88,107 @@ TEST(SectionDrawing, SizesThatCannotBeDrawnSaySo) {
     DrawSection(painter, QRectF(0, 0, 300, 300), figure, 0);
     EXPECT_FALSE(
         LayOutSection(QRectF(0, 0, 300, 300), figure, 0, QFontMetricsF(painter.font())).drawable);
+}
+
+}  // namespace
+}  // namespace tavrel::testing
+
+namespace tavrel::testing {
+namespace {
+
+// Whether a line crosses a box (or lies in it).
+bool Crosses(const QLineF& line, const QRectF& box) {
+    if (box.contains(line.p1()) || box.contains(line.p2())) return true;
+    const QLineF edges[] = {{box.topLeft(), box.topRight()},
+                            {box.topRight(), box.bottomRight()},
+                            {box.bottomRight(), box.bottomLeft()},
+                            {box.bottomLeft(), box.topLeft()}};
+    for (const QLineF& edge : edges)
+        if (line.intersects(edge, nullptr) == QLineF::BoundedIntersection) return true;
+    return false;
+}
+
+bool HasInk(const QImage& image, const QRectF& box) {
+    const QRect r = box.toAlignedRect().intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) return true;
+    return false;
+}
+
+// The drawing as the checked sheet shows it first (the suggested grade I
+// bars, the distribution bars, the blinding layer), at the narrowest, a
+// middling and the widest footing of a run to 8500 mm, in a window's and a
+// page's size: every call-out inked, the bars within the outline and the
+// cover, no text over another or over a line, and a footing 21 times
+// wider than high broken rather than drawn as a strip.
+TEST(SectionDrawing, ReadsAtEveryWidth) {
+    // c = 60, so that 8500 (h0 raised to 600) has bars: B28@120.
+    const RunRecord record = RecordRun({{InputBox::Text7, "8500"}, {InputBox::Text10, "60"}});
+    const CheckSettings checks{RuleSet::Gb50007_2011, true};
+    for (const double width : {600.0, 4000.0, 8500.0}) {
+        const SectionFigure figure = *BuildSheetWithChecks(record, width, checks)->figure;
+        ASSERT_TRUE(figure.distribution);
+        ASSERT_GE(figure.shown, 6u) << "the suggested bars first";
+        for (const QSize size : {QSize(420, 520), QSize(900, 600)}) {
+            SCOPED_TRACE(std::to_string(width) + " at " + std::to_string(size.width()));
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            const QRectF area(QPointF(0, 0), QSizeF(size));
+            DrawSection(painter, area, figure, figure.shown);
+            const QFontMetricsF metrics(painter.font(), &image);
+            const SectionGeometry g = LayOutSection(area, figure, figure.shown, metrics);
+            painter.end();
+            if (qEnvironmentVariableIsSet("TAVREL_DRAWING_OUT"))
+                image.save(qEnvironmentVariable("TAVREL_DRAWING_OUT") +
+                           QStringLiteral("/drawing-%1-%2.png").arg(width).arg(size.width()));
+
+            ASSERT_TRUE(g.drawable);
+            ASSERT_EQ(g.callouts.size(), 2u) << "main and distribution bars";
+            for (const document::Callout& callout : g.callouts) {
+                EXPECT_TRUE(area.contains(callout.textBox)) << callout.text.toStdString();
+                EXPECT_TRUE(HasInk(image, callout.textBox)) << callout.text.toStdString();
+            }
+            const int grade = figure.layouts[figure.shown].grade;
+            EXPECT_TRUE(g.callouts[0].text.startsWith(grade == 1 ? u"A" : u"B"));
+            EXPECT_FALSE(g.blinding.isEmpty());
+            EXPECT_FALSE(g.distributionDots.empty());
+
+            ASSERT_FALSE(g.mainBars.empty());
+            for (const QLineF& bar : g.mainBars) {
+                EXPECT_GE(bar.x1(), g.footing.left());
+                EXPECT_LE(bar.x2(), g.footing.right());
+                EXPECT_LE(bar.y1() + g.mainBarWidth / 2, g.footing.bottom() + 1e-9);
+            }
+            // Broken only where it would otherwise be a strip.
+            EXPECT_EQ(g.breaks.size(), width == 8500 ? 2u : 0u);
+            EXPECT_GE(g.footing.height(), 2 * metrics.height());
+
+            const std::vector<QRectF> boxes = g.TextBoxes(metrics);
+            for (const QRectF& box : boxes)
+                EXPECT_TRUE(area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(box))
+                    << box.x() << "," << box.y() << " " << box.width();
+            for (std::size_t i = 0; i < boxes.size(); ++i)
+                for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                    EXPECT_FALSE(boxes[i].intersects(boxes[j])) << "texts " << i << ", " << j;
+            std::vector<QLineF> lines;
+            for (const document::Dimension& d : g.dimensions) {
+                lines.push_back(d.extension1);
+                lines.push_back(d.extension2);
+            }
+            const QRectF& base = g.blinding;
+            for (const double x : g.breaks)
+                lines.emplace_back(x, g.footing.top(), x, base.bottom());
+            if (!g.wall.isEmpty()) lines.emplace_back(g.wall.topLeft(), g.wall.topRight());
+            for (const QRectF& box : boxes)
+                for (const QLineF& line : lines)
+                    EXPECT_FALSE(Crosses(line, box))
+                        << box.x() << "," << box.y() << " " << box.width() << " x " << box.height()
+                        << " line " << line.x1() << "," << line.y1() << " " << line.x2() << ","
+                        << line.y2();
+        }
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "number_rules.h"
 #include "recording_sinks.h"
 #include "run_record.h"
+#include "sheet_numbers.h"
 #include "temp_folder.h"
 
 namespace tavrel {
@@ -74,8 +75,16 @@ TEST(CalculationSheet, ExplainsExactlyTheListedRow) {
                 std::find_if(sheet->sections.begin(), sheet->sections.end(),
                              [](const SheetSection& s) { return s.heading == "抗剪验算"; });
             ASSERT_NE(shear, sheet->sections.end());
-            EXPECT_TRUE(shear->lines.back().ends_with(" = " + PlainText(row.h0) + " mm"))
-                << shear->lines.back();
+            // A raised h0 is followed by the height the footing then needs.
+            const bool raised = sheet->section->raised;
+            const std::string& h0Line = shear->lines[shear->lines.size() - (raised ? 2 : 1)];
+            EXPECT_TRUE(h0Line.ends_with(" = " + PlainText(row.h0) + " mm")) << h0Line;
+            if (raised) {
+                EXPECT_NE(shear->lines.back().find("条基高度应加大至 " +
+                                                   Number(sheet->figure->height) + " mm（第"),
+                          std::string::npos)
+                    << shear->lines.back();
+            }
             EXPECT_NE(text.find("取整 " + PlainText(row.steelAreaI) + " mm²/m"), std::string::npos);
             EXPECT_NE(text.find("取整 " + PlainText(row.steelAreaII) + " mm²/m"),
                       std::string::npos);
@@ -104,7 +113,8 @@ TEST(CalculationSheet, FailedWidthSaysTheFailure) {
          {{InputBox::Text3, "400"}},
          400,
          SectionStage::Moment,
-         "（逐步：50，8000，1280000，320000）"},
+         // 100 x 0.5 x 160 x 160 / 4 = 320000 N·mm/m.
+         "  = 0.32 kN·m/m"},
         {"zero h0 and zero moment",
          {{InputBox::Text1, "0"}, {InputBox::Text4, "50"}},
          600,
@@ -114,7 +124,7 @@ TEST(CalculationSheet, FailedWidthSaysTheFailure) {
          {{InputBox::Text1, "-100"}},
          600,
          SectionStage::Areas,
-         "A_s × 0.6 / 3.1415926 = (-23) × 0.6 / 3.1415926 = -4.39267650426729 < 0：负数不能开方"},
+         "A_s × 0.6 / 3.1415926 = (-23) × 0.6 / 3.1415926 = -4.4 < 0：负数不能开方"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,25 +150,54 @@ TEST(CalculationSheet, FailedWidthSaysTheFailure) {
 }
 
 // The whole text, byte for byte: a raised h0, a row of " 6-300" only, and a
-// row designed at another width by a range that starts off the grid.
+// row designed at another width by a range that starts off the grid, to an
+// engineer's precision; and the raised row with every digit.
 TEST(CalculationSheet, MatchesTheGoldenText) {
     const struct {
         const char* golden;
         std::map<InputBox, std::string> changes;
         double width;
+        SheetDigits digits = SheetDigits::Engineer;
     } cases[] = {
         {"sheet_pressure500_1500.txt", {{InputBox::Text1, "500"}}, 1500},
         {"sheet_default_600.txt", {}, 600},
         {"sheet_width1_2030_2100.txt", {{InputBox::Text3, "2030"}}, 2100},
+        {"sheet_exact_pressure500_1500.txt", {{InputBox::Text1, "500"}}, 1500, SheetDigits::Exact},
     };
     for (const auto& c : cases) {
-        const auto sheet = BuildCalculationSheet(RecordRun(c.changes), c.width);
+        const auto sheet = BuildCalculationSheet(RecordRun(c.changes), c.width, c.digits);
         ASSERT_TRUE(sheet) << c.golden;
         const std::filesystem::path golden =
             std::filesystem::path(TAVREL_SHEET_GOLDEN_DIR) / c.golden;
         const std::string text = SheetText(*sheet);
         EXPECT_EQ(text, testing::ReadBytes(golden)) << c.golden;
     }
+}
+
+// An engineer's precision, except where the next truncation or comparison
+// would read otherwise from the rounded figure.
+TEST(CalculationSheet, NumbersToAnEngineersPrecision) {
+    const SheetDigits e = SheetDigits::Engineer;
+    const struct {
+        const char* name;
+        std::string shown, expected;
+    } cases[] = {
+        {"r to 0.1 mm", Rounded(25.7142857142857, 1, e), "25.7"},
+        {"a whole length stays whole", Rounded(250, 1, e), "250"},
+        {"every digit when asked", Rounded(25.7142857142857, 1, SheetDigits::Exact),
+         "25.7142857142857"},
+        // A_s 34.29 -> 34, truncated 34: the rounded figure says it.
+        {"an area to 1 mm2", BeforeTruncation(34.2857142857143, 0, e), "34"},
+        // 787.5 would read 788 and 取整 787: every digit instead.
+        {"an area whose rounding crosses a whole number", BeforeTruncation(787.5, 0, e), "787.5"},
+        // r / 50 = 8.97 would read 9.0, and 取整 gives 8.
+        {"r / 50 just below a whole number", BeforeTruncation(8.97, 1, e), "8.97"},
+        {"r / 50 well inside", BeforeTruncation(9.04, 1, e), "9"},
+        // r = 249.96 would read 250, equal to h - c = 250, and r is more.
+        {"r that would look equal to h - c", BeforeComparison(249.96, 250, 1, e), "249.96"},
+        {"r well below h - c", BeforeComparison(25.71, 250, 1, e), "25.7"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.shown, c.expected) << c.name;
 }
 
 TEST(CalculationSheet, HeadingsAreNumberedInChinese) {

@@ -19,7 +19,7 @@ TEST(CheckOverviewTest, ShowsWhatTheBatchToolWrites) {
     ui::CheckOverviewView view;
     view.ShowRows(RecordRun(), CheckSettings{});
     EXPECT_EQ(view.findChild<QLabel*>("CheckRules")->text(),
-              u"构造检查 (GB 50007-2011 第 8.2.1 条)，有垫层：保护层 ≥ 40 mm");
+              u"构造检查 (GB 50007-2011 第 8.2.1 条)，有垫层：净保护层 c − d/2 ≥ 40 mm");
 
     QTreeWidget& table = view.Table();
     ASSERT_EQ(table.topLevelItemCount(), 35);
@@ -38,7 +38,7 @@ TEST(CheckOverviewTest, FollowsTheSettings) {
     ui::CheckOverviewView view;
     view.ShowRows(RecordRun(), CheckSettings{RuleSet::Gb50007_2011, false});
     EXPECT_EQ(view.findChild<QLabel*>("CheckRules")->text(),
-              u"构造检查 (GB 50007-2011 第 8.2.1 条)，无垫层：保护层 ≥ 70 mm");
+              u"构造检查 (GB 50007-2011 第 8.2.1 条)，无垫层：净保护层 c − d/2 ≥ 70 mm");
     view.Table().actions().at(0)->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(),
               BatchToolOutput({"--checks", "--no-blinding"}));

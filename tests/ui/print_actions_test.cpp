@@ -27,8 +27,10 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-const QStringList kTitle = {u"滨江花园 3 号楼"_s, u"J-2"_s, u"王工"_s, u"李工"_s, u"2026-12-12"_s};
-const char* const kFields[] = {"project", "mark", "designer", "checker", "date"};
+const QStringList kTitle = {u"滨江花园 3 号楼"_s, u"J-2"_s,  u"王工"_s,          u"李工"_s,
+                            u"2026-12-12"_s,      u"赵工"_s, u"某市建筑设计院"_s};
+const char* const kFields[] = {"project", "mark",     "designer", "checker",
+                               "date",    "approver", "office"};
 
 QString PdfText(const QString& pdf) {
     QProcess tool;
@@ -59,7 +61,7 @@ protected:
     static void AnswerProjectInfo(const QStringList& title,
                                   std::function<void(ui::ProjectInfoDialog&)> next = {}) {
         WhenModalShows<ui::ProjectInfoDialog>([=](ui::ProjectInfoDialog& dialog) {
-            for (int i = 0; i < 5; ++i)
+            for (int i = 0; i < 7; ++i)
                 dialog.findChild<QLineEdit*>(QLatin1String(kFields[i]))->setText(title[i]);
             if (next) next(dialog);
             dialog.accept();
@@ -71,7 +73,7 @@ protected:
         const QString batchPdf = folder.filePath(u"batch.pdf"_s);
         args << u"--pdf"_s << batchPdf << u"--project"_s << kTitle[0] << u"--mark"_s << kTitle[1]
              << u"--designer"_s << kTitle[2] << u"--checker"_s << kTitle[3] << u"--date"_s
-             << kTitle[4];
+             << kTitle[4] << u"--approver"_s << kTitle[5] << u"--office"_s << kTitle[6];
         QProcess tool;
         tool.start(QString::fromUtf8(TAVREL_PDF_BINARY), args);
         EXPECT_TRUE(tool.waitForFinished(kToolWaitMs));
@@ -127,6 +129,8 @@ TEST_F(PrintTest, ProjectInfoIsRememberedAndDatedToday) {
         EXPECT_EQ(title.mark, kTitle[1]);
         EXPECT_EQ(title.designer, kTitle[2]);
         EXPECT_EQ(title.checker, kTitle[3]);
+        EXPECT_EQ(title.approver, kTitle[5]);
+        EXPECT_EQ(title.office, kTitle[6]);
         EXPECT_EQ(title.date, QDate::currentDate().toString(Qt::ISODate));
     });
     Action("exportPdf").trigger();

@@ -44,24 +44,24 @@ protected:
 TEST_F(SheetChecksTest, SheetEndsWithTheChecksAndCopiesAsTheBatchTool) {
     ui::SheetWindow& sheet = OpenSheet(7);
     const QString text = Text(sheet);
-    EXPECT_TRUE(text.contains(u"八、构造检查 (GB 50007-2011 第 8.2.1 条)")) << text.toStdString();
-    EXPECT_TRUE(text.contains(u"I 级 6@ 90：✗ 不满足"));
-    EXPECT_TRUE(text.contains(u"→ 10@ 170，实配 A_s = 462 mm²/m"));
+    EXPECT_TRUE(text.contains(u"九、构造检查 (GB 50007-2011 第 8.2.1 条)")) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"I 级 A6@90：✗ 不满足"));
+    EXPECT_TRUE(text.contains(u"→ A10@170，实配 A_s = 462 mm²/m"));
 
     QGuiApplication::clipboard()->clear();
     QTest::mouseClick(sheet.findChild<QPushButton*>("SheetCopy"), Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(), BatchToolOutput({"--sheet", "1300"}));
 }
 
-// The drawing offers the suggestion and puts its bars at its spacing:
+// The drawing shows the suggestion first and puts its bars at its spacing:
 // 10@170 gives dots at 85, 255, ..., 935 mm, six in a metre.
 TEST_F(SheetChecksTest, DrawingCanShowTheSuggestedBars) {
     ui::SheetWindow& sheet = OpenSheet(7);
     auto& layouts = *sheet.findChild<QComboBox*>("SheetLayouts");
     ASSERT_EQ(layouts.count(), 8);
-    EXPECT_EQ(layouts.itemText(6), u"建议 I 级： 10@ 170");
-    EXPECT_EQ(layouts.itemText(7), u"建议 II 级： 10@ 170");
-    layouts.setCurrentIndex(6);
+    EXPECT_EQ(layouts.itemText(6), u"建议 I 级：A10@170");
+    EXPECT_EQ(layouts.itemText(7), u"建议 II 级：B10@170");
+    EXPECT_EQ(layouts.currentIndex(), 6) << "not a design layout the checks reject";
 
     const SectionFigure& figure = *sheet.Sheet()->figure;
     QImage image(400, 500, QImage::Format_RGB32);
@@ -69,7 +69,7 @@ TEST_F(SheetChecksTest, DrawingCanShowTheSuggestedBars) {
     const document::SectionGeometry g =
         document::LayOutSection(area, figure, 6, QFontMetricsF(QFont(), &image));
     EXPECT_EQ(g.bars.size(), 6u);
-    EXPECT_TRUE(g.label.startsWith(u"建议 I 级： 10@ 170"));
+    EXPECT_TRUE(g.label.startsWith(u"建议 I 级：A10@170"));
 }
 
 TEST_F(SheetChecksTest, OverviewListsEveryRowAndLeadsToItsSheet) {
@@ -92,7 +92,7 @@ TEST_F(SheetChecksTest, OverviewListsEveryRowAndLeadsToItsSheet) {
     };
     EXPECT_EQ(copied(), all) << "no line selected";
     table.topLevelItem(7)->setSelected(true);
-    EXPECT_EQ(copied(), headers + "1300\t300\t450\t0\t 10@ 170\t 10@ 170\t 8@ 300\n")
+    EXPECT_EQ(copied(), headers + "1300\t300\t450\t0\tA10@170\tB10@170\tA8@300\n")
         << "one line selected";
     table.selectAll();
     EXPECT_EQ(copied(), all) << "every line selected";
@@ -113,7 +113,8 @@ TEST_F(SheetChecksTest, SettingsInTheSheetWindowApplyAtOnceAndEverywhere) {
     EXPECT_EQ(overview.Table().topLevelItem(19)->text(3), "6");
 
     RulesItem(sheet, u"有垫层"_qs).trigger();
-    EXPECT_TRUE(Text(sheet).contains(u"保护层 c = 50 mm ≥ 70 mm（无垫层） ✗ 不满足，差 20 mm"));
+    // 12@100 leaves 50 - 6 = 44 of the 70 asked for without blinding.
+    EXPECT_TRUE(Text(sheet).contains(u"c − d/2 44 ≥ 70 ✗ 差 26"));
     EXPECT_EQ(overview.Table().topLevelItem(19)->text(3), "0");
     QTest::mouseClick(sheet.findChild<QPushButton*>("SheetCopy"), Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QPushButton>
@@ -66,7 +67,7 @@ TEST_F(SheetWindowTest, FollowsTheCurrentRowAndKeepsTheLayoutChosen) {
     SheetAction()->trigger();
     auto& layouts = *Sheet()->findChild<QComboBox*>("SheetLayouts");
     ASSERT_EQ(layouts.count(), 8) << "the six of the design, then the two suggested";
-    EXPECT_EQ(layouts.currentIndex(), 0) << "the first grade I layout first";
+    EXPECT_EQ(layouts.currentIndex(), 6) << "the suggested grade I bars first";
     EXPECT_EQ(layouts.itemText(3), u"II 级 1： 6@ 60");
     layouts.setCurrentIndex(4);
 
@@ -95,6 +96,14 @@ TEST_F(SheetWindowTest, CopyPutsTheSheetAsTextOnTheClipboard) {
     QTest::mouseClick(Sheet()->findChild<QPushButton*>("SheetCopy"), Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(),
               BatchToolOutput({"--width1", "2030", "--sheet", "2100"}));
+
+    // 全部位数: every digit, shown and copied, as --exact writes it.
+    Sheet()->findChild<QCheckBox*>("SheetExact")->setChecked(true);
+    EXPECT_TRUE(
+        Sheet()->findChild<QTextBrowser*>("SheetText")->toPlainText().contains(u"（逐步："));
+    QTest::mouseClick(Sheet()->findChild<QPushButton*>("SheetCopy"), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(),
+              BatchToolOutput({"--width1", "2030", "--sheet", "2100", "--exact"}));
 }
 
 TEST_F(SheetWindowTest, NextRunKeepsTheWidthOrShowsWhereItFailed) {

@@ -21,8 +21,8 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-const document::TitleBlock kTitle = {u"滨江花园 3 号楼"_s, u"J-2"_s, u"王工"_s, u"李工"_s,
-                                     u"2001-01-01"_s};
+const document::TitleBlock kTitle = {u"滨江花园 3 号楼"_s, u"J-2"_s,  u"王工"_s,          u"李工"_s,
+                                     u"2001-01-01"_s,      u"赵工"_s, u"某市建筑设计院"_s};
 
 // The model's title block with one edit.
 std::function<void(ui::WindowModel&)> EditTitle(std::function<void(document::TitleBlock&)> edit) {
@@ -60,6 +60,10 @@ TEST_F(WindowModelTest, EachChangeIsSignalledOnceAndOnlyWhenSomethingChanged) {
         {"the same checks again", [](ui::WindowModel& m) { m.SetChecks(m.Checks()); }, 0, 0, 0, 0},
         {"a title block", [](ui::WindowModel& m) { m.SetTitle(kTitle); }, 0, 0, 0, 1},
         {"another checker", EditTitle([](auto& title) { title.checker = u"张工"_s; }), 0, 0, 0, 1},
+        {"another approver", EditTitle([](auto& title) { title.approver = u"张工"_s; }), 0, 0, 0,
+         1},
+        {"another office", EditTitle([](auto& title) { title.office = u"某设计所"_s; }), 0, 0, 0,
+         1},
         // The date is not kept, so another date changes nothing.
         {"the same names on another day",
          EditTitle([](auto& title) { title.date = u"1999-12-31"_s; }), 0, 0, 0, 0},
@@ -126,6 +130,8 @@ TEST_F(WindowModelTest, ChecksAndNamesOutliveTheModelButNotTheDate) {
     EXPECT_EQ(title.mark, kTitle.mark);
     EXPECT_EQ(title.designer, kTitle.designer);
     EXPECT_EQ(title.checker, kTitle.checker);
+    EXPECT_EQ(title.approver, kTitle.approver);
+    EXPECT_EQ(title.office, kTitle.office);
     EXPECT_EQ(title.date, QDate::currentDate().toString(Qt::ISODate));
 }
 
