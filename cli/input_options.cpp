@@ -15,7 +15,9 @@ std::optional<int> ParseOrExplain(const char* program, std::string (*usage)(),
     try {
         if (!parse()) return std::nullopt;
     } catch (const UsageError& error) {
-        std::fprintf(stderr, "%s: %s\n\n%s", program, error.message.c_str(), usage().c_str());
+        // The one line that says what is wrong, not buried under the help.
+        std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", program,
+                     error.message.c_str(), program);
         return 2;
     }
     std::fputs(usage().c_str(), stdout);

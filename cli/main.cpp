@@ -52,7 +52,8 @@ std::string Usage() {
         "  -o FILE          write to FILE instead, created or emptied once the\n"
         "                   pressure, wall and cover are read; a file error leaves\n"
         "                   it ending on a whole line\n"
-        "  --utf8           write the report in UTF-8 instead of code page 936\n"
+        "  --utf8           write the report in UTF-8 instead of code page 936 (as it\n"
+        "                   is written to a terminal)\n"
         "  --list           write the results list instead: a header line, then one\n"
         "                   line per footing width, tab-separated, UTF-8\n"
         "  --checks         write the detailing checks instead: a header line, then per\n"
@@ -161,7 +162,11 @@ void Run(const ReportOptions& options, const RunInputs& inputs) {
         });
         CalculationRun(inputs, list, report, record);
     } else {
-        ReportFile report(options.utf8 ? ReportEncoding::Utf8 : ReportEncoding::Cp936, open);
+        // A terminal shows UTF-8; code page 936 there is garbage. Files and
+        // pipes get the report's own bytes.
+        const bool terminal = !options.outputPath && isatty(STDOUT_FILENO) == 1;
+        ReportFile report(options.utf8 || terminal ? ReportEncoding::Utf8 : ReportEncoding::Cp936,
+                          open);
         CalculationRun(inputs, list, report);
     }
 }

@@ -39,6 +39,10 @@ PdfOptions ParsePdfCommandLine(int argc, char** argv) {
             options.help = true;
             return options;
         }
+        if (arg == "--version") {
+            options.version = true;
+            return options;
+        }
         const std::string_view name = arg.substr(0, arg.find('='));
         const InputBoxInfo* input = arg.starts_with("--") ? InputOptionNamed(name) : nullptr;
         const DocumentOption* document = DocumentOptionNamed(name);

@@ -18,6 +18,7 @@ struct PdfOptions {
     std::optional<std::vector<double>> sheets;         // none: every row
     CheckSettings checks;
     bool help = false;
+    bool version = false;
 };
 
 // Throws UsageError for bad usage: no --pdf or an empty one, a title

@@ -49,6 +49,7 @@ std::string Usage() {
            "Detailing checks, in the sheets and an overview of all rows:\n" +
            CheckOptionsHelp() +
            "  --help           show this help\n"
+           "  --version        show the version\n"
            "\n"
            "tavrel-report --pdf FILE ... runs this program with the same options.\n"
            "Exit status: 0 done; 1 the run failed (the document is written and says\n"
@@ -84,6 +85,10 @@ int main(int argc, char** argv) {
     if (const std::optional<int> status =
             ParseOrExplain(kProgram, Usage, ParsePdfCommandLine, argc, argv, options))
         return *status;
+    if (options.version) {
+        std::printf("%s %s\n", kProgram, TAVREL_VERSION);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
 
     // Fonts need a GUI application, a display does not: without one, paint
     // offscreen. Qt gets the program's name alone, none of our options, and

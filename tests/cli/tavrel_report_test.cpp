@@ -2,6 +2,11 @@
 // standard error and its exit status.
 #include <gtest/gtest.h>
 
+#include <pty.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
 #include <iconv.h>
 
 #include <algorithm>
@@ -396,9 +401,11 @@ TEST_F(TavrelReportTest, BadUsageExitsWithStatus2) {
         const Outcome outcome = Run(c.args);
         EXPECT_EQ(outcome.status, 2) << c.name;
         EXPECT_EQ(outcome.out, "") << c.name;
-        EXPECT_EQ(outcome.err.substr(0, outcome.err.find('\n')), "tavrel-report: " + c.problem)
+        // The one line that says what is wrong, then where to look, and not
+        // the whole help burying it.
+        EXPECT_EQ(outcome.err, "tavrel-report: " + c.problem +
+                                   "\nTry 'tavrel-report --help' for more information.\n")
             << c.name;
-        EXPECT_NE(outcome.err.find("Usage: tavrel-report"), std::string::npos) << c.name;
     }
 
     const Outcome help = Run({"--help"});
@@ -480,6 +487,29 @@ TEST_F(TavrelReportTest, FileSizeLimitEndsTheReportOnAWholeLine) {
     const std::string report = ReadBytes(file);
     EXPECT_EQ(report, Golden("default.txt").substr(0, report.size()));
     EXPECT_TRUE(report.ends_with("\r\n"));
+}
+
+// On a terminal the report comes in UTF-8, which the terminal shows; a file
+// or a pipe gets the report's own code page 936 bytes.
+TEST_F(TavrelReportTest, ATerminalGetsTheReportInUtf8) {
+    termios raw{};
+    cfmakeraw(&raw);  // no CR added before LF: the bytes as written
+    int terminal = -1;
+    const pid_t child = forkpty(&terminal, nullptr, &raw, nullptr);
+    ASSERT_GE(child, 0) << "no pseudo-terminal here";
+    if (child == 0) {
+        execl(TAVREL_REPORT_EXE, TAVREL_REPORT_EXE, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    std::string shown;
+    char buffer[4096];
+    for (ssize_t n; (n = read(terminal, buffer, sizeof buffer)) > 0;) shown.append(buffer, n);
+    close(terminal);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(shown, Run({"--utf8"}).out);
+    EXPECT_EQ(Run({}).out, Golden("default.txt")) << "a file keeps code page 936";
 }
 
 // Like --help, --version answers before the arguments after it are looked at.

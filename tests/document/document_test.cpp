@@ -306,11 +306,12 @@ TEST_F(DocumentTest, UsageAndFileErrors) {
          2,
          "tavrel-report: option '--project' needs --pdf FILE\n"},
         {"no --pdf", TAVREL_PDF_EXE, {"--width3", "5000"}, 2, "tavrel-pdf: --pdf FILE is needed\n"},
+        // One line and where to look, not the whole help.
         {"a report option",
          TAVREL_PDF_EXE,
          {"--pdf", "x.pdf", "--utf8"},
          2,
-         "tavrel-pdf: unknown option '--utf8'\n"},
+         "tavrel-pdf: unknown option '--utf8'\nTry 'tavrel-pdf --help' for more information.\n"},
         {"a folder that does not exist",
          TAVREL_PDF_EXE,
          {"--pdf", "/nonexistent/x.pdf"},
@@ -348,6 +349,12 @@ TEST_F(DocumentTest, UsageAndFileErrors) {
         EXPECT_EQ(outcome.status, c.status) << c.name;
         EXPECT_TRUE(outcome.err.starts_with(c.errStart)) << c.name << ": " << outcome.err;
     }
+    // Like --help, --version answers before the arguments after it are looked at.
+    const Outcome version = RunProcess(TAVREL_PDF_EXE, {"--version", "--bogus"}, Folder());
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("tavrel-pdf ", 0), 0u) << version.out;
+    EXPECT_EQ(version.out, RunProcess(TAVREL_REPORT_EXE, {"--version"}, Folder())
+                               .out.replace(0, std::string("tavrel-report").size(), "tavrel-pdf"));
 }
 
 }  // namespace
