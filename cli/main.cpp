@@ -21,10 +21,13 @@
 #include "input_boxes.h"
 #include "input_options.h"
 #include "number_rules.h"
+#include "project_file.h"
+#include "project_options.h"
 #include "report_file.h"
 #include "report_output.h"
 #include "result_list_text.h"
 #include "run_record.h"
+#include "schedule.h"
 
 namespace {
 
@@ -64,6 +67,12 @@ std::string Usage() {
         "  --help           show this help\n"
         "  --version        show the version\n"
         "\n"
+        "Projects (the input options are then left out):\n" +
+        ProjectOptionsHelp() +
+        "                   (its inputs for any output above)\n"
+        "  --schedule       with --project FILE: write the reinforcement schedule\n"
+        "                   instead, tab-separated, UTF-8, with a total line\n"
+        "\n"
         "Detailing checks, for --checks and the sheet (the report and the list stay\n"
         "as they are):\n" +
         CheckOptionsHelp() +
@@ -72,7 +81,9 @@ std::string Usage() {
         "beginning \"warning:\".\n"
         "\n"
         "Exit status: 0 done; 1 the run failed (what was written stays written);\n"
-        "with --sheet, 1 when the run has no row for WIDTH; 2 bad usage.\n";
+        "with --sheet, 1 when the run has no row for WIDTH; with --project, 1 when\n"
+        "the file cannot be read, is no valid project or has no such mark; 2 bad\n"
+        "usage.\n";
     return usage;
 }
 
@@ -87,6 +98,11 @@ struct Options {
     bool help = false;
     bool version = false;
     bool pdf = false;
+    std::optional<std::string> projectFile;
+    std::optional<std::string> markName;  // with projectFile
+    bool schedule = false;
+    bool checkOptionGiven = false;
+    std::string_view inputOption;  // one input option given, for the project's message
 };
 
 Options ParseCommandLine(int argc, char** argv) {
@@ -108,7 +124,10 @@ Options ParseCommandLine(int argc, char** argv) {
             options.list = true;
         } else if (arg == "--checks") {
             options.checks = true;
+        } else if (arg == kScheduleOption) {
+            options.schedule = true;
         } else if (ReadCheckOption(arg, argc, argv, i, options.checkSettings)) {
+            options.checkOptionGiven = true;
             continue;
         } else if (arg == "-o") {
             options.outputPath = OptionValue(arg, argc, argv, i);
@@ -119,14 +138,33 @@ Options ParseCommandLine(int argc, char** argv) {
             const InputBoxInfo* input = InputOptionNamed(name);
             if (DocumentOptionNamed(name)) {
                 // Read past its value only; tavrel-pdf reads the options.
-                OptionValue(arg, argc, argv, i);
+                const std::string value = OptionValue(arg, argc, argv, i);
                 options.pdf = options.pdf || name == kPdfOption;
-                documentOption = name;
+                if (name == kProjectOption && NamesProjectFile(value)) {
+                    options.projectFile = value;
+                } else if (name == kMarkOption) {
+                    options.markName = value;
+                } else {
+                    documentOption = name;
+                }
                 continue;
             }
             if (!input || !arg.starts_with("--")) throw UnknownArgument(arg);
             options.texts[input->box] = OptionValue(arg, argc, argv, i);
+            options.inputOption = input->option;
         }
+    }
+    if (options.markName && !options.projectFile && !options.pdf) documentOption = kMarkOption;
+    if (options.projectFile && !options.pdf) {
+        if (!options.inputOption.empty())
+            throw UsageError{"--project FILE gives the inputs; leave out '" +
+                             std::string(options.inputOption) + "'"};
+        if (options.schedule == options.markName.has_value())
+            throw UsageError{"--project FILE needs one of '--schedule' and '--mark NAME'"};
+        if (options.schedule && (options.list || options.checks || options.sheetWidth))
+            throw UsageError{"choose one of '--schedule', '--list', '--checks' and '--sheet'"};
+    } else if (options.schedule) {
+        throw UsageError{"--schedule needs --project FILE"};
     }
     if (int(options.list) + int(options.checks) + int(options.sheetWidth.has_value()) > 1)
         throw UsageError{"choose one of '--list', '--checks' and '--sheet'"};
@@ -241,6 +279,25 @@ int main(int argc, char** argv) {
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
     if (options.pdf) return HandOverToPdfTool(argv);
+    if (options.projectFile) {
+        try {
+            const project::Project project = project::LoadProject(*options.projectFile);
+            if (options.schedule) {
+                const std::unique_ptr<ReportOutput> output =
+                    options.outputPath
+                        ? FileOutput::Create(*options.outputPath)
+                        : std::make_unique<FileOutput>(STDOUT_FILENO, "standard output");
+                output->Write(project::ScheduleText(project::ScheduleOf(project)));
+                output->Close();
+                return 0;
+            }
+            options.texts = MarkTexts(MarkNamed(project, *options.markName, *options.projectFile));
+            if (!options.checkOptionGiven) options.checkSettings = project.checks;
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s: %s\n", kProgram, error.what());
+            return 1;
+        }
+    }
     // The save box is always ticked: the tool's output opens where the
     // window's report would, after the boxes that the report's header shows
     // are read. A run that fails before that point leaves an existing file

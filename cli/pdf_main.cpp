@@ -20,6 +20,9 @@
 #include "failure_text.h"
 #include "input_notice.h"
 #include "input_options.h"
+#include "project_book.h"
+#include "project_file.h"
+#include "project_options.h"
 
 namespace {
 
@@ -43,6 +46,12 @@ std::string Usage() {
            "\n"
            "Detailing checks, in the sheets and an overview of all rows:\n" +
            CheckOptionsHelp() +
+           "\n"
+           "A project's book instead (title page, reinforcement schedule, then per mark\n"
+           "its inputs, its row, its sheet with the checks and its drawing):\n" +
+           ProjectOptionsHelp() +
+           "                   (the book then holds that mark alone)\n"
+           "  --designer, --checker and --date still fill the title block.\n"
            "  --help           show this help\n"
            "\n"
            "tavrel-report --pdf FILE ... runs this program with the same options.\n"
@@ -56,6 +65,8 @@ struct Options {
     std::optional<std::vector<double>> sheets;         // none: every row
     CheckSettings checks;
     bool help = false;
+    std::optional<std::string> projectFile;
+    std::string_view inputOption;  // one input option given, for the project's message
 };
 
 // --sheets: "all" (nothing: every row), "none", or widths such as
@@ -86,13 +97,23 @@ Options ParseCommandLine(int argc, char** argv) {
         const DocumentOption* document = DocumentOptionNamed(name);
         if (input) {
             options.texts[input->box] = OptionValue(arg, argc, argv, i);
+            options.inputOption = input->option;
         } else if (document) {
-            options.document[document->option] = OptionValue(arg, argc, argv, i);
+            std::string value = OptionValue(arg, argc, argv, i);
+            if (name == kProjectOption && NamesProjectFile(value))
+                options.projectFile = std::move(value);
+            else
+                options.document[document->option] = std::move(value);
         } else if (!ReadCheckOption(arg, argc, argv, i, options.checks)) {
             throw UnknownArgument(arg);
         }
     }
     if (!options.document.contains(kPdfOption)) throw UsageError{"--pdf FILE is needed"};
+    if (options.projectFile && !options.inputOption.empty())
+        throw UsageError{"--project FILE gives the inputs; leave out '" +
+                         std::string(options.inputOption) + "'"};
+    if (options.projectFile && options.document.contains("--sheets"))
+        throw UsageError{"--project FILE gives each mark's one sheet; leave out '--sheets'"};
     if (const auto sheets = options.document.find("--sheets"); sheets != options.document.end())
         options.sheets = ParseSheets(sheets->second);
     return options;
@@ -117,6 +138,34 @@ QString DocumentText(const Options& options, std::string_view option) {
     return given == options.document.end() ? QString() : QString::fromStdString(given->second);
 }
 
+QString Today() { return QDate::currentDate().toString(Qt::ISODate); }
+
+// The project's book, or the chosen mark's alone.
+int WriteProjectBook(const Options& options) {
+    const std::string& path = options.document.at(kPdfOption);
+    QString error;
+    try {
+        project::Project project = project::LoadProject(*options.projectFile);
+        if (const auto mark = options.document.find(kMarkOption); mark != options.document.end())
+            project.marks = {MarkNamed(project, mark->second, *options.projectFile)};
+        for (auto [option, field] : {std::pair{"--designer", &project::ProjectTitle::designer},
+                                     {"--checker", &project::ProjectTitle::checker}})
+            if (options.document.contains(option))
+                project.title.*field = options.document.at(option);
+        const QString date =
+            options.document.contains("--date") ? DocumentText(options, "--date") : Today();
+        if (document::WriteBookPdf(document::BookOf(project, date), QString::fromStdString(path),
+                                   error) > 0)
+            return 0;
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "%s: %s\n", kProgram, failure.what());
+        return 1;
+    }
+    std::fprintf(stderr, "%s: cannot write %s: %s\n", kProgram, path.c_str(),
+                 error.toStdString().c_str());
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -136,6 +185,7 @@ int main(int argc, char** argv) {
     });
     int qtArgc = 1;
     QGuiApplication application(qtArgc, argv);
+    if (options.projectFile) return WriteProjectBook(options);
 
     const CommandLineInputs inputs(options.texts, false);
     RunRecord record;
@@ -170,8 +220,7 @@ int main(int argc, char** argv) {
     document::TitleBlock title{DocumentText(options, "--project"), DocumentText(options, "--mark"),
                                DocumentText(options, "--designer"),
                                DocumentText(options, "--checker"), DocumentText(options, "--date")};
-    if (!options.document.contains("--date"))
-        title.date = QDate::currentDate().toString(Qt::ISODate);
+    if (!options.document.contains("--date")) title.date = Today();
 
     const std::string& path = options.document.at(kPdfOption);
     QString error;

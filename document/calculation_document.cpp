@@ -519,27 +519,40 @@ RunPrintout PrintoutOf(const RunRecord& record, QString warning,
     return printout;
 }
 
+QFont DocumentFont(double points) { return Font(points); }
+
 void SetUpPage(QPagedPaintDevice& device) {
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
                                      QPageLayout::Millimeter));
 }
 
-int PaintDocument(const RunPrintout& run, const TitleBlock& title, QPagedPaintDevice& device) {
+int DocumentPageCount(const RunPrintout& run, const QPagedPaintDevice& device) {
+    return static_cast<int>(Layout(run, device).Pages().size());
+}
+
+void PaintDocumentPages(const RunPrintout& run, const TitleBlock& title, QPagedPaintDevice& device,
+                        QPainter& painter, int firstPage, int pageCount) {
     const Layout layout(run, device);
+    PagePainter pagePainter(layout, title, painter);
+    for (std::size_t page = 0; page < layout.Pages().size(); ++page) {
+        const int number = firstPage + static_cast<int>(page);
+        if (number > 1) device.newPage();
+        pagePainter.Paint(layout.Pages()[page], number, pageCount);
+    }
+}
+
+int PaintDocument(const RunPrintout& run, const TitleBlock& title, QPagedPaintDevice& device) {
     QPainter painter;
     if (!painter.begin(&device)) return 0;
     painter.setRenderHint(QPainter::Antialiasing);
-    PagePainter pagePainter(layout, title, painter);
-    const int count = static_cast<int>(layout.Pages().size());
-    for (int page = 0; page < count; ++page) {
-        if (page > 0) device.newPage();
-        pagePainter.Paint(layout.Pages()[page], page + 1, count);
-    }
+    const int count = DocumentPageCount(run, device);
+    PaintDocumentPages(run, title, device, painter, 1, count);
     return painter.end() ? count : 0;
 }
 
-int WritePdf(const RunPrintout& run, const TitleBlock& title, const QString& path, QString& error) {
+int WritePdfPages(const QString& path, const QString& title,
+                  const std::function<int(QPagedPaintDevice&)>& paint, QString& error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         error = file.errorString();
@@ -549,16 +562,22 @@ int WritePdf(const RunPrintout& run, const TitleBlock& title, const QString& pat
     {
         QPdfWriter writer(&file);
         writer.setCreator(QStringLiteral(u"Tavrel"));
-        writer.setTitle(
-            title.project.isEmpty() ? kHeading : kHeading + QStringLiteral(u" - ") + title.project);
+        writer.setTitle(title);
         SetUpPage(writer);
-        pages = PaintDocument(run, title, writer);
+        pages = paint(writer);
     }
     if (pages == 0 || !file.commit()) {
         error = file.errorString();
         return 0;
     }
     return pages;
+}
+
+int WritePdf(const RunPrintout& run, const TitleBlock& title, const QString& path, QString& error) {
+    return WritePdfPages(
+        path,
+        title.project.isEmpty() ? kHeading : kHeading + QStringLiteral(u" - ") + title.project,
+        [&](QPagedPaintDevice& device) { return PaintDocument(run, title, device); }, error);
 }
 
 }  // namespace tavrel::document
