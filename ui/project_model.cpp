@@ -166,6 +166,21 @@ void ProjectModel::SetMarkLength(int index, double length) {
     MarkEdited(index);
 }
 
+void ProjectModel::SetMarkBars(int index, project::BarGrade grade, project::MainBars bars) {
+    project::Mark& mark = m_project.marks.at(std::size_t(index));
+    mark.grade = grade;
+    mark.mainBars = bars;
+    MarkEdited(index);
+}
+
+void ProjectModel::SetBlinding(bool blinding) {
+    if (m_project.checks.blindingLayer == blinding) return;
+    m_project.checks.blindingLayer = blinding;
+    m_rows.assign(m_project.marks.size(), std::nullopt);
+    SetModified(true);
+    Q_EMIT ProjectReset();
+}
+
 void ProjectModel::SetTitle(const project::ProjectTitle& title) {
     if (title == m_project.title) return;
     m_project.title = title;

@@ -54,6 +54,11 @@ public:
     // Moves the mark one place up (-1) or down (+1); returns its new index.
     int MoveMark(int index, int step);
     void SetMarkLength(int index, double length);
+    // Which bars the schedule lists for the mark.
+    void SetMarkBars(int index, project::BarGrade grade, project::MainBars bars);
+    // The blinding layer: the cover limit of the suggestions and the
+    // blinding concrete of every mark.
+    void SetBlinding(bool blinding);
     void SetTitle(const project::ProjectTitle& title);
 
     // The main window now shows mark `index` (none: no mark).

@@ -16,6 +16,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <tuple>
 
 #include "calculation_document.h"
 #include "project_book.h"
@@ -164,6 +165,26 @@ void ProjectWindow::BuildMenus() {
     add(marks, "载入主窗口", {}, [this] {
         if (const auto mark = SelectedMark()) m_model.RequestLoadMark(*mark);
     });
+
+    // The bars the schedule lists: the detailing checks' suggestion for a
+    // grade, or one of the design's own three layouts of grade II.
+    QMenu* bars = marks->addMenu(QStringLiteral(u"受力钢筋"));
+    const std::array<std::tuple<const char*, project::BarGrade, project::MainBars>, 5> choices = {{
+        {"建议配筋（II 级）", project::BarGrade::II, project::MainBars::Suggestion},
+        {"建议配筋（I 级）", project::BarGrade::I, project::MainBars::Suggestion},
+        {"设计配筋 ASII 1", project::BarGrade::II, project::MainBars::Layout1},
+        {"设计配筋 ASII 2", project::BarGrade::II, project::MainBars::Layout2},
+        {"设计配筋 ASII 3", project::BarGrade::II, project::MainBars::Layout3},
+    }};
+    for (const auto& [caption, grade, main] : choices)
+        add(bars, caption, {}, [this, grade = grade, main = main] {
+            if (const auto mark = SelectedMark()) m_model.SetMarkBars(*mark, grade, main);
+        });
+    QAction* blinding = marks->addAction(QStringLiteral(u"有垫层"));
+    blinding->setCheckable(true);
+    connect(marks, &QMenu::aboutToShow, this,
+            [this, blinding] { blinding->setChecked(m_model.Project().checks.blindingLayer); });
+    connect(blinding, &QAction::triggered, this, [this](bool on) { m_model.SetBlinding(on); });
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral(u"编辑"));
     QAction* copy = add(edit, "复制", QKeySequence::Copy,

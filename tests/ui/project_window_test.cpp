@@ -204,6 +204,20 @@ TEST_F(ProjectWindowTest, MarksAreAddedDuplicatedRenamedMovedAndDeleted) {
     EXPECT_TRUE(Model().IsModified());
 }
 
+// The schedule follows the bars chosen for a mark and the blinding setting.
+TEST_F(ProjectWindowTest, ChosenBarsAndBlindingChangeTheSchedule) {
+    OpenThreeMarks();
+    // J-1's run lists at 1300 mm the grade II layouts 6@ 140, 8@ 250 and 6-300.
+    Model().SetMarkBars(0, project::BarGrade::II, project::MainBars::Layout1);
+    EXPECT_EQ(Cell(0, 4), "B6@140");
+    Model().SetMarkBars(0, project::BarGrade::I, project::MainBars::Suggestion);
+    EXPECT_EQ(Cell(0, 4), "A10@170");
+    // Without blinding no blinding concrete: (b + 0.2) × 0.1 goes to 0.
+    Model().SetBlinding(false);
+    EXPECT_EQ(Cell(0, 9), "0.000");
+    EXPECT_TRUE(form.isWindowModified());
+}
+
 // Pasted into a spreadsheet, every figure lands in a cell as a number.
 TEST_F(ProjectWindowTest, CopyPutsTheScheduleOnTheClipboardAsTabSeparatedNumbers) {
     OpenThreeMarks();
