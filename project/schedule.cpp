@@ -97,16 +97,18 @@ ScheduleRow ScheduleRowOf(const Mark& mark, const RunRecord& record, const Check
     return row;
 }
 
+void Schedule::Add(ScheduleRow row) {
+    length += row.length;
+    steel += row.steel;
+    concrete += row.concrete;
+    blinding += row.blinding;
+    rows.push_back(std::move(row));
+}
+
 Schedule ScheduleOf(const Project& project) {
     Schedule schedule;
-    for (const Mark& mark : project.marks) {
-        ScheduleRow row = ScheduleRowOf(mark, MarkRun(mark), project.checks);
-        schedule.length += row.length;
-        schedule.steel += row.steel;
-        schedule.concrete += row.concrete;
-        schedule.blinding += row.blinding;
-        schedule.rows.push_back(std::move(row));
-    }
+    for (const Mark& mark : project.marks)
+        schedule.Add(ScheduleRowOf(mark, MarkRun(mark), project.checks));
     return schedule;
 }
 

@@ -67,6 +67,9 @@ struct Schedule {
     std::vector<ScheduleRow> rows;
     // Sums of the rows' figures as shown, so that the printed column adds up.
     double length = 0, steel = 0, concrete = 0, blinding = 0;
+
+    // Appends the row and adds it to the sums.
+    void Add(ScheduleRow row);
 };
 
 // The mark's row from its run's record.

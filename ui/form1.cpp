@@ -164,7 +164,8 @@ Form1::Form1(ChooseReportFile chooser, ShowWarning warn, QWidget* parent)
     m_command1->setFocus();
 
     AddListActions(*this, *m_listView1, *m_model, m_warn);
-    new ProjectLink(*this, m_boxes, *m_listView1, *m_model, [this] { Command1_Click(); }, m_warn);
+    new ProjectLink(
+        *this, m_boxes, *m_listView1, *m_model, [this] { Command1_Click(); }, m_warn);
 
     connect(m_command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(m_command3, &QPushButton::clicked, this, &Form1::Command3_Click);

@@ -66,10 +66,13 @@ ProjectLink::ProjectLink(QMainWindow& window, const std::array<QLineEdit*, 9>& b
     });
     window.installEventFilter(this);
 
+    // After the main window shows: the project window over it, or why not.
     if (LoadReopenLastProject() && !m_project->RecentProjects().isEmpty()) {
         const QString last = m_project->RecentProjects().front();
         if (const QString error = m_project->Open(last); !error.isEmpty())
             QTimer::singleShot(0, this, [this, error] { m_dialogs.warn(&m_window, error); });
+        else
+            QTimer::singleShot(0, this, [this] { ShowProjectWindow(); });
     }
 }
 

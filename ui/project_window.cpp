@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <tuple>
@@ -98,7 +99,11 @@ ProjectWindow::ProjectWindow(ProjectLink& link, QWidget* parent)
     for (auto signal : {&ProjectModel::ProjectReset, &ProjectModel::ModifiedChanged})
         connect(&m_model, signal, this, &ProjectWindow::UpdateWindowTitle);
     Fill();
-    resize(1100, 420);
+    UpdateWindowTitle();
+    // Wide enough for every column as its texts need.
+    int width = 0;
+    for (int c = 0; c < m_table->columnCount(); ++c) width += m_table->columnWidth(c);
+    resize(std::max(900, width + 2 * m_table->frameWidth() + 30), 420);
 }
 
 ProjectWindow::~ProjectWindow() {
@@ -220,6 +225,7 @@ void ProjectWindow::Fill() {
     m_filling = false;
     for (int i = 0; i < marks; ++i) FillRow(i);
     FillTotal();
+    m_table->resizeColumnsToContents();
     ShowTitle();
 }
 

@@ -67,6 +67,7 @@ TEST_F(ProjectWindowTest, TheMainWindowNamesAProjectOnlyWhenOneIsOpen) {
     OpenThreeMarks();
     EXPECT_EQ(form.windowTitle(), "Tavrel - building.json[*]");
     EXPECT_FALSE(form.isWindowModified());
+    EXPECT_EQ(Window().windowTitle(), "工程 - building.json[*]");
     // Three marks and the total line, with the schedule's figures.
     ASSERT_EQ(Table().rowCount(), 4);
     EXPECT_EQ(Cell(0, 0), "J-1");
@@ -267,6 +268,8 @@ TEST_F(ProjectWindowTest, TheLastProjectReopensWhenAsked) {
         auto* model = &next.findChild<ui::ProjectLink*>()->Model();
         EXPECT_TRUE(model->IsOpen());
         EXPECT_EQ(model->Path(), path);
+        // The project window comes up over the main window.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return next.findChild<ui::ProjectWindow*>(); }));
     }
     ui::SaveReopenLastProject(false);
     ui::Form1 next({}, [](QWidget*, const QString&) {});
