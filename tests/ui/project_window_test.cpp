@@ -126,6 +126,36 @@ TEST_F(ProjectWindowTest, TheMainWindowsEditsGoIntoTheMarkAndSaveWithIt) {
     EXPECT_EQ(saved.marks[0].Text(InputBox::Text10), "40");
 }
 
+// A mark whose width its run no longer lists would make a file that does
+// not open again: saving says which mark and keeps the file.
+TEST_F(ProjectWindowTest, SavingAMarkWithoutItsRowIsRefused) {
+    OpenThreeMarks();
+    Table().setCurrentCell(1, 0);
+    QTest::keyClick(Table().viewport(), Qt::Key_Return);
+    Box("Text7").selectAll();
+    QTest::keyClicks(&Box("Text7"), "2000");  // the run now ends at 2000 mm
+    const QByteArray before = FileBytes(path);
+    EXPECT_FALSE(link.SaveProject(&form));
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].startsWith(
+        "J-2: 2600 mm is no row of the mark's run (600 to 2000 mm, every 100 mm)"))
+        << warnings[0].toStdString();
+    EXPECT_EQ(FileBytes(path), before);
+    EXPECT_TRUE(Model().IsModified());
+}
+
+// 导出 PDF… binds the same book as tavrel-pdf --project.
+TEST_F(ProjectWindowTest, ExportWritesTheBook) {
+    OpenThreeMarks();
+    const QString pdf = QString::fromStdString((folder / "book.pdf").string());
+    EXPECT_EQ(Window().ExportPdf(pdf), "");
+    QProcess info;
+    info.start(QStringLiteral(u"pdfinfo"), {pdf});
+    ASSERT_TRUE(info.waitForFinished(30'000));
+    // Title page, schedule, three pages for each of the three marks.
+    EXPECT_TRUE(info.readAllStandardOutput().contains("Pages:           11"));
+}
+
 TEST_F(ProjectWindowTest, ClosingWithUnsavedChangesAsksFirst) {
     OpenThreeMarks();
     Model().SetMarkLength(0, 40);
