@@ -23,6 +23,7 @@
 #include "number_rules.h"
 #include "project_file.h"
 #include "project_options.h"
+#include "recorded_run.h"
 #include "report_file.h"
 #include "report_output.h"
 #include "result_list_text.h"
@@ -224,14 +225,7 @@ private:
 // without a row fails with the reason.
 void WriteSheet(double width, const CheckSettings& checks, const RunInputs& inputs,
                 const OpenReportOutput& open) {
-    NoList list;
-    NoReport report;
-    RunRecord record;
-    try {
-        CalculationRun(inputs, list, report, record);
-    } catch (const CalculationFailure&) {
-        // Kept in the record.
-    }
+    const RunRecord record = RecordedRun(inputs);
     if (!record.RowOfWidth(width)) throw std::runtime_error(NoSheetReason(record, width));
     const std::unique_ptr<ReportOutput> output = open();
     output->Write(SheetText(*BuildSheetWithChecks(record, width, checks)));
