@@ -213,7 +213,14 @@ const Mark* Project::MarkNamed(std::string_view name) const {
 Project ProjectFromText(std::string_view text) {
     Json json;
     try {
-        json = Json::parse(text);
+        // A project nests a few levels; a foreign file nested thousands deep
+        // is refused before anything walks it.
+        json = Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
+            if (depth > kDeepestNesting)
+                throw ProjectError("the file", "nested deeper than " +
+                                                   std::to_string(kDeepestNesting) + " levels");
+            return true;
+        });
     } catch (const Json::parse_error& error) {
         throw ProjectError(LineAndColumn(text, error.byte), ParserReason(error.what()));
     }

@@ -29,6 +29,8 @@ inline constexpr int kVersion = 1;
 // paragraph; a longer one is a damaged or foreign file, refused before it
 // reaches a window or a page.
 inline constexpr std::size_t kLongestText = 4096;
+// Deepest nesting of objects and lists a file may have.
+inline constexpr int kDeepestNesting = 32;
 
 struct ProjectTitle {
     std::string project, designer, checker, approver, office;

@@ -98,6 +98,9 @@ TEST_F(ProjectFileTest, DamagedAndForeignFilesAreRefusedSayingWhereAndWhat) {
             {"mark": "J-1", "length": 1, "width": 1300, "inputs": {"pressure": "100"}}]})",
          "marks[0].inputs.wall: missing"},
         {"mark named twice", twice, R"(marks[1].mark: "J-1" is named twice)"},
+        // Walking it would overflow the stack.
+        {"nested 100000 deep", std::string(100000, '[') + std::string(100000, ']'),
+         "the file: nested deeper than 32 levels"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
