@@ -235,6 +235,23 @@ TEST_F(ProjectWindowTest, MarksAreAddedDuplicatedRenamedMovedAndDeleted) {
     EXPECT_TRUE(Model().IsModified());
 }
 
+// The title block's boxes above the table are the project's title block.
+TEST_F(ProjectWindowTest, TheTitleBlockIsEditedAboveTheTable) {
+    OpenThreeMarks();
+    auto* checker = Window().findChild<QLineEdit*>(QStringLiteral(u"TitleField3"));
+    ASSERT_NE(checker, nullptr);
+    EXPECT_EQ(checker->text(), "李工");
+    checker->selectAll();
+    checker->insert(QStringLiteral(u"赵工"));  // typed through an input method
+    QTest::keyClick(checker, Qt::Key_Return);
+    EXPECT_EQ(Model().Project().title.checker, "赵工");
+    EXPECT_TRUE(Model().IsModified());
+    // Opening the file again shows what it holds.
+    answer = ui::UnsavedChanges::Discard;
+    link.OpenProject(&form, path);
+    EXPECT_EQ(checker->text(), "李工");
+}
+
 // The schedule follows the bars chosen for a mark and the blinding setting.
 TEST_F(ProjectWindowTest, ChosenBarsAndBlindingChangeTheSchedule) {
     OpenThreeMarks();
