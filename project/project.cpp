@@ -57,8 +57,12 @@ void RefuseLongTexts(const Json& value, const std::string& where) {
         for (std::size_t i = 0; i < value.size(); ++i)
             RefuseLongTexts(value[i], where + "[" + std::to_string(i) + "]");
     } else if (value.is_object()) {
-        for (const auto& [key, item] : value.items())
-            RefuseLongTexts(item, where.empty() ? key : where + "." + key);
+        for (const auto& [key, item] : value.items()) {
+            std::string path = where;
+            if (!path.empty()) path += '.';
+            path += key;
+            RefuseLongTexts(item, path);
+        }
     }
 }
 
