@@ -157,7 +157,8 @@ void ProjectWindow::BuildMenus() {
     add(marks, "复制基础", QKeySequence(Qt::CTRL | Qt::Key_D), [this] {
         if (const auto mark = SelectedMark()) SelectMark(m_model.DuplicateMark(*mark));
     });
-    add(marks, "重命名", QKeySequence(Qt::Key_F2), [this] { Rename(); });
+    // F2 itself belongs to the table: it edits the name or the length it is on.
+    add(marks, "重命名", {}, [this] { Rename(); });
     add(marks, "删除", QKeySequence::Delete, [this] {
         if (const auto mark = SelectedMark()) m_model.DeleteMark(*mark);
     });

@@ -222,6 +222,16 @@ TEST_F(ProjectWindowTest, MarksAreAddedDuplicatedRenamedMovedAndDeleted) {
     EXPECT_EQ(names(), (QStringList{"J-1", "J-4", "J-2", "J-3"}));
     EXPECT_EQ(warnings, QStringList());
     EXPECT_EQ(Cell(1, 0), "J-4");
+    // F2 on the length edits the length, in metres.
+    Table().setCurrentCell(1, 10);
+    QTest::keyClick(&Table(), Qt::Key_F2);
+    auto* length = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(length, nullptr);
+    length->selectAll();
+    QTest::keyClicks(length, "40");
+    QTest::keyClick(length, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Model().Project().marks[1].length == 40; }));
+    EXPECT_EQ(Cell(1, 10), "40");
     // A name in use is refused.
     EXPECT_FALSE(Model().RenameMark(1, "J-2"));
     QTest::keySequence(&Window(), QKeySequence(Qt::ALT | Qt::Key_Down));
