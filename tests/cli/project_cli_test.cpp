@@ -13,7 +13,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using tavrel::testing::Outcome;
 using tavrel::testing::ReadBytes;
 

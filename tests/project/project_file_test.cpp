@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -64,7 +64,8 @@ TEST_F(ProjectFileTest, DamagedAndForeignFilesAreRefusedSayingWhereAndWhat) {
     std::string invalidUtf8 = kThreeMarks;
     invalidUtf8.replace(invalidUtf8.find("王工"), 3, "\xE7\x8E");  // a character cut short
     std::string tenMegabytes = kThreeMarks;
-    tenMegabytes.replace(tenMegabytes.find("楼梯间"), 9, std::string(10 * 1024 * 1024, 'x'));
+    tenMegabytes.replace(tenMegabytes.find("楼梯间"), 9,
+                         std::string(std::size_t{10} * 1024 * 1024, 'x'));
     std::string noRow = kThreeMarks;
     noRow.replace(noRow.find("\"width\": 900"), 12, "\"width\": 950");
     std::string wrongType = kThreeMarks;
@@ -132,7 +133,7 @@ TEST_F(ProjectFileTest, AFailedSaveKeepsTheOldFile) {
     getrlimit(RLIMIT_FSIZE, &before);
     struct rlimit small = before;
     small.rlim_cur = 1000;
-    ::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &small);
     EXPECT_THROW(SaveProject(bigger, path), ProjectFileError);
     setrlimit(RLIMIT_FSIZE, &before);
