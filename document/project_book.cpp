@@ -198,9 +198,14 @@ ProjectBook BookOf(const project::Project& project, const QString& date) {
             if (!printout.checkRows.empty()) printout.checkRows = {printout.checkRows[*index]};
         }
         const project::ProjectTitle& t = project.title;
-        book.marks.push_back(
-            {std::move(printout),
-             {Utf8(t.project), Utf8(mark.name), Utf8(t.designer), Utf8(t.checker), date}});
+        // By name, so that fields the title block gains stay empty until filled.
+        TitleBlock title;
+        title.project = Utf8(t.project);
+        title.mark = Utf8(mark.name);
+        title.designer = Utf8(t.designer);
+        title.checker = Utf8(t.checker);
+        title.date = date;
+        book.marks.push_back({std::move(printout), std::move(title)});
     }
     book.scheduleRows.push_back(Utf8Columns(project::ScheduleTotalColumns(schedule)));
     return book;
