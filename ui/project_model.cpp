@@ -195,18 +195,17 @@ void ProjectModel::SetCurrentMark(std::optional<int> index) {
 }
 
 void ProjectModel::SetCurrentTexts(const std::array<std::string, 9>& texts) {
-    if (!m_current) return;
-    project::Mark& mark = m_project.marks[std::size_t(*m_current)];
-    if (mark.texts == texts) return;
-    mark.texts = texts;
-    MarkEdited(*m_current);
+    SetCurrentField(&project::Mark::texts, texts);
 }
 
-void ProjectModel::SetCurrentWidth(double width) {
+void ProjectModel::SetCurrentWidth(double width) { SetCurrentField(&project::Mark::width, width); }
+
+template <typename Value>
+void ProjectModel::SetCurrentField(Value project::Mark::*field, const Value& value) {
     if (!m_current) return;
     project::Mark& mark = m_project.marks[std::size_t(*m_current)];
-    if (mark.width == width) return;
-    mark.width = width;
+    if (mark.*field == value) return;
+    mark.*field = value;
     MarkEdited(*m_current);
 }
 

@@ -88,6 +88,9 @@ public:
 private:
     void SetModified(bool modified);
     void MarkEdited(int index);
+    // A field of the current mark, if there is one and it changes.
+    template <typename Value>
+    void SetCurrentField(Value project::Mark::*field, const Value& value);
     void Reset(project::Project project, QString path, bool modified);
     void Remember(const QString& path);
     std::string FreeName(const std::string& base) const;
