@@ -20,6 +20,12 @@ protected:
         EXPECT_EQ(outcome.status, 0) << tool << ": " << outcome.err;
         return outcome.out;
     }
+    int PageCount(const std::string& pdf) {
+        std::istringstream info(Tool("pdfinfo", {pdf}));
+        for (std::string line; std::getline(info, line);)
+            if (line.starts_with("Pages:")) return std::stoi(line.substr(6));
+        return 0;
+    }
     std::string PageText(const std::string& pdf, int page) {
         const std::string number = std::to_string(page);
         return Tool("pdftotext", {"-raw", "-f", number, "-l", number, pdf, "-"});
@@ -36,11 +42,7 @@ TEST_F(ProjectBookTest, TitlePageScheduleThenEachMarksPages) {
 
     // The title page, the schedule, then per mark three pages: its inputs,
     // its row and its checks; its sheet with the drawing; the sheet's rest.
-    std::istringstream info(Tool("pdfinfo", {pdf}));
-    int pages = 0;
-    for (std::string line; std::getline(info, line);)
-        if (line.starts_with("Pages:")) pages = std::stoi(line.substr(6));
-    EXPECT_EQ(pages, 11);
+    EXPECT_EQ(PageCount(pdf), 11);
 
     const std::string title = PageText(pdf, 1);
     for (const char* text : {"墙下条形基础配筋计算书", "滨江花园 3 号楼", "设计单位 某设计院",
@@ -73,6 +75,22 @@ TEST_F(ProjectBookTest, TitlePageScheduleThenEachMarksPages) {
         EXPECT_NE(first.find("第 " + std::to_string(mark.firstPage) + " 页 共 11 页"),
                   std::string::npos);
     }
+}
+
+// tavrel-report hands a mark's --pdf over: the book of that mark alone.
+TEST_F(ProjectBookTest, OneMarksBookThroughTavrelReport) {
+    const std::string project = (Folder() / "building.json").string();
+    std::ofstream(project, std::ios::binary) << kThreeMarks;
+    const std::string pdf = (Folder() / "j2.pdf").string();
+    const Outcome outcome = RunProcess(
+        TAVREL_REPORT_EXE, {"--project", project, "--mark", "J-2", "--pdf", pdf}, Folder());
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    // Title page, schedule of J-2 alone, J-2's three pages.
+    EXPECT_EQ(PageCount(pdf), 5);
+    const std::string schedule = PageText(pdf, 2);
+    EXPECT_NE(schedule.find("J-2 2600"), std::string::npos);
+    EXPECT_EQ(schedule.find("J-1 "), std::string::npos);
+    EXPECT_NE(schedule.find("合计 12 243.5 10.92"), std::string::npos);
 }
 
 }  // namespace
