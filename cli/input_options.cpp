@@ -100,18 +100,6 @@ std::string NoSheetReason(const RunRecord& record, double width) {
            PlainText(record.rows.back().width) + " mm, every 100 mm";
 }
 
-RunRecord RecordedRun(const RunInputs& inputs) {
-    NoList list;
-    NoReport report;
-    RunRecord record;
-    try {
-        CalculationRun(inputs, list, report, record);
-    } catch (const CalculationFailure&) {
-        // Kept in the record.
-    }
-    return record;
-}
-
 void WarnOfBoxesWithoutNumber(const RunInputs& inputs) {
     for (const BoxNotice& notice : BoxNotices(inputs)) {
         const std::string option(InputBoxInfoOf(notice.box).option);

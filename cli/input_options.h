@@ -106,10 +106,6 @@ public:
     void CloseReport() override {}
 };
 
-// A run with neither list nor report, kept whole: a failure of the run is
-// kept in the record (the sheets of the rows before it and of its width).
-RunRecord RecordedRun(const RunInputs& inputs);
-
 // One line on standard error, beginning "warning:", per option that holds
 // no number; the run has read it as 0.
 void WarnOfBoxesWithoutNumber(const RunInputs& inputs);

@@ -22,11 +22,15 @@
 #include "input_boxes.h"
 #include "input_options.h"
 #include "number_rules.h"
+#include "project_file.h"
+#include "project_options.h"
+#include "recorded_run.h"
 #include "report_command_line.h"
 #include "report_file.h"
 #include "report_output.h"
 #include "result_list_text.h"
 #include "run_record.h"
+#include "schedule.h"
 
 namespace {
 
@@ -69,6 +73,12 @@ std::string Usage() {
         "  --help           show this help\n"
         "  --version        show the version\n"
         "\n"
+        "Projects (the input options are then left out):\n" +
+        ProjectOptionsHelp() +
+        "                   (its inputs for any output above)\n"
+        "  --schedule       with --project FILE: write the reinforcement schedule\n"
+        "                   instead, tab-separated, UTF-8, with a total line\n"
+        "\n"
         "Detailing checks, for --checks and the sheet (the report and the list stay\n"
         "as they are):\n" +
         CheckOptionsHelp() +
@@ -77,7 +87,9 @@ std::string Usage() {
         "beginning \"warning:\".\n"
         "\n"
         "Exit status: 0 done; 1 the run failed (what was written stays written);\n"
-        "with --sheet, 1 when the run has no row for WIDTH; 2 bad usage.\n";
+        "with --sheet, 1 when the run has no row for WIDTH; with --project, 1 when\n"
+        "the file cannot be read, is no valid project or has no such mark; 2 bad\n"
+        "usage.\n";
     return usage;
 }
 
@@ -187,6 +199,25 @@ int main(int argc, char** argv) {
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
     if (options.pdf) return HandOverToPdfTool(argv);
+    if (options.projectFile) {
+        try {
+            const project::Project project = project::LoadProject(*options.projectFile);
+            if (options.schedule) {
+                const std::unique_ptr<ReportOutput> output =
+                    options.outputPath
+                        ? FileOutput::Create(*options.outputPath)
+                        : std::make_unique<FileOutput>(STDOUT_FILENO, "standard output");
+                output->Write(project::ScheduleText(project::ScheduleOf(project)));
+                output->Close();
+                return 0;
+            }
+            options.texts = MarkTexts(MarkNamed(project, *options.markName, *options.projectFile));
+            if (!options.checkOptionGiven) options.checkSettings = project.checks;
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s: %s\n", kProgram, error.what());
+            return 1;
+        }
+    }
     // The save box is always ticked: the tool's output opens where the
     // window's report would, after the boxes that the report's header shows
     // are read. A run that fails before that point leaves an existing file

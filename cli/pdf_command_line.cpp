@@ -4,6 +4,7 @@
 
 #include "document_options.h"
 #include "input_options.h"
+#include "project_options.h"
 #include "shown_text.h"
 
 namespace tavrel::cli {
@@ -48,14 +49,24 @@ PdfOptions ParsePdfCommandLine(int argc, char** argv) {
         const DocumentOption* document = DocumentOptionNamed(name);
         if (input) {
             options.texts[input->box] = OptionValue(arg, argc, argv, i);
+            options.inputOption = input->option;
         } else if (document) {
-            options.document[document->option] = OptionValue(arg, argc, argv, i);
+            std::string value = OptionValue(arg, argc, argv, i);
+            if (name == kProjectOption && NamesProjectFile(value))
+                options.projectFile = std::move(value);
+            else
+                options.document[document->option] = std::move(value);
         } else if (!ReadCheckOption(arg, argc, argv, i, options.checks)) {
             throw UnknownArgument(arg);
         }
     }
     if (!options.document.contains(kPdfOption)) throw UsageError{"--pdf FILE is needed"};
     if (options.document.at(kPdfOption).empty()) throw UsageError{"--pdf needs a file name"};
+    if (options.projectFile && !options.inputOption.empty())
+        throw UsageError{"--project FILE gives the inputs; leave out '" +
+                         std::string(options.inputOption) + "'"};
+    if (options.projectFile && options.document.contains("--sheets"))
+        throw UsageError{"--project FILE gives each mark's one sheet; leave out '--sheets'"};
     for (const auto& [option, text] : options.document) {
         if (option == kPdfOption || option == "--sheets") continue;
         if (CharacterCount(text) > kLongestTitleField)

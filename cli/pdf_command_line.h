@@ -19,6 +19,8 @@ struct PdfOptions {
     CheckSettings checks;
     bool help = false;
     bool version = false;
+    std::optional<std::string> projectFile;
+    std::string_view inputOption;  // one input option given, for the project's message
 };
 
 // Throws UsageError for bad usage: no --pdf or an empty one, a title

@@ -22,6 +22,9 @@
 #include "input_notice.h"
 #include "input_options.h"
 #include "pdf_command_line.h"
+#include "project_book.h"
+#include "project_file.h"
+#include "project_options.h"
 #include "shown_text.h"
 
 namespace {
@@ -48,6 +51,12 @@ std::string Usage() {
            "\n"
            "Detailing checks, in the sheets and an overview of all rows:\n" +
            CheckOptionsHelp() +
+           "\n"
+           "A project's book instead (title page, reinforcement schedule, then per mark\n"
+           "its inputs, its row, its sheet with the checks and its drawing):\n" +
+           ProjectOptionsHelp() +
+           "                   (the book then holds that mark alone)\n"
+           "  --designer, --checker and --date still fill the title block.\n"
            "  --help           show this help\n"
            "  --version        show the version\n"
            "\n"
@@ -73,6 +82,34 @@ std::vector<double> SheetWidths(const PdfOptions& options, const RunRecord& reco
 QString DocumentText(const PdfOptions& options, std::string_view option) {
     const auto given = options.document.find(option);
     return given == options.document.end() ? QString() : QString::fromStdString(given->second);
+}
+
+QString Today() { return QDate::currentDate().toString(Qt::ISODate); }
+
+// The project's book, or the chosen mark's alone.
+int WriteProjectBook(const PdfOptions& options) {
+    const std::string& path = options.document.at(kPdfOption);
+    QString error;
+    try {
+        project::Project project = project::LoadProject(*options.projectFile);
+        if (const auto mark = options.document.find(kMarkOption); mark != options.document.end())
+            project.marks = {MarkNamed(project, mark->second, *options.projectFile)};
+        for (auto [option, field] : {std::pair{"--designer", &project::ProjectTitle::designer},
+                                     {"--checker", &project::ProjectTitle::checker}})
+            if (options.document.contains(option))
+                project.title.*field = options.document.at(option);
+        const QString date =
+            options.document.contains("--date") ? DocumentText(options, "--date") : Today();
+        if (document::WriteBookPdf(document::BookOf(project, date), QString::fromStdString(path),
+                                   error) > 0)
+            return 0;
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "%s: %s\n", kProgram, failure.what());
+        return 1;
+    }
+    std::fprintf(stderr, "%s: cannot write %s: %s\n", kProgram, path.c_str(),
+                 error.toStdString().c_str());
+    return 1;
 }
 
 }  // namespace
@@ -101,6 +138,7 @@ int main(int argc, char** argv) {
     });
     int qtArgc = 1;
     QGuiApplication application(qtArgc, argv);
+    if (options.projectFile) return WriteProjectBook(options);
 
     const CommandLineInputs inputs(options.texts, false);
     RunRecord record;
@@ -137,8 +175,7 @@ int main(int argc, char** argv) {
         DocumentText(options, "--designer"), DocumentText(options, "--checker"),
         DocumentText(options, "--date"),     DocumentText(options, "--approver"),
         DocumentText(options, "--office")};
-    if (!options.document.contains("--date"))
-        title.date = QDate::currentDate().toString(Qt::ISODate);
+    if (!options.document.contains("--date")) title.date = Today();
 
     const std::string& path = options.document.at(kPdfOption);
     QString error;

@@ -4,6 +4,7 @@
 
 #include "document_options.h"
 #include "input_options.h"
+#include "project_options.h"
 
 namespace tavrel::cli {
 
@@ -12,7 +13,7 @@ namespace {
 
 bool IsReportOnlyOption(std::string_view arg) {
     return arg == "-o" || arg == "--utf8" || arg == "--list" || arg == "--checks" ||
-           arg == "--sheet" || arg == "--exact";
+           arg == "--sheet" || arg == "--exact" || arg == kScheduleOption;
 }
 
 }  // namespace
@@ -40,7 +41,10 @@ ReportOptions ParseReportCommandLine(int argc, char** argv) {
             options.checks = true;
         } else if (arg == "--exact") {
             options.exact = true;
+        } else if (arg == kScheduleOption) {
+            options.schedule = true;
         } else if (ReadCheckOption(arg, argc, argv, i, options.checkSettings)) {
+            options.checkOptionGiven = true;
             continue;
         } else if (arg == "-o") {
             options.outputPath = OptionValue(arg, argc, argv, i);
@@ -51,14 +55,33 @@ ReportOptions ParseReportCommandLine(int argc, char** argv) {
             const InputBoxInfo* input = InputOptionNamed(name);
             if (DocumentOptionNamed(name)) {
                 // Read past its value only; tavrel-pdf reads the options.
-                OptionValue(arg, argc, argv, i);
+                const std::string value = OptionValue(arg, argc, argv, i);
                 options.pdf = options.pdf || name == kPdfOption;
-                documentOption = name;
+                if (name == kProjectOption && NamesProjectFile(value)) {
+                    options.projectFile = value;
+                } else if (name == kMarkOption) {
+                    options.markName = value;
+                } else {
+                    documentOption = name;
+                }
                 continue;
             }
             if (!input || !arg.starts_with("--")) throw UnknownArgument(arg);
             options.texts[input->box] = OptionValue(arg, argc, argv, i);
+            options.inputOption = input->option;
         }
+    }
+    if (options.markName && !options.projectFile && !options.pdf) documentOption = kMarkOption;
+    if (options.projectFile && !options.pdf) {
+        if (!options.inputOption.empty())
+            throw UsageError{"--project FILE gives the inputs; leave out '" +
+                             std::string(options.inputOption) + "'"};
+        if (options.schedule == options.markName.has_value())
+            throw UsageError{"--project FILE needs one of '--schedule' and '--mark NAME'"};
+        if (options.schedule && (options.list || options.checks || options.sheetWidth))
+            throw UsageError{"choose one of '--schedule', '--list', '--checks' and '--sheet'"};
+    } else if (options.schedule) {
+        throw UsageError{"--schedule needs --project FILE"};
     }
     if (options.exact && !options.sheetWidth) throw UsageError{"'--exact' goes with '--sheet'"};
     if (int(options.list) + int(options.checks) + int(options.sheetWidth.has_value()) > 1)

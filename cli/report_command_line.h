@@ -22,6 +22,11 @@ struct ReportOptions {
     bool help = false;
     bool version = false;
     bool pdf = false;
+    std::optional<std::string> projectFile;
+    std::optional<std::string> markName;  // with projectFile
+    bool schedule = false;
+    bool checkOptionGiven = false;
+    std::string_view inputOption;  // one input option given, for the project's message
 };
 
 // Throws UsageError for bad usage. With --pdf, only the document's options

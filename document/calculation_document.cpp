@@ -604,37 +604,48 @@ RunPrintout PrintoutOf(const RunRecord& record, QString warning,
     return printout;
 }
 
+QFont DocumentFont(double points) { return Font(points); }
+
 void SetUpPage(QPagedPaintDevice& device) {
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
                                      QPageLayout::Millimeter));
 }
 
-int PaintDocument(const RunPrintout& run, const TitleBlock& title, QPagedPaintDevice& device) {
+int DocumentPageCount(const RunPrintout& run, const QPagedPaintDevice& device) {
+    return static_cast<int>(Layout(run, device).Pages().size());
+}
+
+void PaintDocumentPages(const RunPrintout& run, const TitleBlock& title, QPagedPaintDevice& device,
+                        QPainter& painter, int firstPage, int pageCount) {
     const Layout layout(run, device);
+    PagePainter pagePainter(layout, title, painter);
+    for (std::size_t page = 0; page < layout.Pages().size(); ++page) {
+        const int number = firstPage + static_cast<int>(page);
+        if (number > 1) device.newPage();
+        pagePainter.Paint(layout.Pages()[page], number, pageCount);
+    }
+}
+
+int PaintDocument(const RunPrintout& run, const TitleBlock& title, QPagedPaintDevice& device) {
     QPainter painter;
     if (!painter.begin(&device)) return 0;
     painter.setRenderHint(QPainter::Antialiasing);
-    PagePainter pagePainter(layout, title, painter);
-    const int count = static_cast<int>(layout.Pages().size());
-    for (int page = 0; page < count; ++page) {
-        if (page > 0) device.newPage();
-        pagePainter.Paint(layout.Pages()[page], page + 1, count);
-    }
+    const int count = DocumentPageCount(run, device);
+    PaintDocumentPages(run, title, device, painter, 1, count);
     return painter.end() ? count : 0;
 }
 
 namespace {
 
-// Paints the document as PDF into an open file; the page count, or 0.
-int PaintPdf(const RunPrintout& run, const TitleBlock& title, QIODevice& file) {
+// Paints the pages as PDF into an open file; the page count, or 0.
+int PaintPdf(const QString& title, const std::function<int(QPagedPaintDevice&)>& paint,
+             QIODevice& file) {
     QPdfWriter writer(&file);
     writer.setCreator(QStringLiteral(u"Tavrel"));
-    writer.setTitle(title.project.isEmpty()
-                        ? kHeading
-                        : kHeading + QStringLiteral(u" - ") + TitleFieldShown(title.project));
+    writer.setTitle(title);
     SetUpPage(writer);
-    return PaintDocument(run, title, writer);
+    return paint(writer);
 }
 
 // Why a file that could not be replaced could not: a folder that takes no
@@ -652,7 +663,8 @@ QString SaveFileError(const QSaveFile& file, const QString& path) {
 
 }  // namespace
 
-int WritePdf(const RunPrintout& run, const TitleBlock& title, const QString& path, QString& error) {
+int WritePdfPages(const QString& path, const QString& title,
+                  const std::function<int(QPagedPaintDevice&)>& paint, QString& error) {
     // A device, FIFO or socket (also behind a symlink) is written in place:
     // renaming a new file over it would replace the node itself.
     const QFileInfo target(path);
@@ -662,7 +674,7 @@ int WritePdf(const RunPrintout& run, const TitleBlock& title, const QString& pat
             error = file.errorString();
             return 0;
         }
-        const int pages = PaintPdf(run, title, file);
+        const int pages = PaintPdf(title, paint, file);
         file.close();
         if (pages == 0 || file.error() != QFileDevice::NoError) {
             error = file.errorString();
@@ -677,12 +689,21 @@ int WritePdf(const RunPrintout& run, const TitleBlock& title, const QString& pat
         error = SaveFileError(file, path);
         return 0;
     }
-    const int pages = PaintPdf(run, title, file);
+    const int pages = PaintPdf(title, paint, file);
     if (pages == 0) {
         error = file.errorString();
         return 0;
     }
     return CommitWhole(file, error) ? pages : 0;
+}
+
+int WritePdf(const RunPrintout& run, const TitleBlock& title, const QString& path, QString& error) {
+    return WritePdfPages(
+        path,
+        title.project.isEmpty()
+            ? kHeading
+            : kHeading + QStringLiteral(u" - ") + TitleFieldShown(title.project),
+        [&](QPagedPaintDevice& device) { return PaintDocument(run, title, device); }, error);
 }
 
 }  // namespace tavrel::document

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <QFont>
 #include <QString>
 
 #include "calculation_run.h"
@@ -16,6 +18,7 @@
 #include "run_record.h"
 
 class QPagedPaintDevice;
+class QPainter;
 
 namespace tavrel::document {
 
@@ -50,6 +53,10 @@ struct RunPrintout {
 RunPrintout PrintoutOf(const RunRecord& record, QString warning,
                        const std::vector<double>& sheetWidths, const CheckSettings& checks);
 
+// The document's typeface at `points`, drawn as vector outlines: for pages
+// bound with the document's (a project's title page and schedule).
+QFont DocumentFont(double points);
+
 // A4 portrait with the document's margins; every caller sets the device up
 // this way before painting on it.
 void SetUpPage(QPagedPaintDevice& device);
@@ -58,6 +65,21 @@ void SetUpPage(QPagedPaintDevice& device);
 // paper size is honoured if the user changed it). Returns the page count,
 // or 0 when the device cannot be painted on.
 int PaintDocument(const RunPrintout& run, const TitleBlock& title, QPagedPaintDevice& device);
+
+// For a book that binds several runs' documents: the number of pages the
+// run takes on the device, and its pages painted with a painter already
+// painting there, numbered `firstPage` onwards of `pageCount` in the title
+// block. Every page but the device's first starts with a new page.
+int DocumentPageCount(const RunPrintout& run, const QPagedPaintDevice& device);
+void PaintDocumentPages(const RunPrintout& run, const TitleBlock& title, QPagedPaintDevice& device,
+                        QPainter& painter, int firstPage, int pageCount);
+
+// A PDF file of pages that `paint` paints on a device SetUpPage has
+// prepared, all or nothing, with its title in the file's information.
+// Returns what `paint` returns (the page count), or 0 with the reason in
+// `error`.
+int WritePdfPages(const QString& path, const QString& title,
+                  const std::function<int(QPagedPaintDevice&)>& paint, QString& error);
 
 // Writes the document to `path` as PDF, all or nothing: an existing file
 // is replaced only once the new one is complete. Returns the number of

@@ -46,7 +46,7 @@ void CheckReportOptions(const ReportOptions& options) {
 }
 
 void CheckPdfOptions(const PdfOptions& options) {
-    if (options.help) return;
+    if (options.help || options.version) return;
     Check(!options.document.at("--pdf").empty());
     for (const auto& [option, text] : options.document)
         if (option != "--pdf" && option != "--sheets")

@@ -25,6 +25,7 @@
 #include "failure.h"
 #include "fuzz_inputs.h"
 #include "input_options.h"
+#include "recorded_run.h"
 #include "run_record.h"
 
 // fontconfig keeps what it has read for the life of the process; that is
@@ -61,10 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CheckSettings checks{
         !shortPage && (data[2] / 3) % 2 == 0 ? RuleSet::Gb50007_2011 : RuleSet::None, true};
     const std::vector<std::string> texts =
-        fuzz::SplitTexts(std::string_view(reinterpret_cast<const char*>(data + 3), size - 3), 14);
+        fuzz::SplitTexts(std::string_view(reinterpret_cast<const char*>(data + 3), size - 3), 16);
 
     const fuzz::FuzzInputs inputs(texts.begin(), texts.begin() + 9);
-    const RunRecord record = cli::RecordedRun(inputs);
+    const RunRecord record = RecordedRun(inputs);
     std::vector<double> widths;
     for (std::size_t i = 0; i < record.rows.size(); ++i)
         if ((sheets == 2 && i % 10 == 0) ||
@@ -72,8 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             widths.push_back(record.rows[i].width.NumberValue());
     const document::RunPrintout run =
         document::PrintoutOf(record, QStringLiteral(u"警告"), widths, checks);
-    const document::TitleBlock title{Text(texts[9]), Text(texts[10]), Text(texts[11]),
-                                     Text(texts[12]), Text(texts[13])};
+    const document::TitleBlock title{Text(texts[9]),  Text(texts[10]), Text(texts[11]),
+                                     Text(texts[12]), Text(texts[13]), Text(texts[14]),
+                                     Text(texts[15])};
 
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);

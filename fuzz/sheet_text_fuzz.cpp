@@ -18,6 +18,7 @@
 #include "failure.h"
 #include "fuzz_inputs.h"
 #include "input_options.h"
+#include "recorded_run.h"
 #include "result_list_text.h"
 #include "run_record.h"
 #include "shown_text.h"
@@ -48,7 +49,7 @@ std::string_view Trimmed(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::FuzzInputs inputs(std::string_view(reinterpret_cast<const char*>(data), size));
     // A failure is kept in the record; its width has a sheet too.
-    const RunRecord record = cli::RecordedRun(inputs);
+    const RunRecord record = RecordedRun(inputs);
     for (const CheckSettings& settings :
          {CheckSettings{RuleSet::Gb50007_2011, true}, CheckSettings{RuleSet::None, true}}) {
         for (const ResultRow& row : record.rows) {

@@ -24,6 +24,7 @@
 #include "input_boxes.h"
 #include "input_notice.h"
 #include "list_actions.h"
+#include "project_link.h"
 #include "results_list.h"
 #include "run_record.h"
 #include "save_dialog.h"
@@ -175,6 +176,8 @@ Form1::Form1(ChooseReportFile chooser, ShowWarning warn, QWidget* parent)
         m_warn(this, QStringLiteral(u"设置无法保存，下次启动时不会记住：%1\n（%2）")
                          .arg(reason, QDir::toNativeSeparators(SettingsPath())));
     });
+    new ProjectLink(
+        *this, m_boxes, *m_listView1, *m_model, [this] { Command1_Click(); }, m_warn);
 
     connect(m_command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(m_command3, &QPushButton::clicked, this, &Form1::Command3_Click);

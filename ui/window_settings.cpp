@@ -289,4 +289,19 @@ std::optional<QString> SaveTitleBlock(const document::TitleBlock& title,
     return WriteSettingsFile(file);
 }
 
+std::optional<QString> LoadSetting(const QString& group, const QString& key) {
+    const SettingsFile file = ReadSettingsFile();
+    if (file.problem) return std::nullopt;
+    return file.Value(group, key);
+}
+
+std::optional<QString> SaveSetting(const QString& group, const QString& key,
+                                   const std::optional<QString>& value) {
+    SettingsFile file = ReadSettingsFile();
+    if (file.problem) return file.problem;
+    if (file.Value(group, key) == value) return std::nullopt;
+    file.Set(group, key, value);
+    return WriteSettingsFile(file);
+}
+
 }  // namespace tavrel::ui

@@ -38,6 +38,14 @@ void ForgetCheckSettings();
 // (with a warning on standard error). The date is neither read nor kept: a
 // document is dated the day it is made.
 document::TitleBlock LoadTitleBlock();
+
+// One remembered text of `group`, exactly as written; none when it is
+// missing or the file cannot be read (a FIFO or device is never opened).
+std::optional<QString> LoadSetting(const QString& group, const QString& key);
+// Writes one text, or removes it when `value` is none, leaving every other
+// line as it was. Empty when saved; else why it will not be remembered.
+std::optional<QString> SaveSetting(const QString& group, const QString& key,
+                                   const std::optional<QString>& value);
 // Writes the names of `title` that differ from `before`, and only those:
 // a name the user did not change stays in the file as it was written.
 // Empty when saved; else why the names will not be remembered.

@@ -454,6 +454,11 @@ TEST_F(TavrelReportTest, SheetShowsTypedBytesThatAreNotTextAsQuestionMarks) {
 // runs nothing: before, the name alone was looked up in the current folder
 // and a file planted there ran with the user's arguments.
 TEST_F(TavrelReportTest, PdfHandOverWithoutProcRunsNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers' own runtime reads /proc and fails before the program
+    // gets to say anything; the plain build's test covers the program.
+    GTEST_SKIP() << "the sanitizer runtime needs /proc";
+#endif
     const fs::path planted = Folder() / "tavrel-pdf";
     std::ofstream(planted) << "#!/bin/sh\ntouch \"$(dirname \"$0\")/planted-ran\"\n";
     fs::permissions(planted, fs::perms::owner_all);

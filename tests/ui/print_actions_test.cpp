@@ -141,7 +141,8 @@ TEST_F(PrintTest, ProjectInfoIsRememberedAndDatedToday) {
 // A title field holds at most 200 characters, whether it comes from the
 // settings or is pasted, and the dialog says so while one is full.
 TEST(ProjectInfoDialogTest, TakesTwoHundredCharactersAFieldAndSaysSo) {
-    const document::TitleBlock title{QString(300, u'项'), u"J-2"_s, {}, {}, u"2026-12-12"_s};
+    const document::TitleBlock title{QString(300, u'项'), u"J-2"_s, {}, {},
+                                     u"2026-12-12"_s,     {},       {}};
     ui::ProjectInfoDialog dialog(title, 0, nullptr);
     auto& project = *dialog.findChild<QLineEdit*>(u"project"_s);
     auto& mark = *dialog.findChild<QLineEdit*>(u"mark"_s);

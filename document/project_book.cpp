@@ -1,0 +1,245 @@
+#include "project_book.h"
+
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+
+#include "mark_run.h"
+#include "schedule.h"
+
+namespace tavrel::document {
+
+namespace {
+
+const QString kBookHeading = QStringLiteral(u"墙下条形基础配筋计算书");
+const QString kScheduleCaption = QStringLiteral(u"基础配筋表");
+const QString kPageOf = QStringLiteral(u"第 %1 页 共 %2 页");
+const QString kScheduleNote = QStringLiteral(
+    u"钢筋质量按 0.00617d² kg/m；受力筋长 b − 2 × 净保护层（净保护层 = c − d/2），"
+    u"b ≥ 2500 mm 时一半钢筋长 0.9b 交错布置（GB 50007-2011 第 8.2.1 条第 5 款），取两者平均；"
+    u"分布筋根数 ⌊(b − 2 × 净保护层)/s⌋ + 1；混凝土 b × h；垫层 (b + 0.2 m) × 0.1 m。");
+
+constexpr double kHeadingPt = 20;
+constexpr double kBodyPt = 11;
+constexpr double kTablePt = 9;
+constexpr double kSmallestPt = 5;
+constexpr double kRowMm = 6;
+constexpr double kFooterMm = 8;
+
+QFont Font(double points) { return DocumentFont(points); }
+
+QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+
+// Places the book's own pages: the title page and the schedule's pages.
+class BookPages {
+public:
+    BookPages(const ProjectBook& book, const QPagedPaintDevice& device)
+        : m_book(book), m_device(device), m_perMm(device.logicalDpiY() / 25.4) {
+        const QRect paint = device.pageLayout().paintRectPixels(device.logicalDpiY());
+        m_width = paint.width();
+        m_height = paint.height();
+        FitColumns();
+        const double room = m_height - Mm(kFooterMm) - Mm(12) - HeaderHeight();
+        m_rowsPerPage = std::max(1, int(room / Mm(kRowMm)));
+    }
+
+    int ScheduleRows() const { return int(m_book.scheduleRows.size()); }
+    int SchedulePages() const {
+        return std::max(1, (ScheduleRows() + m_rowsPerPage - 1) / m_rowsPerPage);
+    }
+    int Count() const { return 1 + SchedulePages(); }
+
+    void PaintTitlePage(QPainter& painter, int count) const {
+        painter.setFont(Font(kHeadingPt));
+        painter.drawText(QRectF(0, Mm(50), m_width, Mm(15)), Qt::AlignCenter, kBookHeading);
+        painter.setFont(Font(kBodyPt + 3));
+        painter.drawText(QRectF(0, Mm(70), m_width, Mm(10)), Qt::AlignCenter,
+                         Utf8(m_book.title.project));
+        const project::ProjectTitle& t = m_book.title;
+        const std::vector<std::pair<QString, QString>> fields = {
+            {QStringLiteral(u"工程名称"), Utf8(t.project)},
+            {QStringLiteral(u"设计单位"), Utf8(t.office)},
+            {QStringLiteral(u"设计"), Utf8(t.designer)},
+            {QStringLiteral(u"校核"), Utf8(t.checker)},
+            {QStringLiteral(u"审核"), Utf8(t.approver)},
+            {QStringLiteral(u"日期"), m_book.date},
+            {QStringLiteral(u"基础数"), QString::number(m_book.marks.size())},
+        };
+        painter.setFont(Font(kBodyPt));
+        const double left = m_width / 2 - Mm(55), labelWidth = Mm(30), valueWidth = Mm(80);
+        double y = Mm(150);
+        for (const auto& [label, value] : fields) {
+            const QRectF labelCell(left, y, labelWidth, Mm(9));
+            const QRectF valueCell(left + labelWidth, y, valueWidth, Mm(9));
+            painter.drawRect(labelCell);
+            painter.drawRect(valueCell);
+            painter.drawText(labelCell, Qt::AlignCenter, label);
+            painter.drawText(valueCell.adjusted(Mm(2), 0, -Mm(2), 0),
+                             Qt::AlignVCenter | Qt::AlignLeft, value);
+            y += Mm(9);
+        }
+        Footer(painter, 1, count);
+    }
+
+    void PaintSchedulePage(QPainter& painter, int index, int number, int count) const {
+        painter.setFont(Font(kBodyPt + 1));
+        painter.drawText(QRectF(0, 0, m_width, Mm(10)), Qt::AlignCenter,
+                         kScheduleCaption + (index > 0 ? QStringLiteral(u"（续）") : QString()));
+        double y = Mm(12);
+        painter.setFont(m_font);
+        const std::vector<std::string> header = project::ScheduleHeader();
+        double x = 0;
+        for (std::size_t c = 0; c < header.size(); ++c) {
+            const QRectF cell(x, y, m_widths[c], HeaderHeight());
+            painter.fillRect(cell, QColor(225, 225, 225));
+            painter.drawRect(cell);
+            painter.drawText(cell, Qt::AlignCenter, HeaderText(c));
+            x += m_widths[c];
+        }
+        y += HeaderHeight();
+        const int first = index * m_rowsPerPage;
+        const int last = std::min(ScheduleRows(), first + m_rowsPerPage);
+        for (int r = first; r < last; ++r) {
+            const std::vector<QString>& row = m_book.scheduleRows[std::size_t(r)];
+            x = 0;
+            for (std::size_t c = 0; c < row.size(); ++c) {
+                const QRectF cell(x, y, m_widths[c], Mm(kRowMm));
+                painter.drawRect(cell);
+                painter.drawText(cell.adjusted(Mm(1), 0, -Mm(1), 0),
+                                 Qt::AlignVCenter | (c == 0 ? Qt::AlignLeft : Qt::AlignRight),
+                                 row[c]);
+                x += m_widths[c];
+            }
+            y += Mm(kRowMm);
+        }
+        if (last == ScheduleRows()) {
+            painter.setFont(Font(kTablePt - 1));
+            painter.drawText(QRectF(0, y + Mm(3), m_width, Mm(30)), Qt::TextWordWrap,
+                             kScheduleNote);
+        }
+        Footer(painter, number, count);
+    }
+
+private:
+    double Mm(double mm) const { return mm * m_perMm; }
+
+    // The header's name over its unit: "钢筋" over "(kg/m)".
+    QString HeaderText(std::size_t column) const {
+        QString text = Utf8(project::ScheduleHeader()[column]);
+        return text.replace(QStringLiteral(" ("), QStringLiteral("\n("));
+    }
+    double HeaderHeight() const { return Mm(2 * kRowMm); }
+
+    // Every column as wide as its widest text; a smaller font when the
+    // table is wider than the page, as a cut-off digit reads as another.
+    void FitColumns() {
+        m_font = Font(kTablePt);
+        const std::size_t columns = project::ScheduleHeader().size();
+        m_widths.assign(columns, 0);
+        for (;;) {
+            const QFontMetricsF metrics(m_font, &m_device);
+            double total = 0;
+            for (std::size_t c = 0; c < columns; ++c) {
+                double widest = 0;
+                for (const QString& line : HeaderText(c).split(u'\n'))
+                    widest = std::max(widest, metrics.horizontalAdvance(line));
+                for (const auto& row : m_book.scheduleRows)
+                    widest = std::max(widest, metrics.horizontalAdvance(row[c]));
+                m_widths[c] = widest + Mm(2.4);
+                total += m_widths[c];
+            }
+            if (total <= m_width || m_font.pointSizeF() <= kSmallestPt) {
+                for (double& width : m_widths) width *= std::max(1.0, m_width / total);
+                return;
+            }
+            m_font.setPointSizeF(
+                std::max(kSmallestPt, m_font.pointSizeF() * m_width / total * 0.98));
+        }
+    }
+
+    void Footer(QPainter& painter, int number, int count) const {
+        painter.setFont(Font(kTablePt));
+        painter.drawText(QRectF(0, m_height - Mm(kFooterMm), m_width, Mm(kFooterMm)),
+                         Qt::AlignRight | Qt::AlignBottom, kPageOf.arg(number).arg(count));
+    }
+
+    const ProjectBook& m_book;
+    const QPagedPaintDevice& m_device;
+    double m_perMm;
+    double m_width = 0, m_height = 0;
+    QFont m_font;
+    std::vector<double> m_widths;
+    int m_rowsPerPage = 1;
+};
+
+std::vector<QString> Utf8Columns(const std::vector<std::string>& columns) {
+    std::vector<QString> texts;
+    for (const std::string& column : columns) texts.push_back(Utf8(column));
+    return texts;
+}
+
+}  // namespace
+
+ProjectBook BookOf(const project::Project& project, const QString& date) {
+    ProjectBook book{project.title, date, {}, {}};
+    project::Schedule schedule;
+    for (const project::Mark& mark : project.marks) {
+        const RunRecord record = project::MarkRun(mark);
+        project::ScheduleRow row = project::ScheduleRowOf(mark, record, project.checks);
+        book.scheduleRows.push_back(Utf8Columns(project::ScheduleColumns(row)));
+        schedule.Add(std::move(row));
+
+        // The mark's own row, its checks and its one sheet: not every width.
+        RunPrintout printout = PrintoutOf(record, {}, {mark.width}, project.checks);
+        if (const std::optional<std::size_t> index = record.IndexOfWidth(mark.width)) {
+            printout.rows = {record.rows[*index]};
+            if (!printout.checkRows.empty()) printout.checkRows = {printout.checkRows[*index]};
+        }
+        const project::ProjectTitle& t = project.title;
+        // By name, so that fields the title block gains stay empty until filled.
+        TitleBlock title;
+        title.project = Utf8(t.project);
+        title.mark = Utf8(mark.name);
+        title.designer = Utf8(t.designer);
+        title.checker = Utf8(t.checker);
+        title.date = date;
+        book.marks.push_back({std::move(printout), std::move(title)});
+    }
+    book.scheduleRows.push_back(Utf8Columns(project::ScheduleTotalColumns(schedule)));
+    return book;
+}
+
+int PaintBook(const ProjectBook& book, QPagedPaintDevice& device) {
+    const BookPages pages(book, device);
+    std::vector<int> markPages;
+    int count = pages.Count();
+    for (const BookMark& mark : book.marks) {
+        markPages.push_back(DocumentPageCount(mark.printout, device));
+        count += markPages.back();
+    }
+    QPainter painter;
+    if (!painter.begin(&device)) return 0;
+    painter.setRenderHint(QPainter::Antialiasing);
+    pages.PaintTitlePage(painter, count);
+    int number = 2;
+    for (int page = 0; page < pages.SchedulePages(); ++page, ++number) {
+        device.newPage();
+        pages.PaintSchedulePage(painter, page, number, count);
+    }
+    for (std::size_t i = 0; i < book.marks.size(); ++i) {
+        PaintDocumentPages(book.marks[i].printout, book.marks[i].title, device, painter, number,
+                           count);
+        number += markPages[i];
+    }
+    return painter.end() ? count : 0;
+}
+
+int WriteBookPdf(const ProjectBook& book, const QString& path, QString& error) {
+    return WritePdfPages(
+        path, kBookHeading + QStringLiteral(u" - ") + Utf8(book.title.project),
+        [&](QPagedPaintDevice& device) { return PaintBook(book, device); }, error);
+}
+
+}  // namespace tavrel::document

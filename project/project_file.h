@@ -1,0 +1,34 @@
+// The project file on disk: read whole or refused, written without ever
+// losing the file that was there.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "project.h"
+
+namespace tavrel::project {
+
+// Files larger than this are no project (a thousand marks take about 1 MB).
+inline constexpr std::uintmax_t kLargestFile = 16 * 1024 * 1024;
+
+// Why a file could not be read or written: one line naming the file, where
+// in it (for a damaged file) and what.
+class ProjectFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads the project at `path`. Throws ProjectFileError, and changes nothing,
+// when it cannot be read or is no valid project.
+Project LoadProject(const std::filesystem::path& path);
+
+// Writes the project to `path`. A regular file is replaced only by a
+// complete new one: the text goes to a new file in the same folder, which
+// then takes the old one's place, so a full disk or a read-only folder
+// leaves the old file as it was. A symbolic link keeps pointing where it
+// pointed (its target is replaced); a character device or a FIFO is written
+// in place. Throws ProjectFileError with the reason.
+void SaveProject(const Project& project, const std::filesystem::path& path);
+
+}  // namespace tavrel::project

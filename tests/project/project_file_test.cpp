@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "project_file.h"
+#include "project_test_files.h"
+#include "temp_folder.h"
+
+namespace tavrel::project {
+namespace {
+
+namespace fs = std::filesystem;
+using tavrel::testing::kThreeMarks;
+using tavrel::testing::ReadBytes;
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class ProjectFileTest : public tavrel::testing::TempFolderTest {};
+
+TEST_F(ProjectFileTest, ThreeMarksRoundTripWithTheirUnknownKeys) {
+    const Project project = ProjectFromText(kThreeMarks);
+    ASSERT_EQ(project.marks.size(), 3u);
+    EXPECT_EQ(project.title.project, "滨江花园 3 号楼");
+    EXPECT_EQ(project.title.office, "某设计院");
+    const Mark& j3 = project.marks[2];
+    EXPECT_EQ(j3.name, "J-3");
+    EXPECT_EQ(j3.length, 8.25);
+    EXPECT_EQ(j3.width, 900);
+    EXPECT_EQ(j3.Text(InputBox::Text2), "370");
+    EXPECT_EQ(j3.grade, BarGrade::I);
+    EXPECT_EQ(j3.mainBars, MainBars::Layout2);
+    EXPECT_EQ(j3.notes, "楼梯间");
+    // Keys without them take the defaults.
+    EXPECT_EQ(project.marks[0].grade, BarGrade::II);
+    EXPECT_EQ(project.marks[0].mainBars, MainBars::Suggestion);
+    EXPECT_EQ(project.checks, CheckSettings{});
+
+    const fs::path path = Folder() / "building.json";
+    SaveProject(project, path);
+    const Project reread = LoadProject(path);
+    EXPECT_EQ(reread, project);
+    const std::string saved = ReadBytes(path);
+    // A later version's keys survive at every level.
+    for (const char* kept : {R"("stamp": "甲级")", R"("bore": 7)",
+                             R"("comment": "from the old case")", R"("revision": "B")"})
+        EXPECT_NE(saved.find(kept), std::string::npos) << kept;
+    // Whole numbers as a person writes them; saving again changes nothing.
+    EXPECT_NE(saved.find(R"("width": 1300,)"), std::string::npos);
+    EXPECT_NE(saved.find(R"("length": 36.5,)"), std::string::npos);
+    EXPECT_EQ(ProjectText(reread), saved);
+}
+
+// Each damaged or foreign file names where and what, and is not taken.
+TEST_F(ProjectFileTest, DamagedAndForeignFilesAreRefusedSayingWhereAndWhat) {
+    std::string invalidUtf8 = kThreeMarks;
+    invalidUtf8.replace(invalidUtf8.find("王工"), 3, "\xE7\x8E");  // a character cut short
+    std::string tenMegabytes = kThreeMarks;
+    tenMegabytes.replace(tenMegabytes.find("楼梯间"), 9,
+                         std::string(std::size_t{10} * 1024 * 1024, 'x'));
+    std::string noRow = kThreeMarks;
+    noRow.replace(noRow.find("\"width\": 900"), 12, "\"width\": 950");
+    std::string wrongType = kThreeMarks;
+    wrongType.replace(wrongType.find("\"length\": 12"), 12, "\"length\": \"12\"");
+    std::string twice = kThreeMarks;
+    twice.replace(twice.find("\"J-2\""), 5, "\"J-1\"");
+    const struct {
+        const char* name;
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"truncated", kThreeMarks.substr(0, 200),
+         // Columns count bytes: the title's Chinese takes three each.
+         "line 5, column 62: syntax error while parsing object key - invalid string: missing "
+         "closing quote"},
+        {"wrong type", wrongType, "marks[1].length: expected a number, found a text"},
+        {"foreign format", R"({"format": "other", "version": 1, "marks": []})",
+         R"(format: not a Tavrel project ("format" is not "tavrel-project"))"},
+        {"not an object", "[1, 2]",
+         R"(format: not a Tavrel project ("format" is not "tavrel-project"))"},
+        {"newer version", R"({"format": "tavrel-project", "version": 2, "marks": []})",
+         "version: version 2 is newer than this program reads (1)"},
+        {"10 MB string", tenMegabytes,
+         "marks[2].notes: a text of 10485760 bytes, longer than 4096"},
+        {"invalid UTF-8", invalidUtf8,
+         "line 4, column 64: syntax error while parsing value - "
+         "invalid string: ill-formed UTF-8 byte"},
+        {"width not a row", noRow,
+         "marks[2].width: 950 mm is no row of the mark's run (600 to 4000 mm, every 100 mm)"},
+        {"missing input", R"({"format": "tavrel-project", "version": 1, "marks": [
+            {"mark": "J-1", "length": 1, "width": 1300, "inputs": {"pressure": "100"}}]})",
+         "marks[0].inputs.wall: missing"},
+        {"mark named twice", twice, R"(marks[1].mark: "J-1" is named twice)"},
+        // Walking it would overflow the stack.
+        {"nested 100000 deep", std::string(100000, '[') + std::string(100000, ']'),
+         "the file: nested deeper than 32 levels"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = Folder() / "damaged.json";
+        WriteBytes(path, c.text);
+        try {
+            LoadProject(path);
+            ADD_FAILURE() << "taken";
+        } catch (const ProjectFileError& error) {
+            const std::string message = error.what();
+            EXPECT_EQ(message, path.string() + ": " + c.message);
+        }
+        EXPECT_EQ(ReadBytes(path), c.text);
+    }
+}
+
+// The old file stays whole when the new one cannot be written: the folder
+// takes no new file, or the disk fills up half way.
+TEST_F(ProjectFileTest, AFailedSaveKeepsTheOldFile) {
+    const Project project = ProjectFromText(kThreeMarks);
+    const fs::path path = Folder() / "building.json";
+    const std::string old = "the old file\n";
+    WriteBytes(path, old);
+    Project bigger = project;
+    bigger.title.project = std::string(4000, 'x');
+
+    // A file size limit stands in for a full disk: the write stops short.
+    struct rlimit before {};
+    getrlimit(RLIMIT_FSIZE, &before);
+    struct rlimit small = before;
+    small.rlim_cur = 1000;
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    EXPECT_THROW(SaveProject(bigger, path), ProjectFileError);
+    setrlimit(RLIMIT_FSIZE, &before);
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), fs::directory_iterator()), 1)
+        << "the half-written file is left behind";
+
+    fs::permissions(Folder(), fs::perms::owner_read | fs::perms::owner_exec);
+    if (access(Folder().c_str(), W_OK) != 0) {
+        try {
+            SaveProject(project, path);
+            ADD_FAILURE() << "saved into a read-only folder";
+        } catch (const ProjectFileError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      path.string() + ": cannot create a new file beside it: Permission denied");
+        }
+        EXPECT_EQ(ReadBytes(path), old);
+    }  // else: run as root, who writes into any folder
+    fs::permissions(Folder(), fs::perms::owner_all);
+
+    // A device is written in place, and its failure told.
+    EXPECT_THROW(SaveProject(project, "/dev/full"), ProjectFileError);
+}
+
+TEST_F(ProjectFileTest, ASymbolicLinkKeepsPointingWhereItPointed) {
+    const Project project = ProjectFromText(kThreeMarks);
+    fs::create_directory(Folder() / "real");
+    const fs::path target = Folder() / "real" / "building.json";
+    WriteBytes(target, "old");
+    fs::create_symlink("real/building.json", Folder() / "link.json");
+    SaveProject(project, Folder() / "link.json");
+    EXPECT_TRUE(fs::is_symlink(Folder() / "link.json"));
+    EXPECT_EQ(fs::read_symlink(Folder() / "link.json"), "real/building.json");
+    EXPECT_EQ(LoadProject(target), project);
+}
+
+TEST_F(ProjectFileTest, AFifoIsWrittenInPlace) {
+    const fs::path fifo = Folder() / "pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const Project project = ProjectFromText(kThreeMarks);
+    std::string read;
+    std::thread reader([&] { read = ReadBytes(fifo); });
+    SaveProject(project, fifo);
+    reader.join();
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(read, ProjectText(project));
+}
+
+}  // namespace
+}  // namespace tavrel::project

@@ -1,0 +1,341 @@
+// The project window with the main window: loading a mark, the main
+// window's edits going back into it, saving, the question before closing
+// with changes, the marks' commands, 复制 and the recent projects.
+#include <QClipboard>
+#include <QDir>
+#include <QSettings>
+#include <QTableWidget>
+
+#include <fstream>
+
+#include "project_file.h"
+#include "project_link.h"
+#include "project_model.h"
+#include "project_settings.h"
+#include "project_test_files.h"
+#include "project_window.h"
+#include "temp_folder.h"
+#include "window_fixture.h"
+#include "window_model.h"
+#include "window_settings.h"
+
+namespace tavrel::testing {
+namespace {
+
+class ProjectWindowTest : public WindowTest {
+protected:
+    ProjectWindowTest() : link(*form.findChild<ui::ProjectLink*>(QStringLiteral(u"ProjectLink"))) {
+        QSettings(ui::SettingsPath(), QSettings::IniFormat).remove(QStringLiteral(u"projects"));
+        ui::ProjectDialogs dialogs;
+        dialogs.chooseOpen = [this](QWidget*) { return openPath; };
+        dialogs.chooseSave = [this](QWidget*, const QString&) { return savePath; };
+        dialogs.choosePdf = [this](QWidget*, const QString&) { return savePath; };
+        dialogs.askUnsaved = [this](QWidget*, const QString& name) {
+            questions << name;
+            return answer;
+        };
+        dialogs.warn = [this](QWidget*, const QString& text) { warnings << text; };
+        link.SetDialogs(dialogs);
+        path = QString::fromStdString((folder / "building.json").string());
+        std::ofstream(folder / "building.json", std::ios::binary) << kThreeMarks;
+    }
+    ~ProjectWindowTest() override { std::filesystem::remove_all(folder); }
+
+    ui::ProjectModel& Model() { return link.Model(); }
+    ui::ProjectWindow& Window() { return *form.findChild<ui::ProjectWindow*>(); }
+    QTableWidget& Table() { return Window().Table(); }
+    QString Cell(int row, int column) { return Table().item(row, column)->text(); }
+    // Shortcuts go to the active window.
+    void Activate(QWidget& window) { QApplication::setActiveWindow(&window); }
+    void OpenThreeMarks() {
+        link.OpenProject(&form, path);
+        ASSERT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
+    }
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("tavrel-project-" + std::to_string(std::random_device()()));
+    const bool made = std::filesystem::create_directories(folder);
+    QString path;
+    ui::ProjectLink& link;
+    QString openPath, savePath;
+    ui::UnsavedChanges answer = ui::UnsavedChanges::Cancel;
+    QStringList questions;
+};
+
+TEST_F(ProjectWindowTest, TheMainWindowNamesAProjectOnlyWhenOneIsOpen) {
+    EXPECT_EQ(form.windowTitle(), "Tavrel");
+    OpenThreeMarks();
+    EXPECT_EQ(form.windowTitle(), "Tavrel - building.json[*]");
+    EXPECT_FALSE(form.isWindowModified());
+    EXPECT_EQ(Window().windowTitle(), "工程 - building.json[*]");
+    // Three marks and the total line, with the schedule's figures.
+    ASSERT_EQ(Table().rowCount(), 4);
+    EXPECT_EQ(Cell(0, 0), "J-1");
+    EXPECT_EQ(Cell(0, 4), "B10@170");
+    EXPECT_EQ(Cell(0, 11), "233.7");
+    EXPECT_EQ(Cell(3, 0), "合计");
+    EXPECT_EQ(Cell(3, 11), "494.8");
+}
+
+// Loading a mark: its nine texts, a run, its row selected.
+TEST_F(ProjectWindowTest, EnterLoadsTheMarkIntoTheMainWindow) {
+    OpenThreeMarks();
+    Table().setCurrentCell(1, 0);
+    QTest::keyClick(Table().viewport(), Qt::Key_Return);
+    EXPECT_EQ(Box("Text10").text(), "50");
+    EXPECT_EQ(Box("Text1").text(), "100");
+    ASSERT_NE(List().currentItem(), nullptr);
+    EXPECT_EQ(List().currentItem()->text(0), "2600");
+    EXPECT_EQ(Model().CurrentMark(), 1);
+    EXPECT_EQ(form.windowTitle(), "Tavrel - building.json[*] - J-2");
+    EXPECT_FALSE(Model().IsModified());
+
+    Table().setCurrentCell(2, 0);
+    QTest::keyClick(Table().viewport(), Qt::Key_Return);
+    EXPECT_EQ(Box("Text2").text(), "370");
+    EXPECT_EQ(List().currentItem()->text(0), "900");
+}
+
+// Typing in a box and choosing another row change the loaded mark, and
+// the changes show as the star until saved.
+TEST_F(ProjectWindowTest, TheMainWindowsEditsGoIntoTheMarkAndSaveWithIt) {
+    OpenThreeMarks();
+    Table().setCurrentCell(0, 0);
+    QTest::keyClick(Table().viewport(), Qt::Key_Return);
+    Box("Text10").selectAll();
+    QTest::keyClicks(&Box("Text10"), "40");
+    EXPECT_EQ(Model().Project().marks[0].Text(InputBox::Text10), "40");
+    EXPECT_TRUE(form.isWindowModified());
+    EXPECT_TRUE(Window().isWindowModified());
+    Calculate();
+    // The run lists the mark's width again, and the row stays chosen.
+    EXPECT_EQ(List().currentItem()->text(0), "1300");
+    List().setCurrentItem(
+        List().topLevelItem(*form.findChild<ui::WindowModel*>()->RowIndexOfWidth(1400)));
+    EXPECT_EQ(Model().Project().marks[0].width, 1400);
+    EXPECT_EQ(Cell(0, 1), "1400");
+
+    Activate(Window());
+    QTest::keySequence(&Window(), QKeySequence::Save);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
+    EXPECT_FALSE(Model().IsModified());
+    EXPECT_FALSE(form.isWindowModified());
+    const project::Project saved = project::LoadProject(path.toStdString());
+    EXPECT_EQ(saved, Model().Project());
+    EXPECT_EQ(saved.marks[0].width, 1400);
+    EXPECT_EQ(saved.marks[0].Text(InputBox::Text10), "40");
+}
+
+// A mark whose width its run no longer lists would make a file that does
+// not open again: saving says which mark and keeps the file.
+TEST_F(ProjectWindowTest, SavingAMarkWithoutItsRowIsRefused) {
+    OpenThreeMarks();
+    Table().setCurrentCell(1, 0);
+    QTest::keyClick(Table().viewport(), Qt::Key_Return);
+    Box("Text7").selectAll();
+    QTest::keyClicks(&Box("Text7"), "2000");  // the run now ends at 2000 mm
+    const QByteArray before = FileBytes(path);
+    EXPECT_FALSE(link.SaveProject(&form));
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].startsWith(
+        "J-2: 2600 mm is no row of the mark's run (600 to 2000 mm, every 100 mm)"))
+        << warnings[0].toStdString();
+    EXPECT_EQ(FileBytes(path), before);
+    EXPECT_TRUE(Model().IsModified());
+}
+
+// 导出 PDF… binds the same book as tavrel-pdf --project.
+TEST_F(ProjectWindowTest, ExportWritesTheBook) {
+    OpenThreeMarks();
+    const QString pdf = QString::fromStdString((folder / "book.pdf").string());
+    EXPECT_EQ(Window().ExportPdf(pdf), "");
+    QProcess info;
+    info.start(QStringLiteral(u"pdfinfo"), {pdf});
+    ASSERT_TRUE(info.waitForFinished(30'000));
+    // Title page, schedule, three pages for each of the three marks.
+    EXPECT_TRUE(info.readAllStandardOutput().contains("Pages:           11"));
+}
+
+TEST_F(ProjectWindowTest, ClosingWithUnsavedChangesAsksFirst) {
+    OpenThreeMarks();
+    Model().SetMarkLength(0, 40);
+    answer = ui::UnsavedChanges::Cancel;
+    EXPECT_FALSE(form.close());
+    EXPECT_EQ(questions, QStringList{"building.json"});
+    EXPECT_TRUE(form.isVisible());
+
+    // Saving on the way out: the file has the change, the window closes.
+    answer = ui::UnsavedChanges::Save;
+    EXPECT_TRUE(form.close());
+    EXPECT_EQ(project::LoadProject(path.toStdString()).marks[0].length, 40);
+}
+
+TEST_F(ProjectWindowTest, NewAndOpenAskBeforeDroppingChanges) {
+    OpenThreeMarks();
+    Model().SetMarkLength(0, 40);
+    answer = ui::UnsavedChanges::Cancel;
+    Activate(form);
+    QTest::keySequence(&form, QKeySequence::New);
+    EXPECT_EQ(Model().Project().marks.size(), 3u);
+    answer = ui::UnsavedChanges::Discard;
+    QTest::keySequence(&form, QKeySequence::New);
+    EXPECT_EQ(questions.size(), 2);
+    ASSERT_EQ(Model().Project().marks.size(), 1u);
+    EXPECT_EQ(Model().Project().marks[0].name, "J-1");
+    EXPECT_EQ(form.windowTitle(), "Tavrel - 未命名[*]");
+    // The file kept what it had.
+    EXPECT_EQ(project::LoadProject(path.toStdString()).marks[0].length, 36.5);
+
+    // A new project saves through Save as.
+    savePath = QString::fromStdString((folder / "new.json").string());
+    Activate(form);
+    QTest::keySequence(&form, QKeySequence::Save);
+    EXPECT_EQ(project::LoadProject(savePath.toStdString()), Model().Project());
+    EXPECT_EQ(Model().Path(), savePath);
+}
+
+TEST_F(ProjectWindowTest, MarksAreAddedDuplicatedRenamedMovedAndDeleted) {
+    OpenThreeMarks();
+    const auto names = [this] {
+        QStringList list;
+        for (const project::Mark& mark : Model().Project().marks)
+            list << QString::fromStdString(mark.name);
+        return list;
+    };
+    Activate(Window());
+    Window().SelectMark(0);
+    QTest::keySequence(&Window(), QKeySequence(Qt::CTRL | Qt::Key_D));
+    EXPECT_EQ(names(), (QStringList{"J-1", "J-1 (2)", "J-2", "J-3"}));
+    EXPECT_EQ(Model().Project().marks[1].texts, Model().Project().marks[0].texts);
+    // F2 on the name, a new name, Enter.
+    Window().SelectMark(1);
+    QTest::keyClick(&Table(), Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->text(), "J-1 (2)");
+    editor->selectAll();
+    QTest::keyClicks(editor, "J-4");
+    EXPECT_EQ(editor->text(), "J-4");
+    // The view commits an edit after Enter, on the next turn of the event loop.
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return names().value(1) == "J-4"; }));
+    EXPECT_EQ(names(), (QStringList{"J-1", "J-4", "J-2", "J-3"}));
+    EXPECT_EQ(warnings, QStringList());
+    EXPECT_EQ(Cell(1, 0), "J-4");
+    // F2 on the length edits the length, in metres.
+    Table().setCurrentCell(1, 10);
+    QTest::keyClick(&Table(), Qt::Key_F2);
+    auto* length = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(length, nullptr);
+    length->selectAll();
+    QTest::keyClicks(length, "40");
+    QTest::keyClick(length, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Model().Project().marks[1].length == 40; }));
+    EXPECT_EQ(Cell(1, 10), "40");
+    // A name in use is refused.
+    EXPECT_FALSE(Model().RenameMark(1, "J-2"));
+    QTest::keySequence(&Window(), QKeySequence(Qt::ALT | Qt::Key_Down));
+    EXPECT_EQ(names(), (QStringList{"J-1", "J-2", "J-4", "J-3"}));
+    EXPECT_EQ(Window().SelectedMark(), 2);
+    QTest::keySequence(&Window(), QKeySequence::Delete);
+    EXPECT_EQ(names(), (QStringList{"J-1", "J-2", "J-3"}));
+    QTest::keySequence(&Window(), QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    EXPECT_EQ(names(), (QStringList{"J-1", "J-2", "J-3", "J-4"}));
+    EXPECT_EQ(Table().rowCount(), 5);
+    EXPECT_TRUE(Model().IsModified());
+}
+
+// The title block's boxes above the table are the project's title block.
+TEST_F(ProjectWindowTest, TheTitleBlockIsEditedAboveTheTable) {
+    OpenThreeMarks();
+    auto* checker = Window().findChild<QLineEdit*>(QStringLiteral(u"TitleField3"));
+    ASSERT_NE(checker, nullptr);
+    EXPECT_EQ(checker->text(), "李工");
+    checker->selectAll();
+    checker->insert(QStringLiteral(u"赵工"));  // typed through an input method
+    QTest::keyClick(checker, Qt::Key_Return);
+    EXPECT_EQ(Model().Project().title.checker, "赵工");
+    EXPECT_TRUE(Model().IsModified());
+    // Opening the file again shows what it holds.
+    answer = ui::UnsavedChanges::Discard;
+    link.OpenProject(&form, path);
+    EXPECT_EQ(checker->text(), "李工");
+}
+
+// The schedule follows the bars chosen for a mark and the blinding setting.
+TEST_F(ProjectWindowTest, ChosenBarsAndBlindingChangeTheSchedule) {
+    OpenThreeMarks();
+    // J-1's run lists at 1300 mm the grade II layouts 6@ 140, 8@ 250 and 6-300.
+    Model().SetMarkBars(0, project::BarGrade::II, project::MainBars::Layout1);
+    EXPECT_EQ(Cell(0, 4), "B6@140");
+    Model().SetMarkBars(0, project::BarGrade::I, project::MainBars::Suggestion);
+    EXPECT_EQ(Cell(0, 4), "A10@170");
+    // Without blinding the bars need 70 mm of clear cover, which c = 45 to
+    // their centres cannot give: the mark has no bars and no quantities, and
+    // says why instead.
+    Model().SetBlinding(false);
+    EXPECT_EQ(Cell(0, 9), "");
+    EXPECT_FALSE(Cell(0, 4).isEmpty());
+    EXPECT_NE(Cell(0, 4), "A10@170");
+    EXPECT_TRUE(form.isWindowModified());
+}
+
+// Pasted into a spreadsheet, every figure lands in a cell as a number.
+TEST_F(ProjectWindowTest, CopyPutsTheScheduleOnTheClipboardAsTabSeparatedNumbers) {
+    OpenThreeMarks();
+    Activate(Window());
+    Window().SelectMark(0);
+    QTest::keySequence(&Window(), QKeySequence::Copy);
+    const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+    ASSERT_EQ(lines.size(), 6);  // header, three marks, total, the final line break
+    EXPECT_EQ(lines[1],
+              "J-1\t1300\t300\t255\tB10@170\tB8@300\t1220\t6.40\t0.390\t0.150\t36.5\t233.7\t14.24");
+    EXPECT_EQ(lines[4], "合计\t\t\t\t\t\t\t\t\t\t56.75\t494.8\t27.39");
+}
+
+TEST_F(ProjectWindowTest, FiveRecentProjectsNewestFirst) {
+    std::vector<QString> paths;
+    for (int i = 1; i <= 6; ++i) {
+        paths.push_back(QString::fromStdString(folder.string()) +
+                        QStringLiteral(u"/p%1.json").arg(i));
+        std::ofstream(paths.back().toStdString(), std::ios::binary) << kThreeMarks;
+        link.OpenProject(&form, paths.back());
+    }
+    EXPECT_EQ(Model().RecentProjects(),
+              (QStringList{paths[5], paths[4], paths[3], paths[2], paths[1]}));
+    link.OpenProject(&form, paths[2]);
+    EXPECT_EQ(Model().RecentProjects().front(), paths[2]);
+    EXPECT_EQ(Model().RecentProjects().size(), 5);
+}
+
+TEST_F(ProjectWindowTest, ADamagedFileIsToldAndChangesNothing) {
+    OpenThreeMarks();
+    const QString damaged = QString::fromStdString((folder / "damaged.json").string());
+    std::ofstream(damaged.toStdString(), std::ios::binary) << kThreeMarks.substr(0, 200);
+    link.OpenProject(&form, damaged);
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].startsWith(damaged + ": line 5, column 62: "))
+        << warnings[0].toStdString();
+    EXPECT_EQ(Model().Path(), path);
+    EXPECT_EQ(Model().Project().marks.size(), 3u);
+}
+
+// The last project reopens at start when the setting says so.
+TEST_F(ProjectWindowTest, TheLastProjectReopensWhenAsked) {
+    OpenThreeMarks();
+    ui::SaveReopenLastProject(true);
+    {
+        ui::Form1 next({}, [](QWidget*, const QString&) {});
+        auto* model = &next.findChild<ui::ProjectLink*>()->Model();
+        EXPECT_TRUE(model->IsOpen());
+        EXPECT_EQ(model->Path(), path);
+        // The project window comes up over the main window.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return next.findChild<ui::ProjectWindow*>(); }));
+    }
+    ui::SaveReopenLastProject(false);
+    ui::Form1 next({}, [](QWidget*, const QString&) {});
+    EXPECT_FALSE(next.findChild<ui::ProjectLink*>()->Model().IsOpen());
+}
+
+}  // namespace
+}  // namespace tavrel::testing

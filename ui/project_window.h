@@ -1,0 +1,56 @@
+// 工程: the open project's marks as the schedule's table, with the title
+// block above it. Marks are added, duplicated, renamed, deleted and moved
+// here; double click or Enter loads one into the main window. 复制 puts the
+// schedule on the clipboard for a spreadsheet; 打印… and 导出 PDF… make the
+// project's book.
+#pragma once
+
+#include <array>
+
+#include <QMainWindow>
+
+class QLineEdit;
+class QTableWidget;
+
+namespace tavrel::ui {
+
+class ProjectLink;
+class ProjectModel;
+
+class ProjectWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    ProjectWindow(ProjectLink& link, QWidget* parent);
+    // The title boxes lose the focus as the windows go, after the model.
+    ~ProjectWindow() override;
+
+    // The marks' table: one row per mark, then the total line.
+    QTableWidget& Table() { return *m_table; }
+    // The selected mark, if a mark's row is selected.
+    std::optional<int> SelectedMark() const;
+    void SelectMark(int index);
+
+    // The schedule as tab-separated text, as 复制 puts it on the clipboard.
+    QString ScheduleClipboardText() const;
+    // The book as PDF at `path`; the reason when it cannot be written.
+    QString ExportPdf(const QString& path) const;
+
+private:
+    void BuildMenus();
+    void Fill();
+    void FillRow(int index);
+    void FillTotal();
+    void ShowTitle();
+    void TitleEdited();
+    void CellEdited(int row, int column);
+    void Rename();
+    void UpdateWindowTitle();
+
+    ProjectLink& m_link;
+    ProjectModel& m_model;
+    std::array<QLineEdit*, 5> m_titleBoxes{};
+    QTableWidget* m_table = nullptr;
+    bool m_filling = false;
+};
+
+}  // namespace tavrel::ui
