@@ -1,5 +1,7 @@
 #include "schedule.h"
 
+#include "bar_notation.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -45,11 +47,7 @@ Quantities QuantitiesPerMetre(double width, double height, double clearCover, co
 }
 
 std::string BarNotation(const BarLayout& layout, BarGrade grade) {
-    std::string notation(grade == BarGrade::I ? "A" : "B");
-    notation += FormatPlainNumber(layout.diameter);
-    notation += '@';
-    notation += FormatPlainNumber(layout.spacing);
-    return notation;
+    return BarMark(layout, grade == BarGrade::I ? 1 : 2);
 }
 
 ScheduleRow ScheduleRowOf(const Mark& mark, const RunRecord& record, const CheckSettings& checks) {

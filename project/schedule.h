@@ -40,8 +40,7 @@ struct Quantities {
 Quantities QuantitiesPerMetre(double width, double height, double clearCover, const BarLayout& main,
                               const BarLayout& distribution, bool blinding);
 
-// "B10@170": HPB235 bars are written A, HRB335 bars B, then the diameter,
-// "@" and the spacing in mm.
+// "B10@170" for the schedule's grade, as the checks write bars (BarMark).
 std::string BarNotation(const BarLayout& layout, BarGrade grade);
 
 struct ScheduleRow {
