@@ -4,11 +4,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QItemSelectionModel>
+#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QShortcut>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "project_info_dialog.h"
@@ -32,6 +36,29 @@ QString ShowPdfSaveDialog(QWidget* parent) {
     return dialog.selectedFiles().constFirst();
 }
 
+// The warning box's question: the run's warning, then whether to go on.
+bool AskWhetherToGoOn(QWidget* parent, const QString& warning) {
+    return QMessageBox::question(parent, QStringLiteral(u"Tavrel"),
+                                 QStringLiteral(u"上次计算有警告：\n\n") + warning +
+                                     QStringLiteral(u"\n\n仍要打印或导出这次计算吗？"),
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
+// The preview's own 打印 by keyboard: Ctrl+P, and Tab reaching its tool
+// buttons, which take no focus of their own.
+void PrintByKeyboard(QPrintPreviewDialog& preview) {
+    const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* action : preview.findChildren<QAction*>()) {
+        if (action->text() != print) continue;
+        auto* shortcut = new QShortcut(QKeySequence::Print, &preview);
+        QObject::connect(shortcut, &QShortcut::activated, action, &QAction::trigger);
+        break;
+    }
+    for (QToolButton* button : preview.findChildren<QToolButton*>())
+        button->setFocusPolicy(Qt::TabFocus);
+}
+
 // Dialogs open over the window the user asked from: the main window or the
 // sheet window.
 QWidget* AskingWindow(QWidget& fallback) {
@@ -47,7 +74,10 @@ PrintActions::PrintActions(QWidget& window, QTreeWidget& list, WindowModel& mode
       m_list(list),
       m_model(model),
       m_warn(std::move(warn)),
-      m_choosePdfFile(ShowPdfSaveDialog) {
+      m_choosePdfFile(ShowPdfSaveDialog),
+      m_askToGoOn(AskWhetherToGoOn) {
+    // A new run's warning is asked about anew.
+    connect(&m_model, &WindowModel::RunChanged, this, [this] { m_warningAccepted = false; });
     auto* separator = new QAction(&list);
     separator->setSeparator(true);
     list.addAction(separator);
@@ -83,6 +113,10 @@ std::optional<std::pair<document::RunPrintout, document::TitleBlock>> PrintActio
         QApplication::beep();
         return std::nullopt;
     }
+    if (!lastWarning->isEmpty() && !m_warningAccepted) {
+        if (!m_askToGoOn(parent, *lastWarning)) return std::nullopt;
+        m_warningAccepted = true;
+    }
     const std::vector<double> selected = SelectedWidths();
     ProjectInfoDialog dialog(m_model.Title(), static_cast<int>(selected.size()), parent);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -108,6 +142,7 @@ void PrintActions::Print() {
     QPrinter printer(QPrinter::HighResolution);
     document::SetUpPage(printer);
     QPrintPreviewDialog preview(&printer, parent);
+    PrintByKeyboard(preview);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* device) {
         document::PaintDocument(asked->first, asked->second, *device);
     });

@@ -43,6 +43,11 @@ public:
     // Tests answer the save dialog themselves.
     void SetPdfFileChooser(ChoosePdfFile choose) { m_choosePdfFile = std::move(choose); }
 
+    // Whether to go on printing a run whose warning is `warning`: asked once
+    // per run. Tests answer it themselves.
+    using AskToGoOn = std::function<bool(QWidget* parent, const QString& warning)>;
+    void SetAskToGoOn(AskToGoOn ask) { m_askToGoOn = std::move(ask); }
+
     void Print();
     void ExportPdf();
 
@@ -57,6 +62,9 @@ private:
     WindowModel& m_model;
     ShowWarning m_warn;
     ChoosePdfFile m_choosePdfFile;
+    AskToGoOn m_askToGoOn;
+    // The user chose to go on with the last run's warning.
+    bool m_warningAccepted = false;
     QAction* m_print = nullptr;
     QAction* m_exportPdf = nullptr;
 };

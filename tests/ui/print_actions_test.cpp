@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include "print_actions.h"
 #include "project_info_dialog.h"
@@ -48,8 +50,15 @@ struct NoSettingsFile {
 class PrintTest : private NoSettingsFile, public WindowTest {
 protected:
     PrintTest() {
-        List().findChild<ui::PrintActions*>()->SetPdfFileChooser([this](QWidget*) { return pdf; });
+        auto* actions = List().findChild<ui::PrintActions*>();
+        actions->SetPdfFileChooser([this](QWidget*) { return pdf; });
+        actions->SetAskToGoOn([this](QWidget*, const QString& warning) {
+            askedAbout << warning;
+            return goOn;
+        });
     }
+    QStringList askedAbout;  // the warnings asked about before printing
+    bool goOn = true;
 
     QAction& Action(const char* name) {
         for (QAction* action : List().actions())
@@ -83,6 +92,73 @@ protected:
     QTemporaryDir folder;
     QString pdf = folder.filePath(u"计算书.pdf"_s);
 };
+
+// After a run with a warning, printing and exporting ask once whether to go
+// on; no means nothing is asked or written, yes is not asked again for that
+// run, and the next run's warning is asked about anew.
+TEST_F(PrintTest, AWarningIsAskedAboutOnceBeforePrinting) {
+    Box("Text10").setText(QString());  // 保护层 read as 0: a warning
+    Calculate();
+    ASSERT_EQ(warnings.size(), 1);
+    goOn = false;
+    Action("exportPdf").trigger();
+    EXPECT_EQ(askedAbout, QStringList{warnings[0]});
+    EXPECT_FALSE(QFile::exists(pdf)) << "no 项目信息, no file";
+
+    goOn = true;
+    AnswerProjectInfo(kTitle);
+    Action("exportPdf").trigger();
+    EXPECT_TRUE(QFile::exists(pdf));
+    QFile::remove(pdf);
+    AnswerProjectInfo(kTitle);
+    Action("exportPdf").trigger();
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(askedAbout.size(), 2) << "once more, then not again for the same run";
+
+    Calculate();
+    goOn = false;
+    Action("exportPdf").trigger();
+    EXPECT_EQ(askedAbout.size(), 3) << "a new run's warning is asked about";
+
+    // A run without a warning asks nothing.
+    Box("Text10").setText(u"50"_s);
+    Calculate();
+    AnswerProjectInfo(kTitle);
+    QFile::remove(pdf);
+    Action("exportPdf").trigger();
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(askedAbout.size(), 3);
+}
+
+// In the preview, Ctrl+P prints as its 打印 button does, and Tab reaches
+// the buttons.
+TEST_F(PrintTest, ThePreviewPrintsByKeyboard) {
+    Calculate();
+    bool printAsked = false;
+    int focusable = 0;
+    AnswerProjectInfo(kTitle, [&](ui::ProjectInfoDialog& dialog) {
+        dialog.findChild<QRadioButton*>(u"sheetsNone"_s)->setChecked(true);
+        WhenModalShows<QPrintPreviewDialog>([&](QPrintPreviewDialog& preview) {
+            for (const QToolButton* button : preview.findChildren<QToolButton*>())
+                focusable += button->focusPolicy() & Qt::TabFocus ? 1 : 0;
+            const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+            for (QAction* action : preview.findChildren<QAction*>())
+                if (action->text() == print)
+                    QObject::connect(action, &QAction::triggered, &preview, [&] {
+                        printAsked = true;
+                        preview.reject();  // no printer here
+                    });
+            // Disconnecting the preview's own printing would need its
+            // internals; it opens a printer dialog, which the next poll closes.
+            WhenModalShows<QDialog>([](QDialog&) {});
+            QApplication::setActiveWindow(&preview);  // as a shown modal dialog is
+            QTest::keyClick(&preview, Qt::Key_P, Qt::ControlModifier);
+        });
+    });
+    Action("print").trigger();
+    EXPECT_TRUE(printAsked);
+    EXPECT_GT(focusable, 0);
+}
 
 // With no row selected the sheets are for every row, as tavrel-pdf's are.
 TEST_F(PrintTest, ExportedPdfIsTheBatchToolsDocument) {
