@@ -4,28 +4,9 @@
 
 namespace tavrel {
 
-namespace {
-
-class NoRows : public ResultList {
-public:
-    void ClearResultList() override {}
-    void AddResultRow(const ResultRow&) override {}
-};
-
-class ClosedReport : public ReportSink {
-public:
-    bool OpenReport(const std::string&, const std::string&, const std::string&) override {
-        return false;
-    }
-    void WriteReportRow(const ResultRow&) override {}
-    void CloseReport() override {}
-};
-
-}  // namespace
-
 RunRecord RecordedRun(const RunInputs& inputs) {
-    NoRows list;
-    ClosedReport report;
+    NoList list;
+    NoReport report;
     RunRecord record;
     try {
         CalculationRun(inputs, list, report, record);

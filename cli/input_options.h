@@ -11,6 +11,7 @@
 #include "calculation_run.h"
 #include "checks.h"
 #include "input_boxes.h"
+#include "recorded_run.h"
 #include "run_record.h"
 
 namespace tavrel::cli {
@@ -86,24 +87,6 @@ public:
 private:
     const std::map<InputBox, std::string>& m_texts;
     int m_saveBox;
-};
-
-// For output that is neither the list nor the report (a sheet, the
-// document): sinks that take nothing and a report that never opens,
-// whatever the save box says.
-class NoList : public ResultList {
-public:
-    void ClearResultList() override {}
-    void AddResultRow(const ResultRow&) override {}
-};
-
-class NoReport : public ReportSink {
-public:
-    bool OpenReport(const std::string&, const std::string&, const std::string&) override {
-        return false;
-    }
-    void WriteReportRow(const ResultRow&) override {}
-    void CloseReport() override {}
 };
 
 // One line on standard error, beginning "warning:", per option that holds
