@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -11,7 +13,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -23,6 +27,7 @@
 #include "check_settings_menu.h"
 #include "check_sheet.h"
 #include "failure_text.h"
+#include "line_breaks.h"
 #include "number_rules.h"
 #include "section_drawing.h"
 #include "window_model.h"
@@ -48,16 +53,31 @@ QString MarkedHtml(const std::string& text) {
 }
 
 // The sheet as the text pane shows it: the same title, numbered headings and
-// lines as the plain text.
-QString SheetHtml(const CalculationSheet& sheet) {
+// lines as the plain text, each line broken where an engineer would break it
+// to fit `width` pixels in `metrics`, and never elsewhere.
+QString SheetHtml(const CalculationSheet& sheet, const QFontMetricsF& metrics, double width) {
+    const double indent = metrics.averageCharWidth() * 3;
+    const double hanging = indent * 2;
+    const MeasureText measure = [&](std::string_view text) {
+        return metrics.horizontalAdvance(
+            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    };
+    const QString first = QStringLiteral("<p style=\"margin:0 0 0 %1px; white-space:pre\">")
+                              .arg(static_cast<int>(indent));
+    const QString continued = QStringLiteral("<p style=\"margin:0 0 0 %1px; white-space:pre\">")
+                                  .arg(static_cast<int>(hanging));
     QString html = QStringLiteral("<h3>") + Html(sheet.title) + QStringLiteral("</h3>");
     for (std::size_t i = 0; i < sheet.sections.size(); ++i) {
         const SheetSection& section = sheet.sections[i];
         html += QStringLiteral("<p style=\"margin-top:0.8em; margin-bottom:0.2em\"><b>") +
                 Html(NumberedHeading(i + 1, section.heading)) + QStringLiteral("</b></p>");
-        for (const std::string& line : section.lines)
-            html += QStringLiteral("<p style=\"margin:0 0 0 1.5em; white-space:pre-wrap\">") +
-                    MarkedHtml(line) + QStringLiteral("</p>");
+        for (const std::string& line : section.lines) {
+            const std::vector<std::string> pieces =
+                BreakLine(line, width - indent, width - hanging, measure);
+            for (std::size_t piece = 0; piece < pieces.size(); ++piece)
+                html += (piece == 0 ? first : continued) + MarkedHtml(pieces[piece]) +
+                        QStringLiteral("</p>");
+        }
     }
     return html;
 }
@@ -108,6 +128,7 @@ SheetWindow::SheetWindow(WindowModel& model, QWidget* parent, const QList<QActio
     m_text->setObjectName(QStringLiteral("SheetText"));
     m_text->setAccessibleName(QString::fromUtf8(kSheetCaption));
     m_text->setOpenLinks(false);
+    m_text->viewport()->installEventFilter(this);
 
     auto* drawingSide = new QWidget(this);
     m_layouts = new QComboBox(drawingSide);
@@ -126,8 +147,10 @@ SheetWindow::SheetWindow(WindowModel& model, QWidget* parent, const QList<QActio
     auto* splitter = new QSplitter(this);
     splitter->addWidget(m_text);
     splitter->addWidget(drawingSide);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
+    // The drawing reads well at its smallest size; the room left over goes
+    // to the text, whose formulas then break less.
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
     splitter->setChildrenCollapsible(false);
 
     // The sheet of one row, and the detailing checks of all rows beside it.
@@ -157,14 +180,22 @@ SheetWindow::SheetWindow(WindowModel& model, QWidget* parent, const QList<QActio
             [this] { ShowSheet(m_sheet ? std::optional<double>(m_sheet->width) : std::nullopt); });
     buttons->addWidget(m_exact);
     buttons->addStretch(1);
+    std::vector<QWidget*> focusOrder = {m_text, m_layouts, m_tabs->tabBar(), &m_overview->Table(),
+                                        rules,  m_exact};
     for (QAction* action : actions) {
         auto* button = new QPushButton(action->text(), this);
         button->setObjectName(action->objectName());
         connect(button, &QPushButton::clicked, action, &QAction::trigger);
         buttons->addWidget(button);
+        focusOrder.push_back(button);
     }
     addActions(actions);
     buttons->addWidget(m_copy);
+    focusOrder.push_back(m_copy);
+    // Tab goes as the eye does: the text, 配筋, the tabs (the overview's
+    // table when it is in front), then the buttons from left to right.
+    for (std::size_t i = 1; i < focusOrder.size(); ++i)
+        setTabOrder(focusOrder[i - 1], focusOrder[i]);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs, 1);
@@ -181,6 +212,7 @@ SheetWindow::SheetWindow(WindowModel& model, QWidget* parent, const QList<QActio
     // measured in the font the desktop gives.
     const QFontMetrics metrics(font());
     resize(metrics.averageCharWidth() * 130, metrics.height() * 38);
+    splitter->setSizes({metrics.averageCharWidth() * 82, metrics.averageCharWidth() * 48});
 }
 
 void SheetWindow::ShowSheet(std::optional<double> width) {
@@ -197,7 +229,8 @@ void SheetWindow::ShowSheet(std::optional<double> width) {
         setWindowTitle(QString::fromUtf8(kSheetCaption) + QStringLiteral(u"：") +
                        QString::fromStdString(FormatPlainNumber(m_sheet->width)) +
                        QStringLiteral(" mm"));
-        m_text->setHtml(SheetHtml(*m_sheet));
+        m_renderedWidth = -1;
+        RenderSheet();
         if (m_sheet->figure)
             for (const FigureLayout& layout : m_sheet->figure->layouts)
                 m_layouts->addItem(QString::fromStdString(layout.caption));
@@ -206,6 +239,7 @@ void SheetWindow::ShowSheet(std::optional<double> width) {
         QString text = QString::fromUtf8(kChooseRow);
         if (record.failure) text = QString::fromStdString(FailureText(*record.failure));
         m_text->setPlainText(text);
+        m_renderedWidth = -1;
     }
     // A layout chosen in 配筋 stays chosen from row to row; until then each
     // sheet shows the one its figure puts first (the suggested bars).
@@ -215,6 +249,26 @@ void SheetWindow::ShowSheet(std::optional<double> width) {
     m_layouts->setEnabled(m_layouts->count() > 0);
     EnableCopy();
     ShowLayout(m_layouts->currentIndex());
+}
+
+void SheetWindow::RenderSheet() {
+    // Laid out for the pane's width once it has one: a hidden window waits
+    // for its first show rather than break the lines twice.
+    const int width = m_text->viewport()->width();
+    if (!m_sheet || !m_text->isVisible() || width == m_renderedWidth) return;
+    QScrollBar* scroll = m_text->verticalScrollBar();
+    const double at = scroll->maximum() > 0 ? double(scroll->value()) / scroll->maximum() : 0;
+    const double margin = 2 * m_text->document()->documentMargin() + 2;
+    m_text->setHtml(SheetHtml(*m_sheet, QFontMetricsF(m_text->font()), width - margin));
+    m_renderedWidth = width;
+    scroll->setValue(static_cast<int>(at * scroll->maximum() + 0.5));
+}
+
+bool SheetWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_text->viewport() &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        RenderSheet();
+    return QWidget::eventFilter(watched, event);
 }
 
 void SheetWindow::ShowCheckOverview() {
@@ -280,6 +334,8 @@ void SheetLink::Open() {
     }
     m_window->ShowCheckOverview();
     m_window->ShowSheet(CurrentWidth());
+    // Shown after the sheet is set, so that its lines are broken once, for
+    // the pane's real width, before the first paint.
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

@@ -49,8 +49,11 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The sheet in the text pane, its lines broken for the pane's width.
+    void RenderSheet();
     void ShowLayout(int index);
     void CopySheet();
     // 复制 copies what the tab in front shows, when it shows something.
@@ -61,6 +64,7 @@ private:
     QTabWidget* m_tabs = nullptr;
     CheckOverviewView* m_overview = nullptr;
     QTextBrowser* m_text = nullptr;
+    int m_renderedWidth = -1;  // the pane's width the sheet was last broken for
     QComboBox* m_layouts = nullptr;
     // Once the engineer picks a layout in 配筋, it is kept from row to row.
     bool m_layoutChosen = false;

@@ -7,7 +7,10 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include "sheet_window.h"
 #include "window_fixture.h"
@@ -129,6 +132,66 @@ TEST_F(SheetWindowTest, NextRunKeepsTheWidthOrShowsWhereItFailed) {
     EXPECT_EQ(last.heading, "计算中止");
     EXPECT_EQ(QString::fromStdString(last.lines.front()), warnings[0].split(u'\n').front());
     EXPECT_FALSE(Sheet()->findChild<QComboBox*>("SheetLayouts")->isEnabled()) << "nothing to draw";
+}
+
+// In a narrow window each formula breaks only before an "=", and Qt breaks
+// nothing further; widening the window joins lines again.
+TEST_F(SheetWindowTest, NarrowPaneBreaksFormulasOnlyAtEquals) {
+    Calculate();
+    List().setCurrentItem(RowItem(7));  // 1300
+    SheetAction()->trigger();
+    auto& text = *Sheet()->findChild<QTextBrowser*>("SheetText");
+    const auto blocks = [&] {
+        QStringList shown;
+        for (QTextBlock block = text.document()->begin(); block.isValid(); block = block.next()) {
+            // The lines, not the headings, which wrap as text does.
+            if (block.blockFormat().nonBreakableLines())
+                EXPECT_LE(block.layout()->lineCount(), 1)
+                    << block.text().toStdString() << " in " << text.viewport()->width();
+            shown << block.text();
+        }
+        return shown;
+    };
+    const int character = Sheet()->fontMetrics().averageCharWidth();
+    Sheet()->resize(character * 160, Sheet()->height());
+    const qsizetype wide = blocks().size();
+    // "d1 = 2 × (取整(0.5 × d150) − 1) = 2 × (取整(3.8) − 1) = 4 mm" of 七、
+    // fits a wide pane whole.
+    EXPECT_TRUE(blocks().contains(u"d1 = 2 × (取整(0.5 × d150) − 1) = 2 × (取整(3.8) − 1) = 4 mm"));
+
+    Sheet()->resize(character * 100, Sheet()->height());
+    const QStringList narrow = blocks();
+    EXPECT_GT(narrow.size(), wide);
+    const qsizetype at = narrow.indexOf(u"d1 = 2 × (取整(0.5 × d150) − 1)");
+    ASSERT_GE(at, 0) << narrow.join(u'\n').toStdString();
+    EXPECT_TRUE(narrow[at + 1].startsWith(u"= 2 × (取整(3.8) − 1)"));
+    for (const QString& block : narrow) EXPECT_FALSE(block.startsWith(u"m")) << "a split unit";
+
+    Sheet()->resize(character * 160, Sheet()->height());
+    EXPECT_EQ(blocks().size(), wide);
+}
+
+// Tab goes as the eye does: the text, 配筋, the tabs, then the buttons left
+// to right, ending with 复制.
+TEST_F(SheetWindowTest, TabOrderFollowsTheScreen) {
+    Calculate();
+    List().setCurrentItem(RowItem(7));
+    SheetAction()->trigger();
+    QStringList order;
+    QWidget* widget = Sheet()->findChild<QTextBrowser*>("SheetText");
+    do {
+        if (widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy())
+            order << (widget->objectName().isEmpty()
+                          ? QString::fromUtf8(widget->metaObject()->className())
+                          : widget->objectName());
+        widget = widget->nextInFocusChain();
+    } while (widget != Sheet()->findChild<QTextBrowser*>("SheetText"));
+    ASSERT_GE(order.size(), 5) << order.join(u' ').toStdString();
+    EXPECT_EQ(order.mid(0, 3),
+              QStringList({u"SheetText"_qs, u"SheetLayouts"_qs, u"qt_tabwidget_tabbar"_qs}))
+        << order.join(u' ').toStdString();
+    EXPECT_EQ(order.mid(3, 2), QStringList({u"SheetCheckRules"_qs, u"SheetExact"_qs}));
+    EXPECT_EQ(order.back(), u"SheetCopy") << order.join(u' ').toStdString();
 }
 
 }  // namespace

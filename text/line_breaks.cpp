@@ -1,0 +1,138 @@
+#include "line_breaks.h"
+
+#include <cstdint>
+
+namespace tavrel {
+namespace {
+
+// The code point starting at `at`, and the byte after it (UTF-8, as every
+// text of the sheet is).
+struct CodePoint {
+    char32_t value = 0;
+    std::size_t end = 0;
+};
+CodePoint Decode(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
+    const std::uint8_t lead = byte(at);
+    std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (at + length > text.size()) length = 1;
+    char32_t value = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) value = (value << 6) | (byte(at + i) & 0x3F);
+    return {value, at + length};
+}
+
+bool IsIdeograph(char32_t c) { return c >= 0x4E00 && c <= 0x9FFF; }
+// Punctuation a Chinese sentence may break after: ，；：、。）
+bool BreaksAfter(char32_t c) {
+    return c == 0xFF0C || c == 0xFF1B || c == 0xFF1A || c == 0x3001 || c == 0x3002 || c == 0xFF09;
+}
+// What a formula's next piece may start with, as a hand calculation does.
+bool IsOperator(char32_t c) {
+    return c == U'×' || c == U'−' || c == U'/' || c == U'+' || c == U'≤' || c == U'≥' ||
+           c == U'<' || c == U'>';
+}
+bool IsChinese(char32_t c) { return IsIdeograph(c) || BreaksAfter(c) || c == 0xFF08; }
+
+// A place the line may break: the next piece starts at `next`; the piece
+// before it ends at `end` (a space there is dropped).
+struct Break {
+    std::size_t end;
+    std::size_t next;
+};
+
+// The breaks a reader expects (`preferred`), and the spaces before an
+// operator left for a piece that has none of them (`spaces`).
+void FindBreaks(std::string_view line, std::vector<Break>& preferred, std::vector<Break>& spaces) {
+    std::vector<CodePoint> points;
+    std::vector<std::size_t> starts;
+    for (std::size_t at = 0; at < line.size();) {
+        starts.push_back(at);
+        points.push_back(Decode(line, at));
+        at = points.back().end;
+    }
+    const auto value = [&](std::size_t i) { return i < points.size() ? points[i].value : 0; };
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const char32_t before = value(i - 1), here = value(i);
+        if (here == U' ') {
+            if (value(i + 1) == U'=' && value(i + 2) == U' ') {
+                preferred.push_back({starts[i], starts[i + 1]});
+            } else if (i + 1 < points.size()) {
+                // A space before a Chinese word ("mm 由") or after one
+                // before a word ("✗ 差") is a gap of the sentence; a number
+                // stays with the word before it ("差 4", "至 2000") and a
+                // grade with its name ("II 级").
+                const char32_t next = value(i + 1);
+                const bool number = next >= U'0' && next <= U'9';
+                const bool grade =
+                    before == U'I' && (i < 2 || value(i - 2) == U' ' || value(i - 2) == U'I');
+                const bool sentence =
+                    (IsChinese(before) && !number) || (IsIdeograph(next) && !grade);
+                if (sentence)
+                    preferred.push_back({starts[i], starts[i + 1]});
+                else if (IsOperator(next))
+                    spaces.push_back({starts[i], starts[i + 1]});
+            }
+        } else if (BreaksAfter(before) && here != U' ' && !BreaksAfter(here)) {
+            preferred.push_back({starts[i], starts[i]});
+        } else if (IsIdeograph(before) && IsIdeograph(here)) {
+            // Not inside a function's name ("取整(" of a formula).
+            std::size_t after = i;
+            while (IsIdeograph(value(after))) ++after;
+            if (value(after) != U'(') preferred.push_back({starts[i], starts[i]});
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> BreakLine(std::string_view line, double width, double continuedWidth,
+                                   const MeasureText& measure) {
+    if (measure(line) <= width) return {std::string(line)};
+    std::vector<Break> preferred, spaces;
+    FindBreaks(line, preferred, spaces);
+
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    double room = width;
+    while (start < line.size()) {
+        const std::string_view rest = line.substr(start);
+        if (measure(rest) <= room) {
+            pieces.emplace_back(rest);
+            break;
+        }
+        // The last break that leaves a piece within `room`; failing that,
+        // the first one, so that the piece overflows as little as it must.
+        const auto choose = [&](const std::vector<Break>& breaks) -> const Break* {
+            const Break* fitting = nullptr;
+            const Break* first = nullptr;
+            for (const Break& at : breaks) {
+                if (at.end <= start) continue;
+                if (!first) first = &at;
+                if (measure(line.substr(start, at.end - start)) > room) break;
+                fitting = &at;
+            }
+            return fitting ? fitting : first;
+        };
+        const Break* at = choose(preferred);
+        if (!at || measure(line.substr(start, at->end - start)) > room) {
+            // Within this piece, its spaces before nothing.
+            std::vector<Break> inside;
+            const std::size_t limit = at ? at->end : line.size();
+            for (const Break& space : spaces)
+                if (space.end > start && space.end < limit) inside.push_back(space);
+            if (const Break* space = choose(inside);
+                space && measure(line.substr(start, space->end - start)) <= room)
+                at = space;
+        }
+        if (!at) {
+            pieces.emplace_back(rest);
+            break;
+        }
+        pieces.emplace_back(line.substr(start, at->end - start));
+        start = at->next;
+        room = continuedWidth;
+    }
+    return pieces;
+}
+
+}  // namespace tavrel
