@@ -20,6 +20,7 @@
 #include "check_overview.h"
 #include "check_sheet.h"
 #include "input_boxes.h"
+#include "line_breaks.h"
 #include "result_list_text.h"
 #include "save_file.h"
 #include "section_drawing.h"
@@ -78,6 +79,8 @@ constexpr double kSmallestFigureMm = 55;
 constexpr double kLargestFigureMm = 85;
 constexpr double kSheetIndentMm = 5;
 constexpr double kSectionGapMm = 1.5;
+// A table's caption never ends a page with fewer of its rows than this.
+constexpr int kRowsUnderCaption = 5;
 
 constexpr double kHeadingPt = 15;
 constexpr double kCaptionPt = 10.5;
@@ -102,6 +105,35 @@ std::array<QString, N> Utf8(const std::array<std::string, N>& texts) {
     std::array<QString, N> converted;
     for (std::size_t i = 0; i < N; ++i) converted[i] = Utf8(texts[i]);
     return converted;
+}
+
+// A text as the lines it takes `width` wide: its own line ends kept, and
+// each line broken where a reader expects it (before a formula's "=", never
+// inside a number with its unit), the pieces after the first `hanging`
+// further in.
+struct BrokenLine {
+    QString text;
+    double indent = 0;
+};
+std::vector<BrokenLine> BreakText(const QString& text, const QFontMetricsF& metrics, double width,
+                                  double hanging) {
+    const MeasureText measure = [&](std::string_view piece) {
+        return metrics.horizontalAdvance(
+            QString::fromUtf8(piece.data(), static_cast<qsizetype>(piece.size())));
+    };
+    std::vector<BrokenLine> lines;
+    for (const QString& line : text.split(u'\n')) {
+        // Most lines fit: one measure, no conversion.
+        if (metrics.horizontalAdvance(line) <= width) {
+            lines.push_back({line});
+            continue;
+        }
+        const std::vector<std::string> pieces =
+            BreakLine(line.toStdString(), width, width - hanging, measure);
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+            lines.push_back({Utf8(pieces[i]), i == 0 ? 0 : hanging});
+    }
+    return lines;
 }
 
 // One run's layout on one device: what goes on which page, and where.
@@ -163,14 +195,15 @@ public:
     QString CheckLegendText() const {
         return Utf8(m_run.checkRules) + QStringLiteral(u"。") + kChecksLegend;
     }
-    // The height of a text wrapped across the page, with padding.
+    // A text across the page, broken into its lines, and their height with
+    // padding.
+    std::vector<BrokenLine> WrappedLines(const QString& text, const QFont& font) const {
+        return BreakText(text, QFontMetricsF(font, &m_device), m_width - 2 * Mm(kCellPaddingMm),
+                         Mm(kSheetIndentMm));
+    }
     double WrappedHeight(const QString& text, const QFont& font) const {
         if (text.isEmpty()) return 0;
-        const QFontMetricsF metrics(font, &m_device);
-        return metrics
-                   .boundingRect(QRectF(0, 0, m_width - 2 * Mm(kCellPaddingMm), 1e9),
-                                 Qt::TextWordWrap, text)
-                   .height() +
+        return WrappedLines(text, font).size() * QFontMetricsF(font, &m_device).lineSpacing() +
                2 * Mm(kCellPaddingMm);
     }
 
@@ -222,8 +255,12 @@ private:
 
         if (!m_checkTexts.empty()) {
             const double legend = WrappedHeight(CheckLegendText(), Font(kSmallPt));
-            // The caption and the key go with at least the table's first row.
-            if (m_y + Mm(kCaptionMm + kHeaderRowMm + kRowMm) + legend > m_bodyHeight) NewPage();
+            // The caption and the key go with at least a few of the table's
+            // rows, or all of them when there are fewer.
+            const int rows =
+                std::min<int>(static_cast<int>(m_checkTexts.size()), kRowsUnderCaption);
+            if (m_y + Mm(kCaptionMm + kHeaderRowMm + rows * kRowMm) + legend > m_bodyHeight)
+                NewPage();
             Place({Part::Caption, 0, 0, kChecksCaption}, Mm(kCaptionMm));
             Place({Part::CheckLegend}, legend);
             PlaceRows(Part::CheckTable, static_cast<int>(m_checkTexts.size()), kChecksCaption);
@@ -256,22 +293,43 @@ private:
                 {{Part::SheetHeading, heading,
                   Mm(kSectionGapMm) + LineHeight(headingMetrics, heading, m_width)}});
             for (const std::string& line : sheet.sections[i].lines) {
-                const QString text = Utf8(line);
-                sections.back().push_back(
-                    {Part::SheetLine, text, LineHeight(lineMetrics, text, lineWidth)});
+                // Broken here once; the painter draws the pieces as they are.
+                QStringList pieces;
+                for (BrokenLine& piece :
+                     BreakText(Utf8(line), lineMetrics, lineWidth, Mm(kSheetIndentMm)))
+                    pieces << (piece.indent > 0 ? QStringLiteral("\t") : QString()) + piece.text;
+                const double height = pieces.size() * lineMetrics.lineSpacing();
+                sections.back().push_back({Part::SheetLine, pieces.join(u'\n'), height});
             }
             for (const Text& text : sections.back()) textHeight += text.height;
         }
 
-        NewPage();
+        // A sheet follows the one before on its page when its title, its
+        // drawing at the smallest and its first heading with a few lines fit
+        // there, so that a sheet's last half page is not left empty.
+        double firstLines = 0;
+        if (!sections.empty())
+            for (std::size_t i = 0; i < std::min<std::size_t>(sections.front().size(), 4); ++i)
+                firstLines += sections.front()[i].height;
+        const double figureAtLeast = sheet.figure ? Mm(kSmallestFigureMm) : 0;
+        if (m_y > 0) {
+            if (m_y + Mm(kGapMm + kCaptionMm) + figureAtLeast + firstLines > m_bodyHeight)
+                NewPage();
+            else
+                m_y += Mm(kGapMm);
+        }
         Place({Part::Caption, 0, 0, title}, Mm(kCaptionMm));
         if (sheet.figure) {
-            // A sheet that fits its page with a smaller drawing gets one.
-            // (less a hair, so that rounding cannot push the last line over)
-            const double room = m_bodyHeight - m_y - textHeight - Mm(0.5);
-            const double figure = room >= Mm(kSmallestFigureMm)
-                                      ? std::min(room, Mm(kLargestFigureMm))
-                                      : Mm(kLargestFigureMm);
+            // A sheet that fits the rest of its page with a smaller drawing
+            // gets one; one that goes on to the next page gets the largest
+            // drawing that leaves its first lines room here. (less a hair,
+            // so that rounding cannot push the last line over)
+            const double room = m_bodyHeight - m_y - Mm(0.5);
+            const double whole = room - textHeight;
+            const double figure =
+                whole >= Mm(kSmallestFigureMm)
+                    ? std::min(whole, Mm(kLargestFigureMm))
+                    : std::clamp(room - firstLines, Mm(kSmallestFigureMm), Mm(kLargestFigureMm));
             Place({Part::SheetFigure, 0, 0, {}, 0, 0, index}, figure);
         }
         const auto fit = [&](double height) {
@@ -417,9 +475,7 @@ public:
                 case Layout::Part::CheckTable: CheckTable(item.top, item.first, item.last); break;
                 case Layout::Part::SheetFigure: SheetFigure(item); break;
                 case Layout::Part::SheetHeading: SheetText(item, Layout::HeadingFont(), 0); break;
-                case Layout::Part::SheetLine:
-                    SheetText(item, Layout::LineFont(), Mm(kSheetIndentMm));
-                    break;
+                case Layout::Part::SheetLine: SheetLine(item); break;
             }
         }
         TitleBlockAt(number, count);
@@ -499,10 +555,16 @@ private:
     // A text across the page, wrapped, framed when it is a warning.
     void Wrapped(double top, const QString& text, const QFont& font, bool framed) {
         const double pad = Mm(kCellPaddingMm);
-        const QRectF box(0, top, m_layout.Width(), m_layout.WrappedHeight(text, font));
-        if (framed) m_painter.drawRect(box);
+        if (framed)
+            m_painter.drawRect(
+                QRectF(0, top, m_layout.Width(), m_layout.WrappedHeight(text, font)));
         m_painter.setFont(font);
-        m_painter.drawText(box.adjusted(pad, pad, -pad, -pad), Qt::TextWordWrap, text);
+        const QFontMetricsF metrics(font, m_painter.device());
+        double baseline = top + pad + metrics.ascent();
+        for (const BrokenLine& line : m_layout.WrappedLines(text, font)) {
+            m_painter.drawText(QPointF(pad + line.indent, baseline), line.text);
+            baseline += metrics.lineSpacing();
+        }
     }
     void Legend(double top) { Wrapped(top, kLegend, Font(kSmallPt), false); }
     void Warning(double top) { Wrapped(top, m_layout.Run().warning, Font(kBodyPt), true); }
@@ -516,6 +578,20 @@ private:
         DrawSection(m_painter, QRectF(0, item.top, m_layout.Width(), item.height - Mm(kGapMm)),
                     *sheet.figure, sheet.figure->shown);
         m_painter.restore();
+    }
+
+    // A sheet's line in the pieces the layout broke it into; a piece marked
+    // with a tab goes on under the first.
+    void SheetLine(const Layout::Item& item) {
+        m_painter.setFont(Layout::LineFont());
+        const QFontMetricsF metrics(Layout::LineFont(), m_painter.device());
+        double baseline = item.top + metrics.ascent();
+        for (const QString& piece : item.text.split(u'\n')) {
+            const bool continued = piece.startsWith(u'\t');
+            m_painter.drawText(QPointF(Mm(kSheetIndentMm) * (continued ? 2 : 1), baseline),
+                               continued ? piece.mid(1) : piece);
+            baseline += metrics.lineSpacing();
+        }
     }
 
     void SheetText(const Layout::Item& item, const QFont& font, double indent) {

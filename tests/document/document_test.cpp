@@ -3,6 +3,7 @@
 // embedded fonts, and the page counts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
@@ -177,18 +178,20 @@ TEST_F(DocumentTest, PageCounts) {
     } cases[] = {
         {"35 rows of the initial texts", {"--sheets", "none", "--rules", "none"}, 1},
         {"80 rows", {"--width3", "8500", "--sheets", "none", "--rules", "none"}, 2},
-        // A sheet with its drawing and its assumptions takes two pages.
-        {"80 rows, every sheet", {"--width3", "8500", "--rules", "none"}, 162},
-        {"80 rows, two sheets", {"--width3", "8500", "--sheets", "600,8500", "--rules", "none"}, 6},
+        // A sheet with its drawing and its assumptions runs onto a second
+        // page, and the next starts under it when its title, its drawing and
+        // its first lines fit there: 80 sheets on 103 pages, not 160.
+        {"80 rows, every sheet", {"--width3", "8500", "--rules", "none"}, 105},
+        {"80 rows, two sheets", {"--width3", "8500", "--sheets", "600,8500", "--rules", "none"}, 5},
         // Under the rules the checks of all rows follow the table, a page for
-        // 35 of them, and every sheet goes on with its checks on a second page.
+        // 35 of them, and every sheet goes on with its checks.
         {"35 rows and their checks", {"--sheets", "none"}, 2},
         {"80 rows and their checks", {"--width3", "8500", "--sheets", "none"}, 4},
-        {"80 rows, two sheets with their checks", {"--width3", "8500", "--sheets", "600,8500"}, 8},
+        {"80 rows, two sheets with their checks", {"--width3", "8500", "--sheets", "600,8500"}, 7},
         // A width asked again adds no sheet (1300 written as 1300.0 too).
         {"the same two sheets asked for again and again",
          {"--width3", "8500", "--sheets", "600,8500,600,600.0,8500", "--rules", "none"},
-         6},
+         5},
         {"a run that fails before its first row", {"--width1", "400"}, 1, 1},
     };
     for (const auto& c : cases) {
@@ -211,22 +214,59 @@ TEST_F(DocumentTest, CarriesTheChosenSheets) {
     RecordingReport report(nullptr, false);
     RunRecord record;
     CalculationRun(inputs, list, report, record);
-    const std::vector<std::string> pages = Pages(text);
-    ASSERT_EQ(pages.size(), 5u);
-    const double widths[] = {2100, 600};
-    for (std::size_t i = 0; i < 2; ++i) {
-        const std::optional<CalculationSheet> sheet = BuildCalculationSheet(record, widths[i]);
+    const std::string all = WithoutBlanks(text);
+    std::size_t at = 0;
+    for (const double width : {2100.0, 600.0}) {
+        const std::optional<CalculationSheet> sheet = BuildCalculationSheet(record, width);
         ASSERT_TRUE(sheet);
-        // Each sheet runs over two pages, the second under its title （续）.
-        const std::string& first = pages[2 * i + 1];
-        EXPECT_TRUE(first.starts_with(sheet->title + "\n")) << first.substr(0, 80);
-        const std::string page = WithoutBlanks(first + pages[2 * i + 2]);
-        std::size_t at = 0;
+        // Each sheet from its title, the second under the first's last page.
+        at = all.find(WithoutBlanks(sheet->title), at);
+        ASSERT_NE(at, std::string::npos) << sheet->title;
         for (const SheetSection& section : sheet->sections)
             for (const std::string& line : section.lines) {
-                at = page.find(WithoutBlanks(line), at);
+                at = all.find(WithoutBlanks(line), at);
                 ASSERT_NE(at, std::string::npos) << line;
             }
+    }
+}
+
+// Where the pages break: no caption or heading is the last line above a
+// page's title block, the checks' caption keeps its key and at least five
+// rows, and no unit or code number is split across two lines.
+TEST_F(DocumentTest, NoHeadingEndsAPageAndNoUnitBreaks) {
+    const std::vector<std::vector<std::string>> documents = {
+        {"--sheets", "all"},
+        {"--width3", "8500", "--sheets", "none"},
+        {"--width1", "2030", "--height1", "250", "--sheets", "2100,600,4000"}};
+    const auto isHeading = [](const std::string& line) {
+        static const std::string numerals = "一二三四五六七八九十";
+        const std::size_t mark = line.find("、");
+        return line.starts_with("计算过程：") ||
+               (mark != std::string::npos && mark > 0 && mark <= 6 &&
+                numerals.find(line.substr(0, 3)) != std::string::npos);
+    };
+    for (const auto& args : documents) {
+        const std::vector<std::string> pages = Pages(Document(args));
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            std::vector<std::string> body;
+            std::istringstream lines(pages[page]);
+            for (std::string line; std::getline(lines, line) && !line.starts_with("设计单位");)
+                if (!line.empty()) body.push_back(line);
+            ASSERT_FALSE(body.empty()) << "page " << page + 1;
+            EXPECT_FALSE(isHeading(body.back()))
+                << body.back() << " ends page " << page + 1 << " of " << args.front();
+            for (std::size_t i = 0; i < body.size(); ++i) {
+                const std::string& line = body[i];
+                EXPECT_FALSE(line.starts_with("m)") || line.starts_with("m²") ||
+                             line.ends_with("/") || line.ends_with("GB"))
+                    << line << " on page " << page + 1;
+                if (line != "三、构造检查一览") continue;
+                const auto rows = std::count_if(body.begin() + i, body.end(), [](auto& row) {
+                    return row.front() >= '1' && row.front() <= '9';
+                });
+                EXPECT_GE(rows, 5) << "rows under the checks' caption on page " << page + 1;
+            }
+        }
     }
 }
 
