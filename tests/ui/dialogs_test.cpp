@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -23,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include "failure.h"
 #include "form1.h"
@@ -140,6 +142,44 @@ TEST_F(SaveDialogTest, TypedNameComesBackWithoutASuffix) {
         ui::ShowSaveDialog(nullptr, ReportDialogSettings(), QDir::currentPath());
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(QString::fromStdString(*chosen), QDir(dir.path()).filePath("REPORT"));
+}
+
+// A file's size and date read as on a Chinese desktop under this test's C
+// locale, and the dialog opens wide enough that 修改日期 is in sight.
+TEST_F(SaveDialogTest, ListsSizesAndDatesInChineseWithEveryColumnInSight) {
+    QFile report(QDir(dir.path()).filePath("OLD.TXT"));
+    ASSERT_TRUE(report.open(QIODevice::WriteOnly));
+    report.write(QByteArray(186, 'x'));
+    report.close();
+    const QDateTime modified(QDate(2026, 12, 12), QTime(9, 30));
+    ASSERT_TRUE(report.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(report.setFileTime(modified, QFileDevice::FileModificationTime));
+    report.close();
+
+    WhenModalShows<QFileDialog>([&](QFileDialog& dialog) {
+        auto* details = dialog.findChild<QTreeView*>("treeView");
+        ASSERT_NE(details, nullptr);
+        dialog.setViewMode(QFileDialog::Detail);
+        QAbstractItemModel& files = *details->model();
+        // The folder is read in the background.
+        QModelIndex row;
+        for (QDeadlineTimer deadline(5000); !row.isValid() && !deadline.hasExpired();) {
+            QTest::qWait(20);
+            const QModelIndexList found =
+                files.match(files.index(0, 0, details->rootIndex()), Qt::DisplayRole, u"OLD.TXT"_s);
+            if (!found.isEmpty()) row = found.front();
+        }
+        ASSERT_TRUE(row.isValid());
+        EXPECT_EQ(row.siblingAtColumn(1).data().toString(), u"186 字节");
+        EXPECT_EQ(row.siblingAtColumn(3).data().toString(), u"2026/12/12 9:30");
+
+        const QHeaderView& header = *details->header();
+        EXPECT_LE(header.sectionViewportPosition(3) + header.sectionSize(3),
+                  details->viewport()->width());
+        EXPECT_GE(header.sectionSize(1),
+                  header.fontMetrics().horizontalAdvance(row.siblingAtColumn(1).data().toString()));
+    });
+    EXPECT_EQ(ui::SaveDialogChooser(nullptr)(ReportDialogSettings()), std::nullopt);
 }
 
 TEST(WarningBoxTest, FailedRunShowsAModalWarningTitledTavrel) {
