@@ -103,7 +103,7 @@ done
 cmp "$work/packaged.txt" "$work/built.txt" ||
   fail "the packaged tavrel-report writes other bytes than the build's"
 
-# Lintian's errors fail the package; its warnings are weighed in the README.
+# Lintian's errors fail the package; its warnings are weighed in docs/DEVELOPING.md.
 status=0
 lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || status=$?
 if [ "$status" -gt 1 ]; then
