@@ -206,7 +206,10 @@ SheetWindow::SheetWindow(WindowModel& model, QWidget* parent, const QList<QActio
     // here is the engineer's choice.
     connect(m_layouts, &QComboBox::currentIndexChanged, this, [this] { m_layoutChosen = true; });
     connect(m_copy, &QPushButton::clicked, this, &SheetWindow::CopySheet);
-    connect(m_tabs, &QTabWidget::currentChanged, this, &SheetWindow::EnableCopy);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
+        BringOverviewUpToDate();
+        EnableCopy();
+    });
 
     // Room for the sheet's longest lines beside a drawing of useful size,
     // measured in the font the desktop gives.
@@ -220,7 +223,7 @@ void SheetWindow::ShowSheet(std::optional<double> width) {
     if (!width && record.failure && record.failure->width) width = record.failure->width;
     const SheetDigits digits = m_exact->isChecked() ? SheetDigits::Exact : SheetDigits::Engineer;
     m_sheet = width ? BuildSheetWithChecks(record, *width, m_model.Checks(), digits) : std::nullopt;
-    if (m_sheet) m_overview->SelectWidth(m_sheet->width);
+    BringOverviewUpToDate();
 
     const int chosen = std::max(m_layouts->currentIndex(), 0);
     const QSignalBlocker blocker(m_layouts);
@@ -272,7 +275,16 @@ bool SheetWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SheetWindow::ShowCheckOverview() {
-    m_overview->ShowRows(m_model.Run(), m_model.Checks());
+    m_overviewRowsStale = true;
+    BringOverviewUpToDate();
+}
+
+void SheetWindow::BringOverviewUpToDate() {
+    // A tab nobody looks at costs nothing: its table is filled, sized and
+    // moved to the sheet's width when it comes to the front.
+    if (m_tabs->currentWidget() != m_overview) return;
+    if (m_overviewRowsStale) m_overview->ShowRows(m_model.Run(), m_model.Checks());
+    m_overviewRowsStale = false;
     if (m_sheet) m_overview->SelectWidth(m_sheet->width);
 }
 

@@ -54,6 +54,8 @@ protected:
 private:
     // The sheet in the text pane, its lines broken for the pane's width.
     void RenderSheet();
+    // The overview's rows and current line, when its tab is in front.
+    void BringOverviewUpToDate();
     void ShowLayout(int index);
     void CopySheet();
     // 复制 copies what the tab in front shows, when it shows something.
@@ -63,6 +65,7 @@ private:
     std::optional<CalculationSheet> m_sheet;
     QTabWidget* m_tabs = nullptr;
     CheckOverviewView* m_overview = nullptr;
+    bool m_overviewRowsStale = true;  // the run or the checks changed since it was filled
     QTextBrowser* m_text = nullptr;
     int m_renderedWidth = -1;  // the pane's width the sheet was last broken for
     QComboBox* m_layouts = nullptr;

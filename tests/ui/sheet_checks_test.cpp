@@ -78,6 +78,8 @@ TEST_F(SheetChecksTest, OverviewListsEveryRowAndLeadsToItsSheet) {
     EXPECT_EQ(tabs.tabText(1), u"构造检查一览");
     auto& overview = *sheet.findChild<ui::CheckOverviewView*>();
     QTreeWidget& table = overview.Table();
+    EXPECT_EQ(table.topLevelItemCount(), 0) << "filled only when its tab comes to the front";
+    tabs.setCurrentIndex(1);
     ASSERT_EQ(table.topLevelItemCount(), 35);
     EXPECT_EQ(table.currentItem()->text(0), "1300") << "it follows the sheet's row";
     EXPECT_TRUE(table.selectedItems().isEmpty()) << "following the sheet selects nothing";
@@ -85,7 +87,6 @@ TEST_F(SheetChecksTest, OverviewListsEveryRowAndLeadsToItsSheet) {
     // selected lines, and then those under the headers.
     const QByteArray all = BatchToolOutput({"--checks"});
     const QByteArray headers = all.left(all.indexOf('\n') + 1);
-    tabs.setCurrentIndex(1);
     const auto copied = [&] {
         QTest::mouseClick(sheet.findChild<QPushButton*>("SheetCopy"), Qt::LeftButton);
         return QGuiApplication::clipboard()->text().toUtf8();
@@ -109,21 +110,25 @@ TEST_F(SheetChecksTest, OverviewListsEveryRowAndLeadsToItsSheet) {
 
 TEST_F(SheetChecksTest, SettingsInTheSheetWindowApplyAtOnceAndEverywhere) {
     ui::SheetWindow& sheet = OpenSheet(19);  // 2500: all six pass on a blinding layer
+    auto& tabs = *sheet.findChild<QTabWidget*>("SheetTabs");
     auto& overview = *sheet.findChild<ui::CheckOverviewView*>();
+    tabs.setCurrentIndex(1);
     EXPECT_EQ(overview.Table().topLevelItem(19)->text(3), "6");
 
     RulesItem(sheet, u"有垫层"_qs).trigger();
+    EXPECT_EQ(overview.Table().topLevelItem(19)->text(3), "0");
+    tabs.setCurrentIndex(0);
     // 12@100 leaves 50 - 6 = 44 of the 70 asked for without blinding.
     EXPECT_TRUE(Text(sheet).contains(u"c − d/2 44 ≥ 70 ✗ 差 26"));
-    EXPECT_EQ(overview.Table().topLevelItem(19)->text(3), "0");
     QTest::mouseClick(sheet.findChild<QPushButton*>("SheetCopy"), Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(),
               BatchToolOutput({"--sheet", "2500", "--no-blinding"}));
 
     RulesItem(sheet, u"不检查"_qs).trigger();
     EXPECT_FALSE(Text(sheet).contains(u"构造检查"));
-    EXPECT_EQ(overview.Table().topLevelItemCount(), 0);
     EXPECT_EQ(sheet.findChild<QComboBox*>("SheetLayouts")->count(), 6) << "nothing to suggest";
+    tabs.setCurrentIndex(1);
+    EXPECT_EQ(overview.Table().topLevelItemCount(), 0);
 
     // The list's menu shows the same choice, and the choice is remembered.
     QMenu& listMenu = *ActionOf(List(), u"构造检查规则"_qs).menu();
