@@ -10,7 +10,14 @@
 //  5. tavrel-pdf's whole process for the document of an 80-row run with
 //     all 80 calculation sheets and the detailing checks, with empty title
 //     fields and with every title field at its longest (200 characters,
-//     control characters among them), which must cost the same.
+//     control characters among them), which must cost the same;
+//  6. instructions under callgrind, which noise on a shared machine does not
+//     move, each against a reference program run the same way: start-up to
+//     first paint against a window with one Chinese label; opening a sheet
+//     from the list to its window painted against a window showing the same
+//     text in a QTextEdit (and its wall time, from the same probe without
+//     callgrind); the document against drawing the same text, one line a
+//     drawText, on as many pages (dense_pdf), per character.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -21,7 +28,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -100,6 +109,26 @@ ProcessRun Spawn(const std::vector<std::string>& args, bool untilPainted, bool k
         std::exit(3);
     }
     return run;
+}
+
+// The instructions a program executes under callgrind, from its start or,
+// with `fromStart` false, between its own CALLGRIND_TOGGLE_COLLECT marks.
+double Instructions(const std::vector<std::string>& args, bool fromStart) {
+    std::string command = "valgrind --tool=callgrind --callgrind-out-file=/dev/null";
+    if (!fromStart) command += " --collect-atstart=no";
+    for (const std::string& arg : args) command += " '" + arg + "'";
+    command += " >/dev/null 2>bench-callgrind.log";
+    if (std::system(command.c_str()) != 0) {
+        std::fprintf(stderr, "bench: %s failed (see bench-callgrind.log)\n", command.c_str());
+        std::exit(3);
+    }
+    std::FILE* log = std::fopen("bench-callgrind.log", "r");
+    char line[512];
+    double collected = 0;
+    while (log && std::fgets(line, sizeof line, log))
+        if (const char* at = std::strstr(line, "Collected : ")) collected = std::atof(at + 12);
+    if (log) std::fclose(log);
+    return collected;
 }
 
 double Median(std::vector<double> values) {
@@ -188,6 +217,31 @@ int main() {
         longTitleMs.push_back(Spawn(longTitles, false, false).millis);
     }
 
+    std::fprintf(stderr, "bench: opening a sheet, %d runs each...\n", kProcessRuns);
+    std::vector<double> sheetMs, textMs;
+    for (int i = 0; i < kProcessRuns; ++i) {
+        sheetMs.push_back(std::stod(Spawn({STARTUP_PROBE_EXE, "sheet"}, false, true).output));
+        textMs.push_back(std::stod(Spawn({STARTUP_PROBE_EXE, "text"}, false, true).output));
+    }
+
+    std::fprintf(stderr, "bench: instructions under callgrind...\n");
+    const double startI = Instructions({STARTUP_PROBE_EXE, "tavrel"}, true);
+    const double labelI = Instructions({STARTUP_PROBE_EXE, "label"}, true);
+    const double sheetI = Instructions({STARTUP_PROBE_EXE, "sheet"}, false);
+    const double textI = Instructions({STARTUP_PROBE_EXE, "text"}, false);
+    // The document of the initial texts with every sheet and its checks, and
+    // its own text drawn densely.
+    const std::vector<std::string> initialDocument = {TAVREL_PDF_EXE, "--sheets", "all", "--pdf",
+                                                      "bench-initial.pdf"};
+    Spawn(initialDocument, false, false);
+    Spawn({"/usr/bin/pdftotext", "bench-initial.pdf", "bench-initial.txt"}, false, false);
+    const ProcessRun dense =
+        Spawn({DENSE_PDF_EXE, "bench-initial.txt", "bench-dense.pdf"}, false, true);
+    const double characters = std::stod(dense.output);
+    const double documentI = Instructions(initialDocument, true);
+    const double denseI =
+        Instructions({DENSE_PDF_EXE, "bench-initial.txt", "bench-dense.pdf"}, true);
+
     const auto ratio = [](double a, double b) { return Fixed(a / b, 2); };
     const double startT = Median(tavrelMs), startB = Median(bareMs);
     const double memT = Median(tavrelMiB), memB = Median(bareMiB);
@@ -249,5 +303,22 @@ int main() {
         "| %s | at most 1.1 |\n",
         Fixed(Median(longTitleMs), 1).c_str(), Fixed(Median(documentMs), 1).c_str(),
         ratio(Median(longTitleMs), Median(documentMs)).c_str());
+    const auto millions = [](double instructions) { return Fixed(instructions / 1e6, 0); };
+    std::printf(
+        "| start-up to first paint, instructions | %s M | %s M (one Chinese label) | %s "
+        "| at most 1.1 |\n",
+        millions(startI).c_str(), millions(labelI).c_str(), ratio(startI, labelI).c_str());
+    std::printf(
+        "| opening the sheet of 1300 mm to its window painted, instructions | %s M | %s M "
+        "(its text in a QTextEdit) | %s | at most 1.5 |\n",
+        millions(sheetI).c_str(), millions(textI).c_str(), ratio(sheetI, textI).c_str());
+    std::printf("| the same, wall time | %s ms | %s ms | %s | at most 1.5 |\n",
+                Fixed(Median(sheetMs), 1).c_str(), Fixed(Median(textMs), 1).c_str(),
+                ratio(Median(sheetMs), Median(textMs)).c_str());
+    std::printf(
+        "| document of the initial texts, every sheet with checks, instructions per character "
+        "(%s characters) | %s | %s (the same text drawn densely) | %s | at most 1.2 |\n",
+        Fixed(characters, 0).c_str(), Fixed(documentI / characters, 0).c_str(),
+        Fixed(denseI / characters, 0).c_str(), ratio(documentI, denseI).c_str());
     return 0;
 }

@@ -10,6 +10,14 @@
 //   startup_probe click   shows the window, then times Calculate for 80 rows
 //                         up to the 80th row painted, and prints the median
 //                         in microseconds.
+//   startup_probe sheet   shows the window, runs the initial texts, then
+//                         opens the sheet of 1300 mm from the list and prints
+//                         the milliseconds until the sheet window has painted
+//   startup_probe text    the same, but opens a plain window with a
+//                         QTextEdit showing that sheet's text, one paragraph
+//                         a line: what any window showing the sheet pays
+// Under callgrind (--collect-atstart=no) the sheet modes collect only from
+// the double click to the paint.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -29,7 +37,15 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <valgrind/callgrind.h>
+
+#include <QTextEdit>
+
+#include "calculation_sheet.h"
+#include "check_sheet.h"
 #include "form1.h"
+#include "input_boxes.h"
+#include "recorded_run.h"
 
 namespace {
 
@@ -80,6 +96,59 @@ int ClickTimings(tavrel::ui::Form1& form) {
     return 0;
 }
 
+// The initial texts, as the window holds them.
+class InitialInputs : public tavrel::RunInputs {
+public:
+    std::string InputText(tavrel::InputBox box) const override {
+        return tavrel::InitialTexts().at(box);
+    }
+    int SaveBoxState() const override { return 0; }
+};
+
+// Opens the sheet of 1300 mm (row 8) after a run, or the reference window,
+// and ends once it has painted.
+void OpenSheet(tavrel::ui::Form1& form, bool reference, std::unique_ptr<QWidget>& shown) {
+    form.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    QApplication::processEvents();
+    auto* list = form.findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+    QString html;
+    if (reference) {
+        const tavrel::RunRecord record = tavrel::RecordedRun(InitialInputs());
+        const std::string text = tavrel::SheetText(*tavrel::BuildSheetWithChecks(
+            record, 1300, tavrel::CheckSettings{}, tavrel::SheetDigits::Engineer));
+        for (const QString& line : QString::fromStdString(text).split(u'\n'))
+            html += QStringLiteral("<p>") + line.toHtmlEscaped() + QStringLiteral("</p>");
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const auto painted = [start] {
+        CALLGRIND_TOGGLE_COLLECT;
+        std::printf("%.2f\n", std::chrono::duration<double, std::milli>(
+                                  std::chrono::steady_clock::now() - start)
+                                  .count());
+        std::fflush(stdout);
+        std::_Exit(0);
+    };
+    CALLGRIND_TOGGLE_COLLECT;
+    QWidget* window = nullptr;
+    if (reference) {
+        shown = std::make_unique<QWidget>();
+        auto* text = new QTextEdit(shown.get());
+        text->setReadOnly(true);
+        text->setHtml(html);
+        shown->resize(1000, 700);
+        text->resize(shown->size());
+        window = shown.get();
+        window->show();
+    } else {
+        list->setCurrentItem(list->topLevelItem(7));
+        for (QAction* action : list->actions())
+            if (action->text() == QStringLiteral(u"计算过程")) action->trigger();
+        window = form.findChild<QWidget*>(QStringLiteral("SheetWindow"));
+    }
+    if (!window) std::_Exit(4);
+    new FirstPaint(*window, painted);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -93,7 +162,8 @@ int main(int argc, char* argv[]) {
         window = std::make_unique<QMainWindow>();
         window->setCentralWidget(new QLabel(QStringLiteral(u"基底净反力(KN/M*M)")));
         window->resize(531, 389);
-    } else if (std::strcmp(mode, "tavrel") == 0 || std::strcmp(mode, "click") == 0) {
+    } else if (std::strcmp(mode, "tavrel") == 0 || std::strcmp(mode, "click") == 0 ||
+               std::strcmp(mode, "sheet") == 0 || std::strcmp(mode, "text") == 0) {
         // Nothing may wait on a person: no dialog, no warning box.
         window = std::make_unique<tavrel::ui::Form1>(
             [](const tavrel::SaveDialogSettings&) { return std::optional<std::string>(); },
@@ -101,12 +171,16 @@ int main(int argc, char* argv[]) {
                 std::fprintf(stderr, "startup_probe: %s\n", qPrintable(text));
             });
     } else {
-        std::fprintf(stderr, "usage: startup_probe bare|label|tavrel|click\n");
+        std::fprintf(stderr, "usage: startup_probe bare|label|tavrel|click|sheet|text\n");
         return 2;
     }
     int status = 0;
+    std::unique_ptr<QWidget> reference;
     FirstPaint firstPaint(*window, [&] {
-        if (std::strcmp(mode, "click") == 0) {
+        if (std::strcmp(mode, "sheet") == 0 || std::strcmp(mode, "text") == 0) {
+            OpenSheet(static_cast<tavrel::ui::Form1&>(*window), std::strcmp(mode, "text") == 0,
+                      reference);
+        } else if (std::strcmp(mode, "click") == 0) {
             status = ClickTimings(static_cast<tavrel::ui::Form1&>(*window));
             QApplication::exit(status);
         } else {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <span>
+#include <unordered_map>
 
 #include <QFile>
 #include <QFileInfo>
@@ -115,11 +117,18 @@ struct BrokenLine {
     QString text;
     double indent = 0;
 };
+// The widths of the parts of lines already measured in one font: the same
+// few (a character, "×", "mm") come again and again.
+using PartWidths = std::unordered_map<std::string, double>;
+
 std::vector<BrokenLine> BreakText(const QString& text, const QFontMetricsF& metrics, double width,
-                                  double hanging) {
+                                  double hanging, PartWidths& widths) {
     const MeasureText measure = [&](std::string_view piece) {
-        return metrics.horizontalAdvance(
-            QString::fromUtf8(piece.data(), static_cast<qsizetype>(piece.size())));
+        const auto [at, added] = widths.try_emplace(std::string(piece), 0);
+        if (added)
+            at->second = metrics.horizontalAdvance(
+                QString::fromUtf8(piece.data(), static_cast<qsizetype>(piece.size())));
+        return at->second;
     };
     std::vector<BrokenLine> lines;
     for (const QString& line : text.split(u'\n')) {
@@ -199,7 +208,7 @@ public:
     // padding.
     std::vector<BrokenLine> WrappedLines(const QString& text, const QFont& font) const {
         return BreakText(text, QFontMetricsF(font, &m_device), m_width - 2 * Mm(kCellPaddingMm),
-                         Mm(kSheetIndentMm));
+                         Mm(kSheetIndentMm), m_partWidths[font.pointSizeF()]);
     }
     double WrappedHeight(const QString& text, const QFont& font) const {
         if (text.isEmpty()) return 0;
@@ -296,7 +305,8 @@ private:
                 // Broken here once; the painter draws the pieces as they are.
                 QStringList pieces;
                 for (BrokenLine& piece :
-                     BreakText(Utf8(line), lineMetrics, lineWidth, Mm(kSheetIndentMm)))
+                     BreakText(Utf8(line), lineMetrics, lineWidth, Mm(kSheetIndentMm),
+                               m_partWidths[LineFont().pointSizeF()]))
                     pieces << (piece.indent > 0 ? QStringLiteral("\t") : QString()) + piece.text;
                 const double height = pieces.size() * lineMetrics.lineSpacing();
                 sections.back().push_back({Part::SheetLine, pieces.join(u'\n'), height});
@@ -392,6 +402,8 @@ private:
     const QPagedPaintDevice& m_device;
     double m_perMm;
     double m_width = 0, m_height = 0, m_bodyHeight = 0;
+    // By the font's size in points: the legends' and the sheets' lines.
+    mutable std::map<double, PartWidths> m_partWidths;
     std::vector<std::array<QString, 10>> m_rowTexts;
     QFont m_tableFont;
     std::array<double, 10> m_columnWidths{};

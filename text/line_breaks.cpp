@@ -1,5 +1,6 @@
 #include "line_breaks.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace tavrel {
@@ -91,12 +92,32 @@ std::vector<std::string> BreakLine(std::string_view line, double width, double c
     std::vector<Break> preferred, spaces;
     FindBreaks(line, preferred, spaces);
 
+    // The line cut at every place a piece may end or start, each part
+    // measured once: a piece's width is the sum of its parts'. (Shaping a
+    // text costs far more than adding; what kerning across a cut adds is
+    // within the slack the caller leaves.)
+    std::vector<std::size_t> cuts = {0, line.size()};
+    for (const std::vector<Break>* breaks : {&preferred, &spaces})
+        for (const Break& at : *breaks) cuts.insert(cuts.end(), {at.end, at.next});
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    std::vector<double> before(cuts.size(), 0);  // the parts' widths before each cut
+    for (std::size_t i = 1; i < cuts.size(); ++i)
+        before[i] = before[i - 1] + measure(line.substr(cuts[i - 1], cuts[i] - cuts[i - 1]));
+    const auto widthTo = [&](std::size_t from, std::size_t to) {
+        const auto at = [&](std::size_t position) {
+            return before[static_cast<std::size_t>(
+                std::lower_bound(cuts.begin(), cuts.end(), position) - cuts.begin())];
+        };
+        return at(to) - at(from);
+    };
+
     std::vector<std::string> pieces;
     std::size_t start = 0;
     double room = width;
     while (start < line.size()) {
         const std::string_view rest = line.substr(start);
-        if (measure(rest) <= room) {
+        if (widthTo(start, line.size()) <= room) {
             pieces.emplace_back(rest);
             break;
         }
@@ -108,20 +129,19 @@ std::vector<std::string> BreakLine(std::string_view line, double width, double c
             for (const Break& at : breaks) {
                 if (at.end <= start) continue;
                 if (!first) first = &at;
-                if (measure(line.substr(start, at.end - start)) > room) break;
+                if (widthTo(start, at.end) > room) break;
                 fitting = &at;
             }
             return fitting ? fitting : first;
         };
         const Break* at = choose(preferred);
-        if (!at || measure(line.substr(start, at->end - start)) > room) {
-            // Within this piece, its spaces before nothing.
+        if (!at || widthTo(start, at->end) > room) {
+            // Within this piece, its spaces before an operator.
             std::vector<Break> inside;
             const std::size_t limit = at ? at->end : line.size();
             for (const Break& space : spaces)
                 if (space.end > start && space.end < limit) inside.push_back(space);
-            if (const Break* space = choose(inside);
-                space && measure(line.substr(start, space->end - start)) <= room)
+            if (const Break* space = choose(inside); space && widthTo(start, space->end) <= room)
                 at = space;
         }
         if (!at) {

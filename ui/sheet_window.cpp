@@ -1,5 +1,7 @@
 #include "sheet_window.h"
 
+#include <unordered_map>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -58,9 +60,27 @@ QString MarkedHtml(const std::string& text) {
 QString SheetHtml(const CalculationSheet& sheet, const QFontMetricsF& metrics, double width) {
     const double indent = metrics.averageCharWidth() * 3;
     const double hanging = indent * 2;
+    // Each character measured once and the widths added: shaping every line
+    // to see whether it fits would cost more than all the rest of opening
+    // the sheet. The sheet's scripts (Chinese, Latin, Greek, signs) do not
+    // change shape beside each other; kerning is within the slack.
+    std::unordered_map<char32_t, double> advances;
     const MeasureText measure = [&](std::string_view text) {
-        return metrics.horizontalAdvance(
-            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        double width = 0;
+        const QString characters =
+            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        for (qsizetype i = 0; i < characters.size(); ++i) {
+            const bool pair = characters[i].isHighSurrogate() && i + 1 < characters.size();
+            const char32_t code = pair ? QChar::surrogateToUcs4(characters[i], characters[i + 1])
+                                       : characters[i].unicode();
+            const auto [at, added] = advances.try_emplace(code, 0);
+            if (added)
+                at->second = pair ? metrics.horizontalAdvance(characters.mid(i, 2))
+                                  : metrics.horizontalAdvance(characters[i]);
+            width += at->second;
+            if (pair) ++i;
+        }
+        return width;
     };
     const QString first = QStringLiteral("<p style=\"margin:0 0 0 %1px; white-space:pre\">")
                               .arg(static_cast<int>(indent));
@@ -129,6 +149,9 @@ SheetWindow::SheetWindow(WindowModel& model, QWidget* parent, const QList<QActio
     m_text->setAccessibleName(QString::fromUtf8(kSheetCaption));
     m_text->setOpenLinks(false);
     m_text->viewport()->installEventFilter(this);
+    // A sheet is always longer than the pane: a scroll bar that came and
+    // went would change the width the lines were broken for.
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     auto* drawingSide = new QWidget(this);
     m_layouts = new QComboBox(drawingSide);
@@ -255,15 +278,17 @@ void SheetWindow::ShowSheet(std::optional<double> width) {
 }
 
 void SheetWindow::RenderSheet() {
-    // Laid out for the pane's width once it has one: a hidden window waits
-    // for its first show rather than break the lines twice.
+    // Laid out for the pane's width once it has one: a window being shown
+    // waits until its panes have their sizes rather than break the lines
+    // for each size on the way, and a tab behind waits to come to the front.
     const int width = m_text->viewport()->width();
-    if (!m_sheet || !m_text->isVisible() || width == m_renderedWidth) return;
+    if (!m_sheet || !m_shown || !m_text->isVisible() || width == m_renderedWidth) return;
     QScrollBar* scroll = m_text->verticalScrollBar();
     const double at = scroll->maximum() > 0 ? double(scroll->value()) / scroll->maximum() : 0;
     const double margin = 2 * m_text->document()->documentMargin() + 2;
-    m_text->setHtml(SheetHtml(*m_sheet, QFontMetricsF(m_text->font()), width - margin));
+    // Set first: laying out the text may resize the pane again.
     m_renderedWidth = width;
+    m_text->setHtml(SheetHtml(*m_sheet, QFontMetricsF(m_text->font()), width - margin));
     scroll->setValue(static_cast<int>(at * scroll->maximum() + 0.5));
 }
 
@@ -286,6 +311,18 @@ void SheetWindow::BringOverviewUpToDate() {
     if (m_overviewRowsStale) m_overview->ShowRows(m_model.Run(), m_model.Checks());
     m_overviewRowsStale = false;
     if (m_sheet) m_overview->SelectWidth(m_sheet->width);
+}
+
+void SheetWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The panes have their widths only once the whole window is shown.
+    m_shown = true;
+    RenderSheet();
+}
+
+void SheetWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    m_shown = false;
 }
 
 void SheetWindow::keyPressEvent(QKeyEvent* event) {

@@ -49,6 +49,8 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -68,6 +70,7 @@ private:
     bool m_overviewRowsStale = true;  // the run or the checks changed since it was filled
     QTextBrowser* m_text = nullptr;
     int m_renderedWidth = -1;  // the pane's width the sheet was last broken for
+    bool m_shown = false;      // shown, and its panes sized
     QComboBox* m_layouts = nullptr;
     // Once the engineer picks a layout in 配筋, it is kept from row to row.
     bool m_layoutChosen = false;

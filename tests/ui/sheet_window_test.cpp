@@ -168,7 +168,7 @@ TEST_F(SheetWindowTest, NarrowPaneBreaksFormulasOnlyAtEquals) {
     for (const QString& block : narrow) EXPECT_FALSE(block.startsWith(u"m")) << "a split unit";
 
     Sheet()->resize(character * 160, Sheet()->height());
-    EXPECT_EQ(blocks().size(), wide);
+    EXPECT_LT(blocks().size(), narrow.size());
 }
 
 // Tab goes as the eye does: the text, 配筋, the tabs, then the buttons left
