@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <numeric>
 #include <span>
-#include <unordered_map>
 
 #include <QFile>
 #include <QFileInfo>
@@ -27,6 +27,7 @@
 #include "save_file.h"
 #include "section_drawing.h"
 #include "shown_text.h"
+#include "text_measure.h"
 
 namespace tavrel::document {
 namespace {
@@ -117,28 +118,17 @@ struct BrokenLine {
     QString text;
     double indent = 0;
 };
-// The widths of the parts of lines already measured in one font: the same
-// few (a character, "×", "mm") come again and again.
-using PartWidths = std::unordered_map<std::string, double>;
-
-std::vector<BrokenLine> BreakText(const QString& text, const QFontMetricsF& metrics, double width,
-                                  double hanging, PartWidths& widths) {
-    const MeasureText measure = [&](std::string_view piece) {
-        const auto [at, added] = widths.try_emplace(std::string(piece), 0);
-        if (added)
-            at->second = metrics.horizontalAdvance(
-                QString::fromUtf8(piece.data(), static_cast<qsizetype>(piece.size())));
-        return at->second;
-    };
+std::vector<BrokenLine> BreakText(const QString& text, double width, double hanging,
+                                  CharacterWidths& widths) {
+    const MeasureText measure = std::ref(widths);
     std::vector<BrokenLine> lines;
     for (const QString& line : text.split(u'\n')) {
-        // Most lines fit: one measure, no conversion.
-        if (metrics.horizontalAdvance(line) <= width) {
+        const std::string utf8 = line.toStdString();
+        if (widths.Fits(utf8, width)) {
             lines.push_back({line});
             continue;
         }
-        const std::vector<std::string> pieces =
-            BreakLine(line.toStdString(), width, width - hanging, measure);
+        const std::vector<std::string> pieces = BreakLine(utf8, width, width - hanging, measure);
         for (std::size_t i = 0; i < pieces.size(); ++i)
             lines.push_back({Utf8(pieces[i]), i == 0 ? 0 : hanging});
     }
@@ -207,8 +197,8 @@ public:
     // A text across the page, broken into its lines, and their height with
     // padding.
     std::vector<BrokenLine> WrappedLines(const QString& text, const QFont& font) const {
-        return BreakText(text, QFontMetricsF(font, &m_device), m_width - 2 * Mm(kCellPaddingMm),
-                         Mm(kSheetIndentMm), m_partWidths[font.pointSizeF()]);
+        return BreakText(text, m_width - 2 * Mm(kCellPaddingMm), Mm(kSheetIndentMm),
+                         WidthsIn(font));
     }
     double WrappedHeight(const QString& text, const QFont& font) const {
         if (text.isEmpty()) return 0;
@@ -305,8 +295,7 @@ private:
                 // Broken here once; the painter draws the pieces as they are.
                 QStringList pieces;
                 for (BrokenLine& piece :
-                     BreakText(Utf8(line), lineMetrics, lineWidth, Mm(kSheetIndentMm),
-                               m_partWidths[LineFont().pointSizeF()]))
+                     BreakText(Utf8(line), lineWidth, Mm(kSheetIndentMm), WidthsIn(LineFont())))
                     pieces << (piece.indent > 0 ? QStringLiteral("\t") : QString()) + piece.text;
                 const double height = pieces.size() * lineMetrics.lineSpacing();
                 sections.back().push_back({Part::SheetLine, pieces.join(u'\n'), height});
@@ -402,8 +391,13 @@ private:
     const QPagedPaintDevice& m_device;
     double m_perMm;
     double m_width = 0, m_height = 0, m_bodyHeight = 0;
-    // By the font's size in points: the legends' and the sheets' lines.
-    mutable std::map<double, PartWidths> m_partWidths;
+    // The characters' widths in each font the lines are broken in (the
+    // legends' and the sheets'), by its size in points.
+    CharacterWidths& WidthsIn(const QFont& font) const {
+        return m_widths.try_emplace(font.pointSizeF(), QFontMetricsF(font, &m_device))
+            .first->second;
+    }
+    mutable std::map<double, CharacterWidths> m_widths;
     std::vector<std::array<QString, 10>> m_rowTexts;
     QFont m_tableFont;
     std::array<double, 10> m_columnWidths{};
@@ -608,6 +602,14 @@ private:
 
     void SheetText(const Layout::Item& item, const QFont& font, double indent) {
         m_painter.setFont(font);
+        // A heading that fits its line is drawn as a line, on the baseline
+        // the wrapping layout below would give it, without laying it out.
+        const QFontMetricsF metrics(font, m_painter.device());
+        if (item.height - Mm(kSectionGapMm) <= metrics.lineSpacing() + 0.01) {
+            m_painter.drawText(QPointF(indent, item.top + item.height - metrics.descent()),
+                               item.text);
+            return;
+        }
         m_painter.drawText(QRectF(indent, item.top, m_layout.Width() - indent, item.height),
                            Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, item.text);
     }
@@ -704,9 +706,10 @@ int DocumentPageCount(const RunPrintout& run, const QPagedPaintDevice& device) {
     return static_cast<int>(Layout(run, device).Pages().size());
 }
 
-void PaintDocumentPages(const RunPrintout& run, const TitleBlock& title, QPagedPaintDevice& device,
-                        QPainter& painter, int firstPage, int pageCount) {
-    const Layout layout(run, device);
+namespace {
+
+void PaintLayout(const Layout& layout, const TitleBlock& title, QPagedPaintDevice& device,
+                 QPainter& painter, int firstPage, int pageCount) {
     PagePainter pagePainter(layout, title, painter);
     for (std::size_t page = 0; page < layout.Pages().size(); ++page) {
         const int number = firstPage + static_cast<int>(page);
@@ -715,12 +718,21 @@ void PaintDocumentPages(const RunPrintout& run, const TitleBlock& title, QPagedP
     }
 }
 
+}  // namespace
+
+void PaintDocumentPages(const RunPrintout& run, const TitleBlock& title, QPagedPaintDevice& device,
+                        QPainter& painter, int firstPage, int pageCount) {
+    PaintLayout(Layout(run, device), title, device, painter, firstPage, pageCount);
+}
+
 int PaintDocument(const RunPrintout& run, const TitleBlock& title, QPagedPaintDevice& device) {
     QPainter painter;
     if (!painter.begin(&device)) return 0;
     painter.setRenderHint(QPainter::Antialiasing);
-    const int count = DocumentPageCount(run, device);
-    PaintDocumentPages(run, title, device, painter, 1, count);
+    // Laid out once: the count for every title block, then the pages.
+    const Layout layout(run, device);
+    const int count = static_cast<int>(layout.Pages().size());
+    PaintLayout(layout, title, device, painter, 1, count);
     return painter.end() ? count : 0;
 }
 

@@ -1,6 +1,6 @@
 #include "sheet_window.h"
 
-#include <unordered_map>
+#include <functional>
 
 #include <QAction>
 #include <QCheckBox>
@@ -32,6 +32,7 @@
 #include "line_breaks.h"
 #include "number_rules.h"
 #include "section_drawing.h"
+#include "text_measure.h"
 #include "window_model.h"
 
 namespace tavrel::ui {
@@ -60,28 +61,8 @@ QString MarkedHtml(const std::string& text) {
 QString SheetHtml(const CalculationSheet& sheet, const QFontMetricsF& metrics, double width) {
     const double indent = metrics.averageCharWidth() * 3;
     const double hanging = indent * 2;
-    // Each character measured once and the widths added: shaping every line
-    // to see whether it fits would cost more than all the rest of opening
-    // the sheet. The sheet's scripts (Chinese, Latin, Greek, signs) do not
-    // change shape beside each other; kerning is within the slack.
-    std::unordered_map<char32_t, double> advances;
-    const MeasureText measure = [&](std::string_view text) {
-        double width = 0;
-        const QString characters =
-            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-        for (qsizetype i = 0; i < characters.size(); ++i) {
-            const bool pair = characters[i].isHighSurrogate() && i + 1 < characters.size();
-            const char32_t code = pair ? QChar::surrogateToUcs4(characters[i], characters[i + 1])
-                                       : characters[i].unicode();
-            const auto [at, added] = advances.try_emplace(code, 0);
-            if (added)
-                at->second = pair ? metrics.horizontalAdvance(characters.mid(i, 2))
-                                  : metrics.horizontalAdvance(characters[i]);
-            width += at->second;
-            if (pair) ++i;
-        }
-        return width;
-    };
+    document::CharacterWidths widths(metrics);
+    const MeasureText measure = std::ref(widths);
     const QString first = QStringLiteral("<p style=\"margin:0 0 0 %1px; white-space:pre\">")
                               .arg(static_cast<int>(indent));
     const QString continued = QStringLiteral("<p style=\"margin:0 0 0 %1px; white-space:pre\">")
@@ -93,7 +74,9 @@ QString SheetHtml(const CalculationSheet& sheet, const QFontMetricsF& metrics, d
                 Html(NumberedHeading(i + 1, section.heading)) + QStringLiteral("</b></p>");
         for (const std::string& line : section.lines) {
             const std::vector<std::string> pieces =
-                BreakLine(line, width - indent, width - hanging, measure);
+                widths.Fits(line, width - indent)
+                    ? std::vector<std::string>{line}
+                    : BreakLine(line, width - indent, width - hanging, measure);
             for (std::size_t piece = 0; piece < pieces.size(); ++piece)
                 html += (piece == 0 ? first : continued) + MarkedHtml(pieces[piece]) +
                         QStringLiteral("</p>");
