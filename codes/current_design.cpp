@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "failure.h"
+#include "section_steps.h"
 
 namespace tavrel {
 namespace {
@@ -67,6 +68,8 @@ CurrentDesign DesignToCurrentCodes(double width, double rangeHeight, int pass, d
     d.fy = steel.fy;
 
     d.b1 = (width - wallWidth) / 2;
+    // A brick wall's footing bends at the wall's face plus a quarter brick
+    // (60 mm); a concrete wall's at its face (GB 50007 8.2.14).
     d.a1 = settings.wall == WallMaterial::Brick ? d.b1 + kBrickWallOffset : d.b1;
     // kN/m² × m² = kN·m per metre of wall; the lengths are in mm.
     d.moment = 0.5 * pressure * (d.a1 / 1000) * (d.a1 / 1000);

@@ -15,9 +15,6 @@
 
 namespace tavrel {
 
-// A brick wall's footing is designed at the face of the wall plus a quarter
-// brick (60 mm) when the wall steps out by no more than that (GB 50007 8.2.14).
-inline constexpr double kBrickWallOffset = 60;  // mm
 // The shear depth factor stops changing outside 800..2000 mm (8.2.9).
 inline constexpr double kShearDepthLow = 800;    // mm
 inline constexpr double kShearDepthHigh = 2000;  // mm
