@@ -46,20 +46,44 @@ std::string CurrentDesignSettingsSummary(const CurrentDesignSettings& settings) 
            "（" + BlindingWords(settings) + "）";
 }
 
+namespace {
+
+// A note in the overview's few words and in the sheet's full sentence.
+struct Note {
+    std::string brief;
+    std::string full;
+};
+
+std::vector<Note> NotesOf(const CurrentDesign& d, const CurrentDesignSettings& settings) {
+    std::vector<Note> notes;
+    if (d.raised)
+        notes.push_back({"条基高度应加大至 " + Mm(d.height),
+                         RaisedHeightText(d.height, d.pass, d.rangeHeight)});
+    if (!d.main)
+        notes.push_back(
+            {"无满足要求的受力筋", "无满足要求的受力筋（" + LargestBars(settings) + "）"});
+    if (d.staggeredLength > 0)
+        notes.push_back({"受力筋长 0.9b = " + Mm(d.staggeredLength) + "，交错布置",
+                         "b ≥ " + Number(kStaggeredFromWidth) + " mm：受力筋可取 0.9b = " +
+                             Mm(d.staggeredLength) + "，交错布置（GB 50007-2011 第 8.2.1-5 条）"});
+    if (d.concreteBelowC25)
+        notes.push_back(
+            {"混凝土低于 C25", "混凝土低于 C25：GB 55008-2021 要求钢筋混凝土构件不低于 C25"});
+    if (d.hrb500BelowC30)
+        notes.push_back({"HRB500 须 C30 以上", "HRB500 钢筋：GB 55008-2021 要求混凝土不低于 C30"});
+    if (d.belowEdgeHeight)
+        notes.push_back({"h < " + Mm(kMinimumEdgeHeight), "条基高度 h = " + Mm(d.height) + " < " +
+                                                              Mm(kMinimumEdgeHeight) +
+                                                              "（GB 50007-2011 第 8.2.1-1 条）"});
+    return notes;
+}
+
+}  // namespace
+
 std::vector<std::string> CurrentDesignNotes(const CurrentDesign& d,
                                             const CurrentDesignSettings& settings) {
     std::vector<std::string> notes;
-    if (d.raised) notes.push_back(RaisedHeightText(d.height, d.pass, d.rangeHeight));
-    if (!d.main) notes.push_back("无满足要求的受力筋（" + LargestBars(settings) + "）");
-    if (d.staggeredLength > 0)
-        notes.push_back("b ≥ " + Number(kStaggeredFromWidth) + " mm：受力筋可取 0.9b = " +
-                        Mm(d.staggeredLength) + "，交错布置（GB 50007-2011 第 8.2.1-5 条）");
-    if (d.concreteBelowC25)
-        notes.push_back("混凝土低于 C25：GB 55008-2021 要求钢筋混凝土构件不低于 C25");
-    if (d.hrb500BelowC30) notes.push_back("HRB500 钢筋：GB 55008-2021 要求混凝土不低于 C30");
-    if (d.belowEdgeHeight)
-        notes.push_back("条基高度 h = " + Mm(d.height) + " < " + Mm(kMinimumEdgeHeight) +
-                        "（GB 50007-2011 第 8.2.1-1 条）");
+    for (Note& note : NotesOf(d, settings)) notes.push_back(std::move(note.full));
     return notes;
 }
 
@@ -68,8 +92,7 @@ std::array<std::string, 12> CurrentDesignColumns(const CurrentDesign& d,
     std::string height = Number(d.height);
     if (d.raised) height += "（原 " + Number(d.rangeHeight) + "）";
     std::string notes;
-    for (const std::string& note : CurrentDesignNotes(d, settings))
-        notes += (notes.empty() ? "" : "；") + note;
+    for (const Note& note : NotesOf(d, settings)) notes += (notes.empty() ? "" : "；") + note.brief;
     return {Number(d.width),
             height,
             One(d.h0),

@@ -33,9 +33,10 @@ inline constexpr const char* kCurrentDesignKey =
 // "C25，HRB400，砖墙，净保护层 40 mm（有垫层）".
 std::string CurrentDesignSettingsSummary(const CurrentDesignSettings& settings);
 
-// The row's notes, each a phrase: a raised height ("条基高度应加大至 350 mm
-// （第1段条基高度为 300 mm）"), no main bars, staggered bars from 2500 mm,
-// concrete below C25, HRB500 in concrete below C30, h below 200 mm.
+// The row's notes, each a sentence, as the sheet gives them: a raised
+// height ("条基高度应加大至 350 mm（第1段条基高度为 300 mm）"), no main bars,
+// staggered bars from 2500 mm, concrete below C25, HRB500 in concrete below
+// C30, h below 200 mm. The overview says each in a few words.
 std::vector<std::string> CurrentDesignNotes(const CurrentDesign& design,
                                             const CurrentDesignSettings& settings);
 

@@ -114,10 +114,10 @@ TEST(CurrentDesignText, OverviewLinesCarryTheNumbersAndMarks) {
          "1300\t300\t255\t53\t226.7\t17.405\t210.7\t450\tC10@170\t462\tC8@300\t"},
         {DesignToCurrentCodes(1900, 300, 1, 300, 240, kDefault),
          "1900\t350（原 300）\t303\t249\t269.4\t118.815\t1210.3\t525\tC14@120\t1283\tC8@260\t"
-         "条基高度应加大至 350 mm（第1段条基高度为 300 mm）"},
+         "条基高度应加大至 350 mm"},
         {DesignToCurrentCodes(2500, 350, 2, 100, 240, kDefault),
-         "2500\t350\t305\t113\t271.1\t70.805\t716.5\t525\tC10@100\t785\tC8@300\tb ≥ 2500 "
-         "mm：受力筋可取 0.9b = 2250 mm，交错布置（GB 50007-2011 第 8.2.1-5 条）"},
+         "2500\t350\t305\t113\t271.1\t70.805\t716.5\t525\tC10@100\t785\tC8@300\t受力筋长 0.9b = "
+         "2250 mm，交错布置"},
     };
     for (const auto& c : cases) EXPECT_EQ(CurrentDesignLine(c.design, kDefault), c.line);
 }
