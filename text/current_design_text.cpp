@@ -206,6 +206,18 @@ void AddCurrentDesignSection(CalculationSheet& sheet, const RunRecord& record,
     const std::optional<CurrentDesign> design = CurrentDesignOfWidth(record, sheet.width, settings);
     if (!design) return;
     sheet.sections.push_back({kCurrentDesignTitle, CurrentDesignSectionLines(*design, settings)});
+    if (!sheet.figure || !design->main) return;
+    // Offered to the drawing, which stays on what it showed first.
+    FigureLayout layout;
+    layout.grade = settings.steel == SteelGrade::HPB300 ? 1 : 2;
+    layout.number = 0;  // not one of the design's three
+    layout.bars = design->main->layout;
+    layout.letter = Letter(settings);
+    layout.caption = "现行规范：" + Mark(*design->main, settings);
+    layout.section = FigureLayout::OwnSection{
+        design->clearCover + design->diameter / 2, design->h0, design->height, design->raised,
+        design->distribution ? std::optional(design->distribution->layout) : std::nullopt};
+    sheet.figure->layouts.push_back(std::move(layout));
 }
 
 }  // namespace tavrel

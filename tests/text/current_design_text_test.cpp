@@ -146,6 +146,19 @@ TEST(CurrentDesignText, SheetOptsInWithTheSectionLast) {
     const std::string after = SheetText(*sheet);
     EXPECT_EQ(after.substr(0, before.size()), before);
     EXPECT_NE(after.find("C10@170，实配 A_s"), std::string::npos);
+
+    // The drawing is offered the bars in the section they were designed
+    // with: c = 40 + 10/2 = 45 to the bars' centres, h0 = 255, h = 300.
+    ASSERT_TRUE(sheet->figure);
+    const FigureLayout& offered = sheet->figure->layouts.back();
+    EXPECT_EQ(offered.caption, "现行规范：C10@170");
+    EXPECT_EQ(offered.letter, "C");
+    ASSERT_TRUE(offered.section);
+    EXPECT_EQ(offered.section->cover, 45);
+    EXPECT_EQ(offered.section->h0, 255);
+    EXPECT_EQ(offered.section->height, 300);
+    EXPECT_EQ(offered.section->distribution, (BarLayout{8, 300}));
+    EXPECT_LT(sheet->figure->shown, sheet->figure->layouts.size() - 1) << "shown as before";
 }
 
 }  // namespace
