@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -22,6 +23,9 @@
 #include "check_overview_view.h"
 #include "check_settings_menu.h"
 #include "check_sheet.h"
+#include "current_design_menu.h"
+#include "current_design_text.h"
+#include "current_design_view.h"
 #include "failure_text.h"
 #include "number_rules.h"
 #include "section_drawing.h"
@@ -136,21 +140,30 @@ SheetWindow::SheetWindow(WindowModel& model, QWidget* parent, const QList<QActio
     m_tabs->setObjectName(QStringLiteral("SheetTabs"));
     m_tabs->addTab(splitter, QString::fromUtf8(kSheetCaption));
     m_tabs->addTab(m_overview, QString::fromUtf8(kCheckOverviewCaption));
-    connect(m_overview, &CheckOverviewView::WidthActivated, this, [this](double width) {
-        m_tabs->setCurrentIndex(0);
-        Q_EMIT WidthChosen(width);
-    });
+    m_currentDesign = new CurrentDesignView(this);
+    m_tabs->addTab(m_currentDesign, QString::fromUtf8(kCurrentDesignTabCaption));
+    for (OverviewTable* overview :
+         std::initializer_list<OverviewTable*>{m_overview, m_currentDesign})
+        connect(overview, &OverviewTable::WidthActivated, this, [this](double width) {
+            m_tabs->setCurrentIndex(0);
+            Q_EMIT WidthChosen(width);
+        });
+    connect(m_tabs, &QTabWidget::currentChanged, this, &SheetWindow::FillCurrentDesignIfShown);
 
     m_copy = new QPushButton(QString::fromUtf8(kCopyCaption), this);
     m_copy->setObjectName(QStringLiteral("SheetCopy"));
     auto* buttons = new QHBoxLayout;
-    auto* checkSettings = new CheckSettingsMenu(model, this);
-    auto* rules = new QToolButton(this);
-    rules->setObjectName(QStringLiteral("SheetCheckRules"));
-    rules->setText(checkSettings->title());
-    rules->setMenu(checkSettings);
-    rules->setPopupMode(QToolButton::InstantPopup);
-    buttons->addWidget(rules);
+    // The settings menus the list's context menu offers, a button each.
+    const auto addMenuButton = [&](const QString& name, QMenu* menu) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(name);
+        button->setText(menu->title());
+        button->setMenu(menu);
+        button->setPopupMode(QToolButton::InstantPopup);
+        buttons->addWidget(button);
+    };
+    addMenuButton(QStringLiteral("SheetCheckRules"), new CheckSettingsMenu(model, this));
+    addMenuButton(QStringLiteral("SheetCurrentDesignSettings"), new CurrentDesignMenu(model, this));
     m_exact = new QCheckBox(QString::fromUtf8(kExactCaption), this);
     m_exact->setObjectName(QStringLiteral("SheetExact"));
     connect(m_exact, &QCheckBox::toggled, this,
@@ -188,7 +201,12 @@ void SheetWindow::ShowSheet(std::optional<double> width) {
     if (!width && record.failure && record.failure->width) width = record.failure->width;
     const SheetDigits digits = m_exact->isChecked() ? SheetDigits::Exact : SheetDigits::Engineer;
     m_sheet = width ? BuildSheetWithChecks(record, *width, m_model.Checks(), digits) : std::nullopt;
-    if (m_sheet) m_overview->SelectWidth(m_sheet->width);
+    if (m_sheet && m_model.CurrentDesign().inSheet)
+        AddCurrentDesignSection(*m_sheet, record, m_model.CurrentDesignToUse());
+    if (m_sheet) {
+        m_overview->SelectWidth(m_sheet->width);
+        m_currentDesign->SelectWidth(m_sheet->width);
+    }
 
     const int chosen = std::max(m_layouts->currentIndex(), 0);
     const QSignalBlocker blocker(m_layouts);
@@ -222,6 +240,23 @@ void SheetWindow::ShowCheckOverview() {
     if (m_sheet) m_overview->SelectWidth(m_sheet->width);
 }
 
+void SheetWindow::ShowCurrentDesign() {
+    m_currentDesignStale = true;
+    FillCurrentDesignIfShown();
+}
+
+void SheetWindow::FillCurrentDesignIfShown() {
+    if (!m_currentDesignStale || !isVisible() || m_tabs->currentWidget() != m_currentDesign) return;
+    m_currentDesign->ShowRows(m_model.Run(), m_model.CurrentDesignToUse());
+    m_currentDesignStale = false;
+    if (m_sheet) m_currentDesign->SelectWidth(m_sheet->width);
+}
+
+void SheetWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    FillCurrentDesignIfShown();
+}
+
 void SheetWindow::keyPressEvent(QKeyEvent* event) {
     // A window opened from the keyboard closes from it too, as a dialog does.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
@@ -240,13 +275,16 @@ void SheetWindow::ShowLayout(int index) {
 }
 
 void SheetWindow::EnableCopy() {
-    m_copy->setEnabled(m_sheet.has_value() || m_tabs->currentWidget() == m_overview);
+    m_copy->setEnabled(m_sheet.has_value() || m_tabs->currentWidget() == m_overview ||
+                       m_tabs->currentWidget() == m_currentDesign);
 }
 
 void SheetWindow::CopySheet() {
-    // What the tab in front shows: the sheet, or the checks of all rows.
+    // What the tab in front shows: the sheet, or the overview of all rows.
     if (m_tabs->currentWidget() == m_overview)
         QGuiApplication::clipboard()->setText(m_overview->CopyText());
+    else if (m_tabs->currentWidget() == m_currentDesign)
+        QGuiApplication::clipboard()->setText(m_currentDesign->CopyText());
     else if (m_sheet)
         QGuiApplication::clipboard()->setText(QString::fromStdString(SheetText(*m_sheet)));
 }
@@ -258,6 +296,11 @@ SheetLink::SheetLink(QTreeWidget& list, WindowModel& model, QWidget& owner)
     connect(&m_model, &WindowModel::ChecksChanged, this, [this] {
         Show();
         ShowOverview();
+    });
+    // The sheet may carry the section; the tab is worked when seen.
+    connect(&m_model, &WindowModel::CurrentDesignChanged, this, [this] {
+        Show();
+        if (m_window) m_window->ShowCurrentDesign();
     });
     m_open = new QAction(QString::fromUtf8(kSheetCaption), &list);
     connect(m_open, &QAction::triggered, this, &SheetLink::Open);
@@ -279,6 +322,7 @@ void SheetLink::Open() {
         if (beside.x() + m_window->width() <= screen.right()) m_window->move(beside);
     }
     m_window->ShowCheckOverview();
+    m_window->ShowCurrentDesign();
     m_window->ShowSheet(CurrentWidth());
     m_window->show();
     m_window->raise();
@@ -310,6 +354,8 @@ void SheetLink::Show() {
 
 void SheetLink::ShowOverview() {
     if (m_window && m_window->isVisible()) m_window->ShowCheckOverview();
+    // The blinding layer and the run reach the design to today's codes too.
+    if (m_window) m_window->ShowCurrentDesign();
 }
 
 void SheetLink::ChooseWidth(double width) {

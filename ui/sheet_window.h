@@ -22,6 +22,7 @@ class QTreeWidgetItem;
 namespace tavrel::ui {
 
 class CheckOverviewView;
+class CurrentDesignView;
 class SectionView;
 class WindowModel;
 
@@ -42,6 +43,9 @@ public:
 
     // The detailing checks of every row of the run, in the overview tab.
     void ShowCheckOverview();
+    // Every row designed to today's codes, in its tab: worked now when the
+    // tab is in sight, else when it is next brought there.
+    void ShowCurrentDesign();
 
 Q_SIGNALS:
     // A line of the overview was activated: the sheet of that width, please.
@@ -49,17 +53,22 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void ShowLayout(int index);
     void CopySheet();
     // 复制 copies what the tab in front shows, when it shows something.
     void EnableCopy();
+    // Works the tab when it is stale and in sight.
+    void FillCurrentDesignIfShown();
 
     const WindowModel& m_model;
     std::optional<CalculationSheet> m_sheet;
     QTabWidget* m_tabs = nullptr;
     CheckOverviewView* m_overview = nullptr;
+    CurrentDesignView* m_currentDesign = nullptr;
+    bool m_currentDesignStale = true;  // the tab shows another run or settings
     QTextBrowser* m_text = nullptr;
     QComboBox* m_layouts = nullptr;
     // Once the engineer picks a layout in 配筋, it is kept from row to row.
