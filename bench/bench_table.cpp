@@ -254,6 +254,7 @@ int main() {
     const double chineseMs = coreMicros("BM_EncodeChinese1MB") / 1000.0;
     const double runRecorded = coreMicros("BM_RecordedCalculationRun80Rows");
     const double sheet = coreMicros("BM_CalculationSheet");
+    const double codes = coreMicros("BM_CurrentDesignOverview80Rows");
 
     char date[32];
     const std::time_t now = std::time(nullptr);
@@ -269,6 +270,10 @@ int main() {
     std::printf("| the same run kept as a record, as the window runs it | %s µs | | | |\n",
                 Fixed(runRecorded, 1).c_str());
     std::printf("| one calculation sheet and its text | %s µs | | | |\n", Fixed(sheet, 1).c_str());
+    std::printf(
+        "| design to today's codes, 80-row overview with its texts | %s µs (%s µs a row) | | "
+        "| a few µs a row |\n",
+        Fixed(codes, 1).c_str(), Fixed(codes / 80, 2).c_str());
     std::printf(
         "| code page 936 encoding of 1 MB of emoji (none encodable) | %s ms "
         "| %s ms (1 MB of Chinese) | %s | at most 2 |\n",

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "calculation_sheet.h"
+#include "current_design.h"
+#include "current_design_text.h"
 #include "recording_sinks.h"
 #include "report_encoding.h"
 #include "report_file.h"
@@ -45,19 +47,44 @@ void BM_RecordedCalculationRun80Rows(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordedCalculationRun80Rows);
 
-// One calculation sheet and its text, the widest row of the longest table.
-void BM_CalculationSheet(benchmark::State& state) {
+// The longest table's run, kept as its record.
+RunRecord EightyRowRecord() {
     const testing::MapInputs inputs = EightyRows(0);
     testing::RecordingList list;
     testing::RecordingReport report;
     RunRecord record;
     CalculationRun(inputs, list, report, record);
+    return record;
+}
+
+// One calculation sheet and its text, the widest row of the longest table.
+void BM_CalculationSheet(benchmark::State& state) {
+    const RunRecord record = EightyRowRecord();
     for (auto _ : state) {
         const std::string text = SheetText(*BuildCalculationSheet(record, 8500));
         benchmark::DoNotOptimize(text.data());
     }
 }
 BENCHMARK(BM_CalculationSheet);
+
+// The overview of the longest table designed to today's codes, every line's
+// texts made, as the sheet window's tab and --current-design show it.
+void BM_CurrentDesignOverview80Rows(benchmark::State& state) {
+    const RunRecord record = EightyRowRecord();
+    const CurrentDesignSettings settings;
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        std::size_t size = 0;
+        lines = 0;
+        for (const CurrentDesign& design : CurrentDesigns(record, settings)) {
+            size += CurrentDesignLine(design, settings).size();
+            ++lines;
+        }
+        benchmark::DoNotOptimize(size);
+    }
+    if (lines != 80) state.SkipWithError("expected 80 rows");
+}
+BENCHMARK(BM_CurrentDesignOverview80Rows);
 
 // The same run with the report laid out and encoded in code page 936 into memory.
 void BM_CalculationRunWithReport80Rows(benchmark::State& state) {

@@ -18,6 +18,9 @@
 #include "check_overview.h"
 #include "check_sheet.h"
 #include "checks.h"
+#include "current_design.h"
+#include "current_design_options.h"
+#include "current_design_text.h"
 #include "document_options.h"
 #include "input_boxes.h"
 #include "input_options.h"
@@ -64,6 +67,11 @@ std::string Usage() {
         "                   footing width its height, minimum steel area, how many of\n"
         "                   its six layouts pass, the suggested layouts of grades I and\n"
         "                   II and the distribution bars, tab-separated, UTF-8\n"
+        "  --current-design write the footing designed to today's codes instead\n"
+        "                   (GB 50007-2011, GB 50010-2010): a header line, then per\n"
+        "                   footing width h, h0, V_s, V_c, M, A_s, A_s,min, the main\n"
+        "                   bars and their area, the distribution bars and notes,\n"
+        "                   tab-separated, UTF-8; with --sheet, the sheet's section\n"
         "  --sheet WIDTH    write the calculation sheet of the row for WIDTH mm\n"
         "                   instead: how the row came about, step by step, UTF-8\n"
         "  --exact          with --sheet: every digit the run computed, instead of\n"
@@ -82,6 +90,10 @@ std::string Usage() {
         "Detailing checks, for --checks and the sheet (the report and the list stay\n"
         "as they are):\n" +
         CheckOptionsHelp() +
+        "\n"
+        "The design to today's codes, with --current-design (--no-blinding serves\n"
+        "it too):\n" +
+        CurrentDesignOptionsHelp() +
         "\n"
         "An input that holds no number is read as 0, with a line on standard error\n"
         "beginning \"warning:\".\n"
@@ -141,11 +153,14 @@ private:
 // The sheet of one listed row, also of a run that failed after it. A width
 // without a row fails with the reason.
 void WriteSheet(double width, const CheckSettings& checks, SheetDigits digits,
-                const RunInputs& inputs, const OpenReportOutput& open) {
+                const CurrentDesignOptions& currentDesign, const RunInputs& inputs,
+                const OpenReportOutput& open) {
     const RunRecord record = RecordedRun(inputs);
     if (!record.RowOfWidth(width)) throw std::runtime_error(NoSheetReason(record, width));
     const std::unique_ptr<ReportOutput> output = open();
-    output->Write(SheetText(*BuildSheetWithChecks(record, width, checks, digits)));
+    CalculationSheet sheet = *BuildSheetWithChecks(record, width, checks, digits);
+    if (currentDesign.wanted) AddCurrentDesignSection(sheet, record, currentDesign.settings);
+    output->Write(SheetText(sheet));
     output->Close();
 }
 
@@ -156,7 +171,8 @@ void Run(const ReportOptions& options, const RunInputs& inputs) {
     };
     if (options.sheetWidth) {
         WriteSheet(*options.sheetWidth, options.checkSettings,
-                   options.exact ? SheetDigits::Exact : SheetDigits::Engineer, inputs, open);
+                   options.exact ? SheetDigits::Exact : SheetDigits::Engineer,
+                   options.currentDesign, inputs, open);
         return;
     }
     NoList list;
@@ -165,6 +181,14 @@ void Run(const ReportOptions& options, const RunInputs& inputs) {
             return TabSeparated(ResultListColumns(row));
         });
         CalculationRun(inputs, list, report);
+    } else if (options.currentDesign.wanted) {
+        RunRecord record;
+        TableReport report(open, CurrentDesignHeaderLine(), [&](const ResultRow&) {
+            const CurrentDesignSettings& settings = options.currentDesign.settings;
+            return CurrentDesignLine(DesignToCurrentCodes(record, record.rows.size() - 1, settings),
+                                     settings);
+        });
+        CalculationRun(inputs, list, report, record);
     } else if (options.checks) {
         // The record holds the row in hand, with its layouts, as its last row.
         RunRecord record;

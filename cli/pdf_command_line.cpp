@@ -56,15 +56,20 @@ PdfOptions ParsePdfCommandLine(int argc, char** argv) {
                 options.projectFile = std::move(value);
             else
                 options.document[document->option] = std::move(value);
-        } else if (!ReadCheckOption(arg, argc, argv, i, options.checks)) {
+        } else if (!ReadCheckOption(arg, argc, argv, i, options.checks) &&
+                   !ReadCurrentDesignOption(arg, argc, argv, i, options.currentDesign)) {
             throw UnknownArgument(arg);
         }
     }
+    FinishCurrentDesignOptions(options.currentDesign, options.checks);
     if (!options.document.contains(kPdfOption)) throw UsageError{"--pdf FILE is needed"};
     if (options.document.at(kPdfOption).empty()) throw UsageError{"--pdf needs a file name"};
     if (options.projectFile && !options.inputOption.empty())
         throw UsageError{"--project FILE gives the inputs; leave out '" +
                          std::string(options.inputOption) + "'"};
+    if (options.projectFile && options.currentDesign.wanted)
+        throw UsageError{"--project FILE writes the project's book; leave out '" +
+                         std::string(kCurrentDesignOption) + "'"};
     if (options.projectFile && options.document.contains("--sheets"))
         throw UsageError{"--project FILE gives each mark's one sheet; leave out '--sheets'"};
     for (const auto& [option, text] : options.document) {

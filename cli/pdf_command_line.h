@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "checks.h"
+#include "current_design_options.h"
 #include "input_boxes.h"
 
 namespace tavrel::cli {
@@ -17,6 +18,8 @@ struct PdfOptions {
     std::map<std::string_view, std::string> document;  // by option name
     std::optional<std::vector<double>> sheets;         // none: every row
     CheckSettings checks;
+    // --current-design: the chapter, and the section on each sheet.
+    CurrentDesignOptions currentDesign;
     bool help = false;
     bool version = false;
     std::optional<std::string> projectFile;

@@ -52,6 +52,11 @@ std::string Usage() {
            "Detailing checks, in the sheets and an overview of all rows:\n" +
            CheckOptionsHelp() +
            "\n"
+           "The design to today's codes (GB 50007-2011, GB 50010-2010), as a chapter\n"
+           "with the overview of all rows and a section on each sheet:\n"
+           "  --current-design add it (--no-blinding serves it too)\n" +
+           CurrentDesignOptionsHelp() +
+           "\n"
            "A project's book instead (title page, reinforcement schedule, then per mark\n"
            "its inputs, its row, its sheet with the checks and its drawing):\n" +
            ProjectOptionsHelp() +
@@ -168,7 +173,9 @@ int main(int argc, char** argv) {
     // The document tells what the window's warning would.
     const document::RunPrintout run = document::PrintoutOf(
         record, QString::fromStdString(WarningAfterRun(failure, BoxNotices(inputs))), sheetWidths,
-        options.checks);
+        options.checks,
+        options.currentDesign.wanted ? std::optional(options.currentDesign.settings)
+                                     : std::nullopt);
 
     document::TitleBlock title{
         DocumentText(options, "--project"),  DocumentText(options, "--mark"),

@@ -43,6 +43,8 @@ ReportOptions ParseReportCommandLine(int argc, char** argv) {
             options.exact = true;
         } else if (arg == kScheduleOption) {
             options.schedule = true;
+        } else if (ReadCurrentDesignOption(arg, argc, argv, i, options.currentDesign)) {
+            continue;
         } else if (ReadCheckOption(arg, argc, argv, i, options.checkSettings)) {
             options.checkOptionGiven = true;
             continue;
@@ -86,6 +88,11 @@ ReportOptions ParseReportCommandLine(int argc, char** argv) {
     if (options.exact && !options.sheetWidth) throw UsageError{"'--exact' goes with '--sheet'"};
     if (int(options.list) + int(options.checks) + int(options.sheetWidth.has_value()) > 1)
         throw UsageError{"choose one of '--list', '--checks' and '--sheet'"};
+    if (options.currentDesign.wanted && (options.list || options.checks || options.schedule))
+        throw UsageError{
+            "'--current-design' writes its overview, or with '--sheet' its section; "
+            "leave out '--list', '--checks' and '--schedule'"};
+    FinishCurrentDesignOptions(options.currentDesign, options.checkSettings);
     if (options.checks && options.checkSettings.rules == RuleSet::None)
         throw UsageError{"--checks with --rules none has nothing to check"};
     if (!documentOption.empty() && !options.pdf)

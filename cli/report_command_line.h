@@ -6,6 +6,7 @@
 #include <string>
 
 #include "checks.h"
+#include "current_design_options.h"
 #include "input_boxes.h"
 
 namespace tavrel::cli {
@@ -17,6 +18,8 @@ struct ReportOptions {
     bool list = false;
     bool checks = false;
     CheckSettings checkSettings;
+    // --current-design: the overview, or with --sheet the sheet's section.
+    CurrentDesignOptions currentDesign;
     std::optional<double> sheetWidth;
     bool exact = false;  // the sheet with every digit
     bool help = false;

@@ -9,7 +9,10 @@
 # the row 1300 scrolled to its detailing checks, drawing the suggested grade I
 # bars, and docs/check-overview.png: its tab of the checks of every row; and
 # docs/project-info.png: 项目信息 as Ctrl+P opens it, with a title block
-# remembered from an earlier document. Each on a virtual X display. Needs
+# remembered from an earlier document; docs/sheet-current-design.png: the
+# sheet of the row 1300 scrolled to its design to today's codes (its section
+# asked for in the remembered settings), and docs/current-design.png: the
+# tab 现行规范设计 of every row. Each on a virtual X display. Needs
 # xvfb, xdotool, fonts-wqy-microhei and imagemagick (for `import`).
 # Usage: docs/make-screenshot.sh [path/to/tavrel]
 set -euo pipefail
@@ -25,6 +28,8 @@ if [ -z "${TAVREL_ON_XVFB:-}" ]; then
   timeout 60 xvfb-run -a -s "$screen" "$0" "$tavrel" 1 project-info "$docs/project-info.png"
   timeout 60 xvfb-run -a -s "$screen" "$0" "$tavrel" 1 checks "$docs/sheet-checks.png" \
     "$docs/check-overview.png"
+  timeout 60 xvfb-run -a -s "$screen" "$0" "$tavrel" 1 codes "$docs/sheet-current-design.png" \
+    "$docs/current-design.png"
   exit 0
 fi
 tavrel=$1 scale=$2 shot=$3 out=$4 second=${5:-}
@@ -38,6 +43,9 @@ mkdir "$work/config/tavrel"
 printf '%b' '[titleBlock]\nproject=滨江花园 3 号楼\nmark=J-2\ndesigner=王工\nchecker=李工\n' \
   'approver=赵工\noffice=某市建筑设计院\n' \
   >"$work/config/tavrel/tavrel.conf"
+if [ "$shot" = codes ]; then
+  printf '[currentDesign]\ninSheet=true\n' >>"$work/config/tavrel/tavrel.conf"
+fi
 unset QT_QPA_PLATFORMTHEME
 export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale
 export XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 XDG_CONFIG_HOME=$work/config
@@ -65,7 +73,7 @@ xdotool windowfocus "$window"
 sleep 0.3
 xdotool key Return
 sleep 1
-if [ "$shot" = sheet ] || [ "$shot" = checks ]; then
+if [ "$shot" = sheet ] || [ "$shot" = checks ] || [ "$shot" = codes ]; then
   # Eleven tabs from 计算 to the list; the first Down makes 600 current,
   # thirteen more reach 2000 (seven 1300); Enter opens its sheet.
   xdotool key --delay 20 --repeat 11 Tab
@@ -74,6 +82,22 @@ if [ "$shot" = sheet ] || [ "$shot" = checks ]; then
   xdotool key Return
   sheet=$(await_window '^计算过程' "the sheet") || exit 1
   sleep 1
+  if [ "$shot" = codes ]; then
+    # Tall enough for the whole section; the wheel takes the text to its end.
+    xdotool windowsize --sync "$sheet" 1200 900
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$sheet")"
+    xdotool mousemove --window "$sheet" $((WIDTH / 4)) $((HEIGHT / 2)) click --repeat 120 --delay 10 5
+    sleep 0.5
+    import -window "$sheet" "$out"
+    echo "wrote $out"
+    # The third tab, 现行规范设计, beside 构造检查一览.
+    xdotool mousemove --window "$sheet" 235 20 click 1
+    sleep 0.5
+    import -window "$sheet" "$second"
+    echo "wrote $second"
+    exit 0
+  fi
   if [ "$shot" = checks ]; then
     # Tall enough for the whole section of the checks.
     xdotool windowsize --sync "$sheet" 1200 900

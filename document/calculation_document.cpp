@@ -21,6 +21,7 @@
 
 #include "check_overview.h"
 #include "check_sheet.h"
+#include "current_design_text.h"
 #include "input_boxes.h"
 #include "line_breaks.h"
 #include "result_list_text.h"
@@ -39,6 +40,9 @@ const QString kHeading = QStringLiteral(u"墙下条形基础配筋计算书");
 const QString kInputsCaption = QStringLiteral(u"一、设计输入");
 const QString kResultsCaption = QStringLiteral(u"二、计算结果");
 const QString kChecksCaption = QStringLiteral(u"三、构造检查一览");
+// After the checks' overview, or in its place when nothing was checked.
+const std::array<QString, 2> kCurrentDesignCaptions = {QStringLiteral(u"三、按现行规范设计一览"),
+                                                       QStringLiteral(u"四、按现行规范设计一览")};
 // The key of the overview's columns, as the window shows it, and where the
 // row-by-row checks are.
 const QString kChecksLegend =
@@ -146,8 +150,10 @@ public:
         m_bodyHeight = m_height - Mm(kTitleBlockMm + kAboveTitleBlockMm);
         for (const ResultRow& row : run.rows) m_rowTexts.push_back(Utf8(ResultListColumns(row)));
         for (const auto& row : run.checkRows) m_checkTexts.push_back(Utf8(row));
+        for (const auto& row : run.currentDesignRows) m_codeTexts.push_back(Utf8(row));
         FitColumns(kResultListHeaders, m_rowTexts, m_tableFont, m_columnWidths);
         FitColumns(kCheckOverviewHeaders, m_checkTexts, m_checkFont, m_checkWidths);
+        FitColumns(kCurrentDesignHeaders, m_codeTexts, m_codeFont, m_codeWidths);
         PlanPages();
     }
 
@@ -167,8 +173,9 @@ public:
         Legend,
         Table,
         Warning,
-        CheckLegend,
+        ChapterLegend,  // the text is the item's
         CheckTable,
+        CodeTable,
         SheetFigure,
         SheetHeading,
         SheetLine
@@ -191,9 +198,9 @@ public:
     const std::array<QString, 7>& CheckTexts(int row) const { return m_checkTexts[row]; }
     const QFont& CheckFont() const { return m_checkFont; }
     const std::array<double, 7>& CheckWidths() const { return m_checkWidths; }
-    QString CheckLegendText() const {
-        return Utf8(m_run.checkRules) + QStringLiteral(u"。") + kChecksLegend;
-    }
+    const std::array<QString, 12>& CodeTexts(int row) const { return m_codeTexts[row]; }
+    const QFont& CodeFont() const { return m_codeFont; }
+    const std::array<double, 12>& CodeWidths() const { return m_codeWidths; }
     // A text across the page, broken into its lines, and their height with
     // padding.
     std::vector<BrokenLine> WrappedLines(const QString& text, const QFont& font) const {
@@ -253,20 +260,31 @@ private:
         }
 
         if (!m_checkTexts.empty()) {
-            const double legend = WrappedHeight(CheckLegendText(), Font(kSmallPt));
-            // The caption and the key go with at least a few of the table's
-            // rows, or all of them when there are fewer.
-            const int rows =
-                std::min<int>(static_cast<int>(m_checkTexts.size()), kRowsUnderCaption);
-            if (m_y + Mm(kCaptionMm + kHeaderRowMm + rows * kRowMm) + legend > m_bodyHeight)
-                NewPage();
-            Place({Part::Caption, 0, 0, kChecksCaption}, Mm(kCaptionMm));
-            Place({Part::CheckLegend}, legend);
-            PlaceRows(Part::CheckTable, static_cast<int>(m_checkTexts.size()), kChecksCaption);
+            PlaceChapter(kChecksCaption,
+                         Utf8(m_run.checkRules) + QStringLiteral(u"。") + kChecksLegend,
+                         Part::CheckTable, static_cast<int>(m_checkTexts.size()));
+        }
+        if (!m_run.currentDesignSettings.empty()) {
+            PlaceChapter(kCurrentDesignCaptions[m_checkTexts.empty() ? 0 : 1],
+                         Utf8(m_run.currentDesignSettings) + QStringLiteral(u"。") +
+                             QString::fromUtf8(kCurrentDesignKey),
+                         Part::CodeTable, static_cast<int>(m_codeTexts.size()));
         }
 
         for (std::size_t sheet = 0; sheet < m_run.sheets.size(); ++sheet)
             PlanSheet(static_cast<int>(sheet));
+    }
+
+    // A chapter of its own table: the caption and the key go with at least
+    // a few of the table's rows, or all of them when there are fewer.
+    void PlaceChapter(const QString& caption, QString legend, Part table, int rows) {
+        const double legendHeight = WrappedHeight(legend, Font(kSmallPt));
+        const int under = std::min(rows, kRowsUnderCaption);
+        if (m_y + Mm(kCaptionMm + kHeaderRowMm + under * kRowMm) + legendHeight > m_bodyHeight)
+            NewPage();
+        Place({Part::Caption, 0, 0, caption}, Mm(kCaptionMm));
+        Place({Part::ChapterLegend, 0, 0, std::move(legend)}, legendHeight);
+        PlaceRows(table, rows, caption);
     }
 
     // A sheet from the top of a page: its title, the drawing, then its
@@ -404,6 +422,9 @@ private:
     std::vector<std::array<QString, 7>> m_checkTexts;
     QFont m_checkFont;
     std::array<double, 7> m_checkWidths{};
+    std::vector<std::array<QString, 12>> m_codeTexts;
+    QFont m_codeFont;
+    std::array<double, 12> m_codeWidths{};
     std::vector<Page> m_pages;
     double m_y = 0;  // where the next item goes on the last page
 };
@@ -475,10 +496,15 @@ public:
                 case Layout::Part::Table: Table(item.top, item.first, item.last); break;
                 case Layout::Part::Legend: Legend(item.top); break;
                 case Layout::Part::Warning: Warning(item.top); break;
-                case Layout::Part::CheckLegend:
-                    Wrapped(item.top, m_layout.CheckLegendText(), Font(kSmallPt), false);
+                case Layout::Part::ChapterLegend:
+                    Wrapped(item.top, item.text, Font(kSmallPt), false);
                     break;
                 case Layout::Part::CheckTable: CheckTable(item.top, item.first, item.last); break;
+                case Layout::Part::CodeTable:
+                    Rows(item.top, item.first, item.last, kCurrentDesignHeaders,
+                         m_layout.CodeWidths(), m_layout.CodeFont(),
+                         [&](int row) { return m_layout.CodeTexts(row); });
+                    break;
                 case Layout::Part::SheetFigure: SheetFigure(item); break;
                 case Layout::Part::SheetHeading: SheetText(item, Layout::HeadingFont(), 0); break;
                 case Layout::Part::SheetLine: SheetLine(item); break;
@@ -681,16 +707,24 @@ private:
 }  // namespace
 
 RunPrintout PrintoutOf(const RunRecord& record, QString warning,
-                       const std::vector<double>& sheetWidths, const CheckSettings& checks) {
-    RunPrintout printout{record.texts, record.rows, std::move(warning), {}, {}, {}};
+                       const std::vector<double>& sheetWidths, const CheckSettings& checks,
+                       const std::optional<CurrentDesignSettings>& currentDesign) {
+    RunPrintout printout{record.texts, record.rows, std::move(warning), {}, {}, {}, {}, {}};
     for (double width : sheetWidths) {
         if (!record.RowOfWidth(width)) continue;
-        if (std::optional<CalculationSheet> sheet = BuildSheetWithChecks(record, width, checks))
+        if (std::optional<CalculationSheet> sheet = BuildSheetWithChecks(record, width, checks)) {
+            if (currentDesign) AddCurrentDesignSection(*sheet, record, *currentDesign);
             printout.sheets.push_back(std::move(*sheet));
+        }
     }
     printout.checkRules = CheckRulesSummary(checks);
     for (const RowCheck& check : CheckRows(record, checks))
         printout.checkRows.push_back(CheckOverviewColumns(check));
+    if (currentDesign) {
+        printout.currentDesignSettings = CurrentDesignSettingsSummary(*currentDesign);
+        for (const CurrentDesign& design : CurrentDesigns(record, *currentDesign))
+            printout.currentDesignRows.push_back(CurrentDesignColumns(design, *currentDesign));
+    }
     return printout;
 }
 

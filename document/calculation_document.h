@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "calculation_run.h"
 #include "calculation_sheet.h"
 #include "checks.h"
+#include "code_grades.h"
 #include "run_record.h"
 
 class QPagedPaintDevice;
@@ -45,13 +47,20 @@ struct RunPrintout {
     // set checks nothing.
     std::string checkRules;
     std::vector<std::array<std::string, 7>> checkRows;
+    // The design to today's codes when it was asked for: its settings in a
+    // line (empty: not asked for) and every row as its overview shows it;
+    // the sheets then end with its section.
+    std::string currentDesignSettings;
+    std::vector<std::array<std::string, 12>> currentDesignRows;
 };
 
 // The recorded run with what the window's warning said after it, and the
 // sheets of the listed rows of `sheetWidths`, in that order; the sheets and
-// the overview of all rows with their detailing checks under `checks`.
+// the overview of all rows with their detailing checks under `checks`, and
+// with `currentDesign` the design to today's codes as well.
 RunPrintout PrintoutOf(const RunRecord& record, QString warning,
-                       const std::vector<double>& sheetWidths, const CheckSettings& checks);
+                       const std::vector<double>& sheetWidths, const CheckSettings& checks,
+                       const std::optional<CurrentDesignSettings>& currentDesign = std::nullopt);
 
 // The document's typeface at `points`, drawn as vector outlines: for pages
 // bound with the document's (a project's title page and schedule).

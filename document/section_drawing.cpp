@@ -199,12 +199,14 @@ void LayOutStrip(const Measures& m, const QRectF& box, const SectionFigure& figu
     const BarLayout& layout = chosen.bars;
     const double c = figure.cover, h = figure.height;
     g.stripCaptionAt = box.topLeft();
-    const QString mainText =
-        QString::fromStdString(BarMark(layout, chosen.grade)) + QStringLiteral(u" 受力筋");
+    const auto mark = [&](const BarLayout& bars, int grade) {
+        return QString::fromStdString(chosen.letter.empty() ? BarMark(bars, grade)
+                                                            : BarMark(bars, chosen.letter));
+    };
+    const QString mainText = mark(layout, chosen.grade) + QStringLiteral(u" 受力筋");
     QString distributionText;
     if (figure.distribution)
-        distributionText =
-            QString::fromStdString(BarMark(*figure.distribution, 1)) + QStringLiteral(u" 分布筋");
+        distributionText = mark(*figure.distribution, 1) + QStringLiteral(u" 分布筋");
     const double left = m.Width(NumberText(h)) + 2 * m.gap + 2 * m.tick;
     const double right = std::max(m.Width(mainText), m.Width(distributionText)) + 3 * m.gap;
     const double top = m.line + m.gap + m.line;  // room for a call-out above the bars
@@ -332,11 +334,22 @@ int BarsPerMetre(double spacing) {
     return count;
 }
 
-SectionGeometry LayOutSection(const QRectF& area, const SectionFigure& figure, std::size_t layout,
+SectionGeometry LayOutSection(const QRectF& area, const SectionFigure& shown, std::size_t layout,
                               const QFontMetricsF& metrics) {
     SectionGeometry g;
     const Measures m(metrics);
-    const FigureLayout& chosen = figure.layouts.at(layout);
+    const FigureLayout& chosen = shown.layouts.at(layout);
+    // A layout of another design stands in the section it was designed with.
+    SectionFigure own;
+    if (chosen.section) {
+        own = shown;
+        own.cover = chosen.section->cover;
+        own.h0 = chosen.section->h0;
+        own.height = chosen.section->height;
+        own.raised = chosen.section->raised;
+        own.distribution = chosen.section->distribution;
+    }
+    const SectionFigure& figure = chosen.section ? own : shown;
     g.label = QString::fromStdString(chosen.caption);
     const int perMetre = BarsPerMetre(chosen.bars.spacing);
     if (perMetre > 0) g.label += QStringLiteral(u"，每米 %1 根").arg(perMetre);

@@ -7,8 +7,12 @@ namespace tavrel {
 const char* GradeLetter(int grade) { return grade == 1 ? "A" : "B"; }
 
 std::string BarMark(const BarLayout& layout, int grade) {
+    return BarMark(layout, std::string_view(GradeLetter(grade)));
+}
+
+std::string BarMark(const BarLayout& layout, std::string_view letter) {
     // Appended: g++ 12 takes letter + text for overlapping copies.
-    std::string mark = GradeLetter(grade);
+    std::string mark(letter);
     mark += FormatPlainNumber(layout.diameter);
     mark += '@';
     mark += FormatPlainNumber(layout.spacing);

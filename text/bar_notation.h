@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "bar_layout.h"
 
@@ -15,6 +16,9 @@ const char* GradeLetter(int grade);
 
 // "A10@170"; the design's stand-in " 6-300" is its 6 mm bars at 300 mm.
 std::string BarMark(const BarLayout& layout, int grade);
+
+// The same with any grade's letter: "C10@170" for HRB400.
+std::string BarMark(const BarLayout& layout, std::string_view letter);
 
 // What the letters stand for, in a line.
 inline constexpr const char* kBarMarkKey =

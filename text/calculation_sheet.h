@@ -29,6 +29,17 @@ struct FigureLayout {
     int number = 1;       // 1 to 3 within its grade; 0 for a suggested layout
     BarLayout bars;       // " 6-300" is 6 mm at 300 mm
     std::string caption;  // what a chooser offers: "I 级 1： 8@ 70"
+    // The letter the drawing marks the bars with; empty: the grade's.
+    std::string letter;
+    // A layout of another design, drawn with the section it was designed
+    // with (cover to the bars' centres, h0, height and its distribution
+    // bars); empty: the figure's own.
+    struct OwnSection {
+        double cover = 0, h0 = 0, height = 0;
+        bool raised = false;
+        std::optional<BarLayout> distribution;
+    };
+    std::optional<OwnSection> section;
 };
 
 // The section as the drawing shows it, in mm.

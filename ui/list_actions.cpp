@@ -9,6 +9,7 @@
 
 #include "captions.h"
 #include "check_settings_menu.h"
+#include "current_design_menu.h"
 #include "print_actions.h"
 #include "results_list.h"
 #include "sheet_window.h"
@@ -35,6 +36,7 @@ void AddListActions(QWidget& window, QTreeWidget& list, WindowModel& model, Show
     separator->setSeparator(true);
     list.addAction(separator);
     list.addAction((new CheckSettingsMenu(model, &window))->menuAction());
+    list.addAction((new CurrentDesignMenu(model, &window))->menuAction());
 }
 
 }  // namespace tavrel::ui

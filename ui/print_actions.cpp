@@ -131,8 +131,13 @@ std::optional<std::pair<document::RunPrintout, document::TitleBlock>> PrintActio
             break;
         case SheetChoice::None: break;
     }
-    return std::pair{document::PrintoutOf(m_model.Run(), *lastWarning, sheets, m_model.Checks()),
-                     dialog.Title()};
+    // The chapter to today's codes goes with the sheets that carry its section.
+    const std::optional<CurrentDesignSettings> currentDesign =
+        m_model.CurrentDesign().inSheet ? std::optional(m_model.CurrentDesignToUse())
+                                        : std::nullopt;
+    return std::pair{
+        document::PrintoutOf(m_model.Run(), *lastWarning, sheets, m_model.Checks(), currentDesign),
+        dialog.Title()};
 }
 
 void PrintActions::Print() {

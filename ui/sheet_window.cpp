@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
@@ -28,6 +29,9 @@
 #include "check_overview_view.h"
 #include "check_settings_menu.h"
 #include "check_sheet.h"
+#include "current_design_menu.h"
+#include "current_design_text.h"
+#include "current_design_view.h"
 #include "failure_text.h"
 #include "line_breaks.h"
 #include "number_rules.h"
@@ -165,29 +169,41 @@ SheetWindow::SheetWindow(WindowModel& model, QWidget* parent, const QList<QActio
     m_tabs->setObjectName(QStringLiteral("SheetTabs"));
     m_tabs->addTab(splitter, QString::fromUtf8(kSheetCaption));
     m_tabs->addTab(m_overview, QString::fromUtf8(kCheckOverviewCaption));
-    connect(m_overview, &CheckOverviewView::WidthActivated, this, [this](double width) {
-        m_tabs->setCurrentIndex(0);
-        Q_EMIT WidthChosen(width);
-    });
+    m_currentDesign = new CurrentDesignView(this);
+    m_tabs->addTab(m_currentDesign, QString::fromUtf8(kCurrentDesignTabCaption));
+    for (OverviewTable* overview :
+         std::initializer_list<OverviewTable*>{m_overview, m_currentDesign})
+        connect(overview, &OverviewTable::WidthActivated, this, [this](double width) {
+            m_tabs->setCurrentIndex(0);
+            Q_EMIT WidthChosen(width);
+        });
 
     m_copy = new QPushButton(QString::fromUtf8(kCopyCaption), this);
     m_copy->setObjectName(QStringLiteral("SheetCopy"));
     auto* buttons = new QHBoxLayout;
-    auto* checkSettings = new CheckSettingsMenu(model, this);
-    auto* rules = new QToolButton(this);
-    rules->setObjectName(QStringLiteral("SheetCheckRules"));
-    rules->setText(checkSettings->title());
-    rules->setMenu(checkSettings);
-    rules->setPopupMode(QToolButton::InstantPopup);
-    buttons->addWidget(rules);
+    // The settings menus the list's context menu offers, a button each.
+    const auto addMenuButton = [&](const QString& name, QMenu* menu) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(name);
+        button->setText(menu->title());
+        button->setMenu(menu);
+        button->setPopupMode(QToolButton::InstantPopup);
+        buttons->addWidget(button);
+        return button;
+    };
+    QWidget* rules =
+        addMenuButton(QStringLiteral("SheetCheckRules"), new CheckSettingsMenu(model, this));
+    QWidget* currentRules = addMenuButton(QStringLiteral("SheetCurrentDesignSettings"),
+                                          new CurrentDesignMenu(model, this));
     m_exact = new QCheckBox(QString::fromUtf8(kExactCaption), this);
     m_exact->setObjectName(QStringLiteral("SheetExact"));
     connect(m_exact, &QCheckBox::toggled, this,
             [this] { ShowSheet(m_sheet ? std::optional<double>(m_sheet->width) : std::nullopt); });
     buttons->addWidget(m_exact);
     buttons->addStretch(1);
-    std::vector<QWidget*> focusOrder = {m_text, m_layouts, m_tabs->tabBar(), &m_overview->Table(),
-                                        rules,  m_exact};
+    std::vector<QWidget*> focusOrder = {
+        m_text, m_layouts,    m_tabs->tabBar(), &m_overview->Table(), &m_currentDesign->Table(),
+        rules,  currentRules, m_exact};
     for (QAction* action : actions) {
         auto* button = new QPushButton(action->text(), this);
         button->setObjectName(action->objectName());
@@ -229,6 +245,8 @@ void SheetWindow::ShowSheet(std::optional<double> width) {
     if (!width && record.failure && record.failure->width) width = record.failure->width;
     const SheetDigits digits = m_exact->isChecked() ? SheetDigits::Exact : SheetDigits::Engineer;
     m_sheet = width ? BuildSheetWithChecks(record, *width, m_model.Checks(), digits) : std::nullopt;
+    if (m_sheet && m_model.CurrentDesign().inSheet)
+        AddCurrentDesignSection(*m_sheet, record, m_model.CurrentDesignToUse());
     BringOverviewUpToDate();
 
     const int chosen = std::max(m_layouts->currentIndex(), 0);
@@ -290,16 +308,28 @@ void SheetWindow::ShowCheckOverview() {
 void SheetWindow::BringOverviewUpToDate() {
     // A tab nobody looks at costs nothing: its table is filled, sized and
     // moved to the sheet's width when it comes to the front.
-    if (m_tabs->currentWidget() != m_overview) return;
-    if (m_overviewRowsStale) m_overview->ShowRows(m_model.Run(), m_model.Checks());
-    m_overviewRowsStale = false;
-    if (m_sheet) m_overview->SelectWidth(m_sheet->width);
+    if (m_tabs->currentWidget() == m_overview) {
+        if (m_overviewRowsStale) m_overview->ShowRows(m_model.Run(), m_model.Checks());
+        m_overviewRowsStale = false;
+        if (m_sheet) m_overview->SelectWidth(m_sheet->width);
+    } else if (m_tabs->currentWidget() == m_currentDesign && isVisible()) {
+        if (m_currentDesignStale)
+            m_currentDesign->ShowRows(m_model.Run(), m_model.CurrentDesignToUse());
+        m_currentDesignStale = false;
+        if (m_sheet) m_currentDesign->SelectWidth(m_sheet->width);
+    }
+}
+
+void SheetWindow::ShowCurrentDesign() {
+    m_currentDesignStale = true;
+    BringOverviewUpToDate();
 }
 
 void SheetWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // The panes have their widths only once the whole window is shown.
     m_shown = true;
+    BringOverviewUpToDate();
     RenderSheet();
 }
 
@@ -326,13 +356,16 @@ void SheetWindow::ShowLayout(int index) {
 }
 
 void SheetWindow::EnableCopy() {
-    m_copy->setEnabled(m_sheet.has_value() || m_tabs->currentWidget() == m_overview);
+    m_copy->setEnabled(m_sheet.has_value() || m_tabs->currentWidget() == m_overview ||
+                       m_tabs->currentWidget() == m_currentDesign);
 }
 
 void SheetWindow::CopySheet() {
-    // What the tab in front shows: the sheet, or the checks of all rows.
+    // What the tab in front shows: the sheet, or the overview of all rows.
     if (m_tabs->currentWidget() == m_overview)
         QGuiApplication::clipboard()->setText(m_overview->CopyText());
+    else if (m_tabs->currentWidget() == m_currentDesign)
+        QGuiApplication::clipboard()->setText(m_currentDesign->CopyText());
     else if (m_sheet)
         QGuiApplication::clipboard()->setText(QString::fromStdString(SheetText(*m_sheet)));
 }
@@ -344,6 +377,11 @@ SheetLink::SheetLink(QTreeWidget& list, WindowModel& model, QWidget& owner)
     connect(&m_model, &WindowModel::ChecksChanged, this, [this] {
         Show();
         ShowOverview();
+    });
+    // The sheet may carry the section; the tab is worked when seen.
+    connect(&m_model, &WindowModel::CurrentDesignChanged, this, [this] {
+        Show();
+        if (m_window) m_window->ShowCurrentDesign();
     });
     m_open = new QAction(QString::fromUtf8(kSheetCaption), &list);
     connect(m_open, &QAction::triggered, this, &SheetLink::Open);
@@ -365,6 +403,7 @@ void SheetLink::Open() {
         if (beside.x() + m_window->width() <= screen.right()) m_window->move(beside);
     }
     m_window->ShowCheckOverview();
+    m_window->ShowCurrentDesign();
     m_window->ShowSheet(CurrentWidth());
     // Shown after the sheet is set, so that its lines are broken once, for
     // the pane's real width, before the first paint.
@@ -398,6 +437,8 @@ void SheetLink::Show() {
 
 void SheetLink::ShowOverview() {
     if (m_window && m_window->isVisible()) m_window->ShowCheckOverview();
+    // The blinding layer and the run reach the design to today's codes too.
+    if (m_window) m_window->ShowCurrentDesign();
 }
 
 void SheetLink::ChooseWidth(double width) {

@@ -22,6 +22,7 @@ class QTreeWidgetItem;
 namespace tavrel::ui {
 
 class CheckOverviewView;
+class CurrentDesignView;
 class SectionView;
 class WindowModel;
 
@@ -42,6 +43,9 @@ public:
 
     // The detailing checks of every row of the run, in the overview tab.
     void ShowCheckOverview();
+    // Every row designed to today's codes, in its tab: worked now when the
+    // tab is in sight, else when it is next brought there.
+    void ShowCurrentDesign();
 
 Q_SIGNALS:
     // A line of the overview was activated: the sheet of that width, please.
@@ -56,7 +60,8 @@ protected:
 private:
     // The sheet in the text pane, its lines broken for the pane's width.
     void RenderSheet();
-    // The overview's rows and current line, when its tab is in front.
+    // The overviews' rows and current line, for the one whose tab is in
+    // front; a stale one waits until it is looked at.
     void BringOverviewUpToDate();
     void ShowLayout(int index);
     void CopySheet();
@@ -68,6 +73,8 @@ private:
     QTabWidget* m_tabs = nullptr;
     CheckOverviewView* m_overview = nullptr;
     bool m_overviewRowsStale = true;  // the run or the checks changed since it was filled
+    CurrentDesignView* m_currentDesign = nullptr;
+    bool m_currentDesignStale = true;  // the tab shows another run or settings
     QTextBrowser* m_text = nullptr;
     int m_renderedWidth = -1;  // the pane's width the sheet was last broken for
     bool m_shown = false;      // shown, and its panes sized

@@ -19,6 +19,7 @@ bool SameNames(const document::TitleBlock& a, const document::TitleBlock& b) {
 WindowModel::WindowModel(QObject* parent) : QObject(parent) {
     RememberedSettings remembered = LoadSettings();
     m_checks = remembered.checks;
+    m_currentDesign = remembered.currentDesign;
     m_title = std::move(remembered.title);
 }
 
@@ -46,6 +47,19 @@ void WindowModel::SetChecks(const CheckSettings& checks) {
     if (checks == m_checks) return;
     m_checks = checks;
     Q_EMIT ChecksChanged();
+}
+
+CurrentDesignSettings WindowModel::CurrentDesignToUse() const {
+    CurrentDesignSettings settings = m_currentDesign.settings;
+    settings.blindingLayer = m_checks.blindingLayer;
+    return settings;
+}
+
+void WindowModel::SetCurrentDesign(const CurrentDesignChoice& choice) {
+    TellIfNotKept(SaveCurrentDesignChoice(choice));
+    if (choice == m_currentDesign) return;
+    m_currentDesign = choice;
+    Q_EMIT CurrentDesignChanged();
 }
 
 document::TitleBlock WindowModel::Title() const {

@@ -1,8 +1,9 @@
 // What the window shows and works on: the last run and the warning after
-// it, the detailing checks' settings and the title block. The list's copy,
-// the sheet window with its checks overview, the settings menus and the
-// printing all read it here and follow its signals; none keeps a copy of
-// its own or reads another view's widgets back.
+// it, the detailing checks' settings, the design to today's codes' settings
+// and the title block. The list's copy, the sheet window with its
+// overviews, the settings menus and the printing all read it here and
+// follow its signals; none keeps a copy of its own or reads another view's
+// widgets back.
 #pragma once
 
 #include <optional>
@@ -12,7 +13,9 @@
 
 #include "calculation_document.h"
 #include "checks.h"
+#include "code_grades.h"
 #include "run_record.h"
+#include "window_settings.h"
 
 namespace tavrel::ui {
 
@@ -44,6 +47,13 @@ public:
     // Remembered for the next start at once.
     void SetChecks(const CheckSettings& checks);
 
+    // The design to today's codes as chosen, and its settings with the
+    // checks' blinding layer, as every view designs with them.
+    const CurrentDesignChoice& CurrentDesign() const { return m_currentDesign; }
+    CurrentDesignSettings CurrentDesignToUse() const;
+    // Remembered for the next start at once.
+    void SetCurrentDesign(const CurrentDesignChoice& choice);
+
     // The remembered project, mark, designer, checker, approver and office,
     // dated today: a document is dated the day it is made.
     document::TitleBlock Title() const;
@@ -55,6 +65,9 @@ Q_SIGNALS:
     void RunStarting();
     void RunChanged();
     void ChecksChanged();
+    // The design to today's codes' settings; a change of the blinding layer
+    // comes as ChecksChanged.
+    void CurrentDesignChanged();
     void TitleChanged();
     // The settings could not be saved and will not be remembered; said
     // once, with the reason, however often saving fails again.
@@ -66,6 +79,7 @@ private:
     RunRecord m_run;
     std::optional<QString> m_lastWarning;
     CheckSettings m_checks;
+    CurrentDesignChoice m_currentDesign;
     document::TitleBlock m_title;  // without a date
     bool m_toldNotKept = false;
 };

@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -36,6 +38,12 @@ const QString kDesignerKey = QStringLiteral(u"designer");
 const QString kCheckerKey = QStringLiteral(u"checker");
 const QString kApproverKey = QStringLiteral(u"approver");
 const QString kOfficeKey = QStringLiteral(u"office");
+const QString kCurrentDesignGroup = QStringLiteral(u"currentDesign");
+const QString kConcreteKey = QStringLiteral(u"concrete");
+const QString kSteelKey = QStringLiteral(u"steel");
+const QString kWallMaterialKey = QStringLiteral(u"wallMaterial");
+const QString kClearCoverKey = QStringLiteral(u"clearCover");
+const QString kInSheetKey = QStringLiteral(u"inSheet");
 
 // A value as QSettings writes it: quoted with backslash escapes when it
 // needs quoting, a leading '@' doubled. Anything else is the text itself.
@@ -195,14 +203,36 @@ void Warn(const QString& problem) {
                  QFile::encodeName(SettingsPath()).constData(), problem.toLocal8Bit().constData());
 }
 
+// A remembered switch: anything but "false", "0" or nothing is on.
+bool TrueText(const QString& text) {
+    return text.compare(u"false", Qt::CaseInsensitive) != 0 && text != u"0" && !text.isEmpty();
+}
+
 CheckSettings ChecksOf(const SettingsFile& file) {
     CheckSettings loaded;
     const QByteArray key = file.Value(kChecksGroup, kRulesKey).value_or(QString()).toUtf8();
     if (const auto rules = RuleSetFromKey(std::string_view(key.data(), std::size_t(key.size()))))
         loaded.rules = *rules;
     if (const auto blinding = file.Value(kChecksGroup, kBlindingKey))
-        loaded.blindingLayer = blinding->compare(u"false", Qt::CaseInsensitive) != 0 &&
-                               *blinding != u"0" && !blinding->isEmpty();
+        loaded.blindingLayer = TrueText(*blinding);
+    return loaded;
+}
+
+CurrentDesignChoice CurrentDesignOf(const SettingsFile& file) {
+    CurrentDesignChoice loaded;
+    CurrentDesignSettings& settings = loaded.settings;
+    const auto text = [&](const QString& key) {
+        return file.Value(kCurrentDesignGroup, key).value_or(QString()).toStdString();
+    };
+    if (const auto grade = ConcreteGradeFromName(text(kConcreteKey))) settings.concrete = *grade;
+    if (const auto grade = SteelGradeFromName(text(kSteelKey))) settings.steel = *grade;
+    if (const auto wall = WallMaterialFromKey(text(kWallMaterialKey))) settings.wall = *wall;
+    bool number = false;
+    const double cover =
+        file.Value(kCurrentDesignGroup, kClearCoverKey).value_or(QString()).toDouble(&number);
+    if (number && std::isfinite(cover) && cover > 0) settings.clearCover = cover;
+    if (const auto inSheet = file.Value(kCurrentDesignGroup, kInSheetKey))
+        loaded.inSheet = TrueText(*inSheet);
     return loaded;
 }
 
@@ -243,7 +273,26 @@ QString SettingsPath() {
 RememberedSettings LoadSettings() {
     const SettingsFile file = ReadSettingsFile();
     if (file.problem) Warn(*file.problem);
-    return {ChecksOf(file), TitleOf(file), file.problem};
+    return {ChecksOf(file), TitleOf(file), CurrentDesignOf(file), file.problem};
+}
+
+CurrentDesignChoice LoadCurrentDesignChoice() { return CurrentDesignOf(ReadSettingsFile()); }
+
+std::optional<QString> SaveCurrentDesignChoice(const CurrentDesignChoice& choice) {
+    const CurrentDesignSettings& settings = choice.settings;
+    SettingsFile file = ReadSettingsFile();
+    const auto set = [&](const QString& key, std::string_view value) {
+        file.Set(kCurrentDesignGroup, key,
+                 QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
+    };
+    set(kConcreteKey, InfoOf(settings.concrete).name);
+    set(kSteelKey, InfoOf(settings.steel).name);
+    set(kWallMaterialKey, InfoOf(settings.wall).key);
+    file.Set(kCurrentDesignGroup, kClearCoverKey,
+             settings.clearCover > 0 ? std::optional(QString::number(settings.clearCover))
+                                     : std::nullopt);
+    set(kInSheetKey, choice.inSheet ? "true" : "false");
+    return WriteSettingsFile(file);
 }
 
 CheckSettings LoadCheckSettings() { return ChecksOf(ReadSettingsFile()); }
@@ -263,6 +312,17 @@ void ForgetCheckSettings() {
         return;
     file.Set(kChecksGroup, kRulesKey, std::nullopt);
     file.Set(kChecksGroup, kBlindingKey, std::nullopt);
+    WriteSettingsFile(file);
+}
+
+void ForgetCurrentDesignChoice() {
+    const QString keys[] = {kConcreteKey, kSteelKey, kWallMaterialKey, kClearCoverKey, kInSheetKey};
+    SettingsFile file = ReadSettingsFile();
+    if (file.problem || std::none_of(std::begin(keys), std::end(keys), [&](const QString& key) {
+            return file.LineOf(kCurrentDesignGroup, key) >= 0;
+        }))
+        return;
+    for (const QString& key : keys) file.Set(kCurrentDesignGroup, key, std::nullopt);
     WriteSettingsFile(file);
 }
 

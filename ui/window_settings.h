@@ -8,6 +8,7 @@
 
 #include "calculation_document.h"
 #include "checks.h"
+#include "code_grades.h"
 
 namespace tavrel::ui {
 
@@ -17,14 +18,34 @@ namespace tavrel::ui {
 // that cannot be read, leaves the defaults and is never written over.
 QString SettingsPath();
 
+// The design to today's codes as the window offers it: its settings (the
+// blinding layer there is the checks' one) and whether each sheet carries
+// its section, which it does only when asked, so that a sheet reads as it
+// always has until then.
+struct CurrentDesignChoice {
+    CurrentDesignSettings settings;
+    bool inSheet = false;
+
+    friend bool operator==(const CurrentDesignChoice&, const CurrentDesignChoice&) = default;
+};
+
 // Everything remembered, read once; `problem` says why the file was not
 // read (and will not be written), already told on standard error.
 struct RememberedSettings {
     CheckSettings checks;
     document::TitleBlock title;  // without a date
+    CurrentDesignChoice currentDesign;
     std::optional<QString> problem;
 };
 RememberedSettings LoadSettings();
+
+// Unknown or missing values read as the defaults; the blinding layer is
+// left as the default, for the model to take from the checks.
+CurrentDesignChoice LoadCurrentDesignChoice();
+// Empty when saved; else why the choice will not be remembered.
+std::optional<QString> SaveCurrentDesignChoice(const CurrentDesignChoice& choice);
+// Back to the defaults, as on a first start.
+void ForgetCurrentDesignChoice();
 
 // Unknown or missing values read as the defaults.
 CheckSettings LoadCheckSettings();

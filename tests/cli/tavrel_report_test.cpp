@@ -225,6 +225,57 @@ TEST_F(TavrelReportTest, ChecksWritesTheOverviewTabSeparated) {
         "of 100 mm, not halfway between two)\n");
 }
 
+// The design to today's codes, one tab-separated line per row after the
+// header; the design's own outputs are not touched.
+TEST_F(TavrelReportTest, CurrentDesignWritesTheOverviewTabSeparated) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string line;  // among the output's lines
+    } cases[] = {
+        // The worked example: M = ½ × 100 × 0.59² = 17.405, V_s = 53, h0 = 255,
+        // V_c = 0.7 × 1.27 × 255 = 226.7, A_s = 17.405e6 / 82620 = 210.7 < 450
+        // → C10@170 (462), 15 % × 462 = 69.3 → C8@300.
+        {"defaults", {}, "1300\t300\t255\t53\t226.7\t17.405\t210.7\t450\tC10@170\t462\tC8@300\t"},
+        // C30, HPB300, concrete wall, c = 50: a1 = 530, M = 14.045, h0 = 300 − 50 − 5 =
+        // 245, V_c = 0.7 × 1.43 × 245 = 245.2, A_s = 14.045e6 / (0.9 × 270 × 245) = 235.9.
+        {"every setting",
+         {"--concrete", "C30", "--steel", "HPB300", "--wall-material=concrete", "--clear-cover",
+          "50"},
+         "1300\t300\t245\t53\t245.2\t14.045\t235.9\t450\tA10@170\t462\tA8@300\t"},
+        // q = 300, b = 1900: V_s = 249 > 224.9 at h = 300 with 14 mm bars; 350 passes.
+        {"raised height",
+         {"--pressure", "300"},
+         "1900\t350（原 300）\t303\t249\t269.4\t118.815\t1210.3\t525\tC14@120\t1283\tC8@260\t"
+         "条基高度应加大至 350 mm"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"--current-design"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome outcome = Run(args);
+        EXPECT_EQ(outcome.status, 0) << c.name;
+        EXPECT_EQ(outcome.err, "") << c.name;
+        EXPECT_EQ(outcome.out.rfind(
+                      "L\th\th0\tV_s\tV_c\tM\tA_s\tA_s,min\t受力筋\t实配面积\t分布筋\t备注\n", 0),
+                  0u)
+            << c.name;
+        // A header and the 35 rows 600 .. 4000.
+        EXPECT_EQ(std::count(outcome.out.begin(), outcome.out.end(), '\n'), 36) << c.name;
+        EXPECT_NE(outcome.out.find("\n" + c.line + "\n"), std::string::npos) << c.name;
+    }
+
+    // The sheet gains the section at its end, and only when asked.
+    const Outcome plain = Run({"--sheet", "1300"});
+    const Outcome withSection = Run({"--sheet", "1300", "--current-design"});
+    EXPECT_EQ(withSection.status, 0);
+    EXPECT_EQ(withSection.out.substr(0, plain.out.size()), plain.out);
+    EXPECT_EQ(withSection.out.substr(plain.out.size())
+                  .rfind("\n十、按现行规范设计（GB 50007-2011、GB 50010-2010（2015 年版））\n", 0),
+              0u);
+    EXPECT_NE(withSection.out.find("C10@170，实配 A_s = 1000 × π × 10²/4 / 170 = 462 mm²/m"),
+              std::string::npos);
+}
+
 // An existing file is emptied only where the window's report would open,
 // after the soil pressure, wall and cover are read; a run that fails before
 // that leaves it as it was, one that fails later leaves what it wrote.
@@ -396,6 +447,29 @@ TEST_F(TavrelReportTest, BadUsageExitsWithStatus2) {
          {"--sheet", "1300", "--pdf", "x.pdf"},
          "option '--sheet' is not for --pdf: the document is written by tavrel-pdf"},
         {"every digit of no sheet", {"--checks", "--exact"}, "'--exact' goes with '--sheet'"},
+        {"concrete grade not in the table",
+         {"--current-design", "--concrete", "C12"},
+         "option '--concrete' takes one of C20, C25, C30, C35, C40, C45, C50, not 'C12'"},
+        {"steel grade no longer rolled",
+         {"--current-design", "--steel=HRB335"},
+         "option '--steel' takes one of HPB300, HRB400, HRB500, not 'HRB335'"},
+        {"unknown wall material",
+         {"--current-design", "--wall-material", "stone"},
+         "option '--wall-material' takes one of brick, concrete, not 'stone'"},
+        {"clear cover not a number",
+         {"--current-design", "--clear-cover", "40mm"},
+         "option '--clear-cover' needs a cover in mm, not '40mm'"},
+        // The least cover follows the blinding option, wherever it stands.
+        {"clear cover below the least without blinding",
+         {"--current-design", "--clear-cover", "50", "--no-blinding"},
+         "option '--clear-cover' takes at least 70 mm without a blinding layer, not 50"},
+        {"a grade without --current-design",
+         {"--steel", "HRB500"},
+         "option '--steel' goes with '--current-design'"},
+        {"current design with another table",
+         {"--current-design", "--checks"},
+         "'--current-design' writes its overview, or with '--sheet' its section; leave out "
+         "'--list', '--checks' and '--schedule'"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = Run(c.args);

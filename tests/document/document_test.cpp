@@ -15,6 +15,8 @@
 #include "calculation_sheet.h"
 #include "check_overview.h"
 #include "check_sheet.h"
+#include "current_design.h"
+#include "current_design_text.h"
 #include "failure.h"
 #include "failure_text.h"
 #include "input_notice.h"
@@ -297,6 +299,39 @@ TEST_F(DocumentTest, CarriesTheDetailingChecks) {
     }
 }
 
+// With --current-design: a chapter with the overview of every row after
+// the checks' overview, and each sheet ending with its section; without
+// it, no word of either.
+TEST_F(DocumentTest, CarriesTheDesignToTodaysCodesWhenAskedFor) {
+    const CurrentDesignSettings settings{ConcreteGrade::C30, SteelGrade::HRB500,
+                                         WallMaterial::Brick};
+    const std::string text = Document({"--sheets", "1900", "--pressure", "300", "--current-design",
+                                       "--concrete", "C30", "--steel", "HRB500"});
+    const RunRecord record = RecordRun({{InputBox::Text1, "300"}});
+    EXPECT_NE(text.find("四、按现行规范设计一览\n"), std::string::npos);
+    EXPECT_NE(text.find(CurrentDesignSettingsSummary(settings)), std::string::npos);
+    for (const CurrentDesign& design : CurrentDesigns(record, settings)) {
+        std::string line;
+        for (const std::string& column : CurrentDesignColumns(design, settings)) {
+            if (column.empty()) continue;
+            if (!line.empty()) line += ' ';
+            line += column;
+        }
+        EXPECT_TRUE(HasLine(text, line)) << line;
+    }
+    CalculationSheet sheet = *BuildSheetWithChecks(record, 1900, CheckSettings{});
+    AddCurrentDesignSection(sheet, record, settings);
+    const std::string pages = WithoutBlanks(text);
+    std::size_t at = pages.find(WithoutBlanks(sheet.title));
+    for (const std::string& line : sheet.sections.back().lines) {
+        at = pages.find(WithoutBlanks(line), at);
+        ASSERT_NE(at, std::string::npos) << line;
+    }
+
+    const std::string without = Document({"--sheets", "1900", "--pressure", "300"});
+    EXPECT_EQ(without.find("按现行规范设计"), std::string::npos);
+}
+
 TEST_F(DocumentTest, TavrelReportHandsAPdfCommandLineOver) {
     const std::string direct = Document({"--width3", "5000"});
     std::vector<std::string> args = {"--width3", "5000", "--pdf", Pdf()};
@@ -367,6 +402,17 @@ TEST_F(DocumentTest, UsageAndFileErrors) {
          {"--pdf", "x.pdf", "--sheets", "600,4100"},
          1,
          "tavrel-pdf: no row for width 4100 mm: the run lists 600 to 4000 mm, every 100 mm\n"},
+        // Handed over, the grade is refused by tavrel-report first, in the same words.
+        {"a steel grade no longer rolled",
+         TAVREL_PDF_EXE,
+         {"--pdf", "x.pdf", "--current-design", "--steel", "HRB335"},
+         2,
+         "tavrel-pdf: option '--steel' takes one of HPB300, HRB400, HRB500, not 'HRB335'\n"},
+        {"a steel grade no longer rolled, handed over",
+         TAVREL_REPORT_EXE,
+         {"--pdf", "x.pdf", "--current-design", "--steel", "HRB335"},
+         2,
+         "tavrel-report: option '--steel' takes one of HPB300, HRB400, HRB500, not 'HRB335'\n"},
         // An empty name is bad usage, like every other missing value.
         {"an empty file name",
          TAVREL_PDF_EXE,

@@ -9,6 +9,7 @@
 
 #include "calculation_sheet.h"
 #include "check_sheet.h"
+#include "current_design_text.h"
 #include "recording_sinks.h"
 #include "section_drawing.h"
 
@@ -77,6 +78,27 @@ TEST(SectionDrawing, BarsSitAtTheirSpacingInTrueProportions) {
             EXPECT_TRUE(area.contains(g.footing) && area.contains(g.strip));
         }
     }
+}
+
+// The design to today's codes is drawn in its own section: q = 300, b = 1900
+// is raised to h = 350 with C14@120 (8 bars in a metre: 1000 / 120 = 8.3)
+// and C8@260, whatever height and bars the design's own layouts have.
+TEST(SectionDrawing, ADesignToTodaysCodesIsDrawnInItsOwnSection) {
+    const RunRecord record = RecordRun({{InputBox::Text1, "300"}});
+    CalculationSheet sheet = *BuildSheetWithChecks(record, 1900, CheckSettings{});
+    AddCurrentDesignSection(sheet, record, CurrentDesignSettings{});
+    const SectionFigure& figure = *sheet.figure;
+    const std::size_t layout = figure.layouts.size() - 1;
+    QImage image(600, 800, QImage::Format_RGB32);
+    const SectionGeometry g =
+        LayOutSection(QRectF(0, 0, 600, 800), figure, layout, QFontMetricsF(QFont(), &image));
+    ASSERT_TRUE(g.drawable);
+    EXPECT_TRUE(g.label.startsWith(u"现行规范：C14@120"));
+    EXPECT_NEAR(g.footing.width() / g.footing.height(), 1900.0 / 350, 1e-9);
+    EXPECT_EQ(g.bars.size(), 8u);
+    QStringList callouts;
+    for (const document::Callout& callout : g.callouts) callouts << callout.text;
+    EXPECT_EQ(callouts, QStringList({u"C14@120 受力筋"_qs, u"C8@260 分布筋"_qs}));
 }
 
 TEST(SectionDrawing, SizesThatCannotBeDrawnSaySo) {

@@ -26,16 +26,6 @@ namespace {
 
 class SheetChecksTest : public WindowTest {
 protected:
-    // The sheet of the default run's row `index` (7 is 1300 mm).
-    ui::SheetWindow& OpenSheet(int index) {
-        Calculate();
-        List().setCurrentItem(List().topLevelItem(index));
-        ActionOf(List(), u"计算过程"_qs).trigger();
-        return *form.findChild<ui::SheetWindow*>("SheetWindow");
-    }
-    static QString Text(const ui::SheetWindow& sheet) {
-        return sheet.findChild<QTextBrowser*>("SheetText")->toPlainText();
-    }
     static QAction& RulesItem(const ui::SheetWindow& sheet, const QString& text) {
         return ActionOf(*sheet.findChild<QToolButton*>("SheetCheckRules")->menu(), text);
     }
@@ -43,7 +33,7 @@ protected:
 
 TEST_F(SheetChecksTest, SheetEndsWithTheChecksAndCopiesAsTheBatchTool) {
     ui::SheetWindow& sheet = OpenSheet(7);
-    const QString text = Text(sheet);
+    const QString text = SheetText(sheet);
     EXPECT_TRUE(text.contains(u"九、构造检查 (GB 50007-2011 第 8.2.1 条)")) << text.toStdString();
     EXPECT_TRUE(text.contains(u"I 级 A6@90：✗ 不满足"));
     EXPECT_TRUE(text.contains(u"→ A10@170，实配 A_s = 462 mm²/m"));
@@ -99,13 +89,7 @@ TEST_F(SheetChecksTest, OverviewListsEveryRowAndLeadsToItsSheet) {
     EXPECT_EQ(copied(), all) << "every line selected";
     table.clearSelection();
 
-    // Enter on a line: its sheet, in the sheet's tab, and the list follows.
-    table.setFocus();
-    table.setCurrentItem(table.topLevelItem(19));
-    QTest::keyClick(&table, Qt::Key_Return);
-    EXPECT_EQ(tabs.currentIndex(), 0);
-    EXPECT_EQ(sheet.Sheet()->width, 2500);
-    EXPECT_EQ(List().currentItem()->text(0), "2500");
+    ExpectEnterLeadsToTheSheetOf2500(table, sheet);
 }
 
 TEST_F(SheetChecksTest, SettingsInTheSheetWindowApplyAtOnceAndEverywhere) {
@@ -119,13 +103,13 @@ TEST_F(SheetChecksTest, SettingsInTheSheetWindowApplyAtOnceAndEverywhere) {
     EXPECT_EQ(overview.Table().topLevelItem(19)->text(3), "0");
     tabs.setCurrentIndex(0);
     // 12@100 leaves 50 - 6 = 44 of the 70 asked for without blinding.
-    EXPECT_TRUE(Text(sheet).contains(u"c − d/2 44 ≥ 70 ✗ 差 26"));
+    EXPECT_TRUE(SheetText(sheet).contains(u"c − d/2 44 ≥ 70 ✗ 差 26"));
     QTest::mouseClick(sheet.findChild<QPushButton*>("SheetCopy"), Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(),
               BatchToolOutput({"--sheet", "2500", "--no-blinding"}));
 
     RulesItem(sheet, u"不检查"_qs).trigger();
-    EXPECT_FALSE(Text(sheet).contains(u"构造检查"));
+    EXPECT_FALSE(SheetText(sheet).contains(u"构造检查"));
     EXPECT_EQ(sheet.findChild<QComboBox*>("SheetLayouts")->count(), 6) << "nothing to suggest";
     tabs.setCurrentIndex(1);
     EXPECT_EQ(overview.Table().topLevelItemCount(), 0);

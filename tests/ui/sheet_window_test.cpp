@@ -190,7 +190,8 @@ TEST_F(SheetWindowTest, TabOrderFollowsTheScreen) {
     EXPECT_EQ(order.mid(0, 3),
               QStringList({u"SheetText"_qs, u"SheetLayouts"_qs, u"qt_tabwidget_tabbar"_qs}))
         << order.join(u' ').toStdString();
-    EXPECT_EQ(order.mid(3, 2), QStringList({u"SheetCheckRules"_qs, u"SheetExact"_qs}));
+    EXPECT_EQ(order.mid(3, 3), QStringList({u"SheetCheckRules"_qs, u"SheetCurrentDesignSettings"_qs,
+                                            u"SheetExact"_qs}));
     EXPECT_EQ(order.back(), u"SheetCopy") << order.join(u' ').toStdString();
 }
 

@@ -19,11 +19,14 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStringList>
+#include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTreeWidget>
 
 #include "check_settings_menu.h"
 #include "form1.h"
+#include "sheet_window.h"
 #include "window_settings.h"
 
 namespace tavrel::testing {
@@ -33,11 +36,22 @@ namespace tavrel::testing {
 // A wait, not a measure of speed.
 inline constexpr int kToolWaitMs = 300'000;
 
+// The action captioned `text` among a widget's: a menu's item, an entry of
+// the list's context menu.
+inline QAction& ActionOf(const QWidget& widget, const QString& text) {
+    for (QAction* action : widget.actions())
+        if (action->text() == text) return *action;
+    throw std::runtime_error("no action " + text.toStdString());
+}
+
 // Every test starts with the checks as on a first start (the test program
 // keeps what the window remembers in a folder of its own).
 class FreshSettingsTest : public ::testing::Test {
 protected:
-    FreshSettingsTest() { ui::ForgetCheckSettings(); }
+    FreshSettingsTest() {
+        ui::ForgetCheckSettings();
+        ui::ForgetCurrentDesignChoice();
+    }
 };
 
 class WindowTest : public FreshSettingsTest {
@@ -67,6 +81,28 @@ protected:
     void TickSaveBox() { QTest::mouseClick(&Find<QCheckBox>("Check1"), Qt::LeftButton); }
     void Calculate() { QTest::mouseClick(&Find<QPushButton>("Command1"), Qt::LeftButton); }
 
+    // After a run, the sheet window on its row `index` (7 is 1300 mm), opened
+    // from the list's context menu.
+    ui::SheetWindow& OpenSheet(int index) {
+        Calculate();
+        List().setCurrentItem(List().topLevelItem(index));
+        ActionOf(List(), u"计算过程"_qs).trigger();
+        return *form.findChild<ui::SheetWindow*>("SheetWindow");
+    }
+    // Enter on an overview's line 19: the sheet of 2500 mm, in the sheet's
+    // tab, and the list follows.
+    void ExpectEnterLeadsToTheSheetOf2500(QTreeWidget& table, const ui::SheetWindow& sheet) {
+        table.setFocus();
+        table.setCurrentItem(table.topLevelItem(19));
+        QTest::keyClick(&table, Qt::Key_Return);
+        EXPECT_EQ(sheet.findChild<QTabWidget*>("SheetTabs")->currentIndex(), 0);
+        EXPECT_EQ(sheet.Sheet()->width, 2500);
+        EXPECT_EQ(List().currentItem()->text(0), "2500");
+    }
+    static QString SheetText(const ui::SheetWindow& sheet) {
+        return sheet.findChild<QTextBrowser*>("SheetText")->toPlainText();
+    }
+
     // The list's rows as shown, column by column.
     QList<QStringList> Rows() {
         QList<QStringList> rows;
@@ -90,14 +126,6 @@ protected:
     QStringList warnings;
     ui::Form1 form;  // last: it calls back into the members above
 };
-
-// The action captioned `text` among a widget's: a menu's item, an entry of
-// the list's context menu.
-inline QAction& ActionOf(const QWidget& widget, const QString& text) {
-    for (QAction* action : widget.actions())
-        if (action->text() == text) return *action;
-    throw std::runtime_error("no action " + text.toStdString());
-}
 
 // What the batch tool writes to standard output for these arguments.
 inline QByteArray BatchToolOutput(const QStringList& arguments) {

@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "code_grades.h"
+#include "current_design.h"
+#include "recording_sinks.h"
+
+namespace tavrel {
+namespace {
+
+using testing::RecordRun;
+
+constexpr double kTolerance = 0.01;
+
+struct Bars {
+    double diameter;
+    double spacing;
+    double area;
+};
+
+void ExpectBars(const std::optional<Suggestion>& bars, const Bars& expected,
+                const std::string& name) {
+    ASSERT_TRUE(bars.has_value()) << name;
+    EXPECT_EQ(bars->layout.diameter, expected.diameter) << name;
+    EXPECT_EQ(bars->layout.spacing, expected.spacing) << name;
+    EXPECT_EQ(bars->area, expected.area) << name;
+}
+
+CurrentDesignSettings Settings(ConcreteGrade concrete = ConcreteGrade::C25,
+                               SteelGrade steel = SteelGrade::HRB400,
+                               WallMaterial wall = WallMaterial::Brick, double clearCover = 0,
+                               bool blinding = true) {
+    return {concrete, steel, wall, clearCover, blinding};
+}
+
+// Whole designs, every intermediate number worked by hand. p_j = 100 kN/m²
+// and a = 240 mm unless a row says otherwise; 0.7 f_t = 0.889 for C25.
+TEST(CurrentDesign, WidthsAreDesignedStepByStep) {
+    const struct {
+        const char* name;
+        double width, rangeHeight, pressure;
+        CurrentDesignSettings settings;
+        double b1, a1, moment, shear;
+        std::vector<double> rounds;  // the diameters h0 was worked with
+        double height, h0, vc, calculatedArea, minimumArea;
+        Bars main, distribution;
+        double staggeredLength;
+    } cases[] = {
+        // b1 = (1300 − 240)/2 = 530, a1 = 530 + 60 = 590; M = ½ 100 0.59² = 17.405;
+        // V_s = 100 × 0.53 = 53.0; h0 = 300 − 40 − 10/2 = 255; h0 < 800: β_hs = 1,
+        // V_c = 0.889 × 255 = 226.695 ≥ 53; A_s = 17.405e6 / (0.9 × 360 × 255) = 210.66;
+        // A_s,min = 0.15 % × 1000 × 300 = 450 governs: 10@200 393, @180 436, @170 462;
+        // 15 % × 462 = 69.3 → 8@300 = 167.6 → 168.
+        {"worked example 1300",
+         1300,
+         300,
+         100,
+         Settings(),
+         530,
+         590,
+         17.405,
+         53.0,
+         {10},
+         300,
+         255,
+         226.695,
+         210.66,
+         450,
+         {10, 170, 462},
+         {8, 300, 168},
+         0},
+        // Concrete wall: a1 = b1 = 530, M = ½ 100 0.53² = 14.045,
+        // A_s = 14.045e6 / 82620 = 170.0; the minimum still governs.
+        {"concrete wall",
+         1300,
+         300,
+         100,
+         Settings(ConcreteGrade::C25, SteelGrade::HRB400, WallMaterial::Concrete),
+         530,
+         530,
+         14.045,
+         53.0,
+         {10},
+         300,
+         255,
+         226.695,
+         170.0,
+         450,
+         {10, 170, 462},
+         {8, 300, 168},
+         0},
+        // Without blinding c = 70: h0 = 300 − 70 − 5 = 225, V_c = 0.889 × 225 = 200.025,
+        // A_s = 17.405e6 / (0.9 × 360 × 225) = 238.75.
+        {"cover 70 without blinding",
+         1300,
+         300,
+         100,
+         Settings(ConcreteGrade::C25, SteelGrade::HRB400, WallMaterial::Brick, 0, false),
+         530,
+         590,
+         17.405,
+         53.0,
+         {10},
+         300,
+         225,
+         200.025,
+         238.75,
+         450,
+         {10, 170, 462},
+         {8, 300, 168},
+         0},
+        // A cover set below the least counts as the least: 40 without blinding → 70.
+        {"cover 40 asked without blinding",
+         1300,
+         300,
+         100,
+         Settings(ConcreteGrade::C25, SteelGrade::HRB400, WallMaterial::Brick, 40, false),
+         530,
+         590,
+         17.405,
+         53.0,
+         {10},
+         300,
+         225,
+         200.025,
+         238.75,
+         450,
+         {10, 170, 462},
+         {8, 300, 168},
+         0},
+        // b = 2500 (h = 350): b1 = 1130, a1 = 1190, M = 50 × 1.4161 = 70.805, V_s = 113;
+        // h0 = 305, V_c = 0.889 × 305 = 271.145; A_s = 70.805e6 / 98820 = 716.50 > 525;
+        // 10@110 = 714 < 716.5, 10@100 = 785; 15 % × 785 = 117.75 → 8@300;
+        // bars may be 0.9 × 2500 = 2250 long.
+        {"b = 2500 staggered",
+         2500,
+         350,
+         100,
+         Settings(),
+         1130,
+         1190,
+         70.805,
+         113,
+         {10},
+         350,
+         305,
+         271.145,
+         716.50,
+         525,
+         {10, 100, 785},
+         {8, 300, 168},
+         2250},
+        // p_j = 300, b = 1900: b1 = 830, a1 = 890, M = 150 × 0.7921 = 118.815, V_s = 249.
+        // Round 1, d = 10: h0 = 255, V_c = 226.7 < 249: h0 ≥ 249 / 0.889 = 280.09,
+        // h ≥ 280.09 + 45 → 350 (h0 = 305, V_c = 271.1); A_s = 118.815e6 / 98820 =
+        // 1202.3: 12@100 = 1131 short, 14@130 = 1184 short, 14@120 = 1283.
+        // Round 2, d = 14: h0 at 300 = 253 fails, h ≥ 280.09 + 47 → 350, h0 = 303,
+        // V_c = 0.889 × 303 = 269.367; A_s = 118.815e6 / (0.9 × 360 × 303) = 1210.27,
+        // 14@120 again. 15 % × 1283 = 192.45: 8@270 = 186, 8@260 = 193.
+        {"raised height, bar grows",
+         1900,
+         300,
+         300,
+         Settings(),
+         830,
+         890,
+         118.815,
+         249,
+         {10, 14},
+         350,
+         303,
+         269.367,
+         1210.27,
+         525,
+         {14, 120, 1283},
+         {8, 260, 193},
+         0},
+    };
+    for (const auto& c : cases) {
+        const CurrentDesign d =
+            DesignToCurrentCodes(c.width, c.rangeHeight, 1, c.pressure, 240, c.settings);
+        EXPECT_EQ(d.b1, c.b1) << c.name;
+        EXPECT_EQ(d.a1, c.a1) << c.name;
+        EXPECT_NEAR(d.moment, c.moment, kTolerance) << c.name;
+        EXPECT_NEAR(d.shear, c.shear, kTolerance) << c.name;
+        EXPECT_EQ(
+            std::vector<double>(d.roundDiameters.begin(), d.roundDiameters.begin() + d.rounds),
+            c.rounds)
+            << c.name;
+        EXPECT_EQ(d.height, c.height) << c.name;
+        EXPECT_EQ(d.raised, c.height != c.rangeHeight) << c.name;
+        EXPECT_EQ(d.h0, c.h0) << c.name;
+        EXPECT_NEAR(d.vc, c.vc, kTolerance) << c.name;
+        EXPECT_GE(d.vc, d.shear) << c.name;
+        EXPECT_NEAR(d.calculatedArea, c.calculatedArea, kTolerance) << c.name;
+        EXPECT_EQ(d.minimumArea, c.minimumArea) << c.name;
+        ExpectBars(d.main, c.main, c.name);
+        ExpectBars(d.distribution, c.distribution, c.name);
+        EXPECT_EQ(d.staggeredLength, c.staggeredLength) << c.name;
+    }
+}
+
+// Each grade once through its strength: row 1300 at h0 = 255.
+// V_c = 0.7 f_t × 255 = 178.5 f_t; A_s = 17.405e6 / (229.5 f_y).
+TEST(CurrentDesign, GradesEnterThroughTheirStrengths) {
+    const struct {
+        ConcreteGrade concrete;
+        SteelGrade steel;
+        double vc, calculatedArea;
+        bool belowC25, hrb500BelowC30;
+    } cases[] = {
+        {ConcreteGrade::C20, SteelGrade::HRB400, 196.35, 210.66, true, false},
+        {ConcreteGrade::C25, SteelGrade::HPB300, 226.695, 280.88, false, false},  // 17.405e6/61965
+        {ConcreteGrade::C25, SteelGrade::HRB500, 226.695, 174.34, false, true},   // /99832.5
+        {ConcreteGrade::C30, SteelGrade::HRB500, 255.255, 174.34, false, false},
+        {ConcreteGrade::C35, SteelGrade::HRB400, 280.245, 210.66, false, false},
+        {ConcreteGrade::C40, SteelGrade::HRB400, 305.235, 210.66, false, false},
+        {ConcreteGrade::C45, SteelGrade::HRB400, 321.3, 210.66, false, false},
+        {ConcreteGrade::C50, SteelGrade::HRB400, 337.365, 210.66, false, false},
+    };
+    for (const auto& c : cases) {
+        const std::string name =
+            std::string(InfoOf(c.concrete).name) + " " + std::string(InfoOf(c.steel).name);
+        const CurrentDesign d =
+            DesignToCurrentCodes(1300, 300, 1, 100, 240, Settings(c.concrete, c.steel));
+        EXPECT_NEAR(d.vc, c.vc, kTolerance) << name;
+        EXPECT_NEAR(d.calculatedArea, c.calculatedArea, kTolerance) << name;
+        EXPECT_EQ(d.concreteBelowC25, c.belowC25) << name;
+        EXPECT_EQ(d.hrb500BelowC30, c.hrb500BelowC30) << name;
+    }
+}
+
+// β_hs = (800 / h0)^(1/4) with h0 held within 800..2000 mm.
+TEST(CurrentDesign, ShearDepthFactorIsHeldBetween800And2000) {
+    const struct {
+        double h0, shearDepth, betaHs, vc;
+    } cases[] = {
+        {255, 800, 1, 226.695},  // 0.889 × 255
+        {800, 800, 1, 711.2},
+        // (800/955)^(1/4) = 0.837696^(1/4) = 0.95669; 0.889 × 0.95669 × 955 = 812.23
+        {955, 955, 0.95669, 812.23},
+        // (800/2000)^(1/4) = 0.4^(1/4) = 0.79527; 0.889 × 0.79527 × 2455 = 1735.67
+        {2455, 2000, 0.79527, 1735.67},
+    };
+    for (const auto& c : cases) {
+        const ShearResistance r = ShearResistanceAt(c.h0, 1.27);
+        EXPECT_EQ(r.shearDepth, c.shearDepth) << c.h0;
+        EXPECT_NEAR(r.betaHs, c.betaHs, 1e-5) << c.h0;
+        EXPECT_NEAR(r.vc, c.vc, kTolerance) << c.h0;
+    }
+}
+
+// A large load raises the footing by solving for h0, not in 50 mm walks:
+// p_j = 2000, b = 4000: b1 = 1880, V_s = 3760. Past 800 and 2000 mm:
+// h0 ≥ 3760 / (0.889 × 0.79527) = 5318.3, h ≥ 5318.3 + 45 → 5400, and
+// 5350 (h0 = 5305, V_c = 3750.6) falls short.
+TEST(CurrentDesign, LargeShearRaisesToTheSmallestPassingStep) {
+    const CurrentDesign d = DesignToCurrentCodes(4000, 300, 1, 2000, 240, Settings());
+    ASSERT_TRUE(d.raised);
+    EXPECT_EQ(d.rounds, 1u);
+    EXPECT_EQ(d.height, 5400);
+    EXPECT_GE(d.vc, d.shear);
+    EXPECT_LT(ShearResistanceAt(5350 - 45, 1.27).vc, d.shear);
+}
+
+TEST(CurrentDesign, NotesFollowTheFacts) {
+    // h = 150 < 200; and the design's own table never goes lower than it was given.
+    const CurrentDesign low = DesignToCurrentCodes(800, 150, 1, 100, 240, Settings());
+    EXPECT_TRUE(low.belowEdgeHeight);
+    EXPECT_TRUE(low.HasNotes());
+    const CurrentDesign plain = DesignToCurrentCodes(1300, 300, 1, 100, 240, Settings());
+    EXPECT_FALSE(plain.HasNotes());
+}
+
+TEST(CurrentDesign, GradeNamesReadBackAndRefuseOthers) {
+    for (const ConcreteGradeInfo& info : kConcreteGrades)
+        EXPECT_EQ(ConcreteGradeFromName(info.name), info.grade) << info.name;
+    for (const SteelGradeInfo& info : kSteelGrades)
+        EXPECT_EQ(SteelGradeFromName(info.name), info.grade) << info.name;
+    for (const WallMaterialInfo& info : kWallMaterials)
+        EXPECT_EQ(WallMaterialFromKey(info.key), info.material) << info.key;
+    EXPECT_FALSE(ConcreteGradeFromName("C12"));
+    EXPECT_FALSE(ConcreteGradeFromName("c25"));
+    EXPECT_FALSE(SteelGradeFromName("HRB335"));
+    EXPECT_FALSE(WallMaterialFromKey("stone"));
+}
+
+// Through the run's record: each row at its range's height (initial texts:
+// 300 mm to 2000, 350 to 3000, 400 to 4000), p_j = q = 100, a = 240.
+TEST(CurrentDesign, RecordRowsTakeTheirRangesHeight) {
+    const RunRecord record = RecordRun();
+    const std::vector<CurrentDesign> designs = CurrentDesigns(record, Settings());
+    ASSERT_EQ(designs.size(), record.rows.size());
+    const std::optional<CurrentDesign> example = CurrentDesignOfWidth(record, 1300, Settings());
+    ASSERT_TRUE(example);
+    EXPECT_EQ(example->rangeHeight, 300);
+    EXPECT_EQ(example->pass, 1);
+    ExpectBars(example->main, {10, 170, 462}, "1300");
+    const std::optional<CurrentDesign> wide = CurrentDesignOfWidth(record, 3500, Settings());
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->rangeHeight, 400);
+    EXPECT_EQ(wide->pass, 3);
+    EXPECT_FALSE(CurrentDesignOfWidth(record, 4100, Settings()));
+}
+
+}  // namespace
+}  // namespace tavrel
