@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QBrush>
 #include <QClipboard>
+#include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -91,6 +92,10 @@ TEST_F(CurrentDesignViewTest, SettingsApplyAtOnceAndAreRemembered) {
 
     SettingsItem(sheet, u"计算过程中列出现行规范设计"_qs).trigger();
     tabs.setCurrentIndex(0);
+    // The drawing offers the bars and, unless a layout was picked, draws them.
+    auto& layouts = *sheet.findChild<QComboBox*>("SheetLayouts");
+    EXPECT_EQ(layouts.itemText(layouts.count() - 1), u"现行规范：A10@170");
+    EXPECT_EQ(layouts.currentIndex(), layouts.count() - 1);
     EXPECT_TRUE(SheetText(sheet).contains(
         u"十、按现行规范设计（GB 50007-2011、GB 50010-2010（2015 年版））"));
     EXPECT_EQ(Copied(sheet), BatchToolOutput({"--sheet", "1300", "--current-design", "--steel",
