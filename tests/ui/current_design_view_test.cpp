@@ -109,5 +109,33 @@ TEST_F(CurrentDesignViewTest, SettingsApplyAtOnceAndAreRemembered) {
     EXPECT_TRUE(remembered.inSheet);
 }
 
+// What the settings file holds, read back: known values as written, the rest
+// as the defaults (C25, HRB400, brick, the least cover, no section).
+TEST_F(CurrentDesignViewTest, StoredValuesReadBackOrAsTheDefaults) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> stored;
+        ui::CurrentDesignChoice expected;
+    } cases[] = {
+        {"every setting",
+         {{"concrete", "C40"},
+          {"steel", "HRB500"},
+          {"wallMaterial", "concrete"},
+          {"clearCover", "55"},
+          {"inSheet", "true"}},
+         {{ConcreteGrade::C40, SteelGrade::HRB500, WallMaterial::Concrete, 55}, true}},
+        {"grades no longer in the tables",
+         {{"concrete", "C12"}, {"steel", "HRB335"}, {"wallMaterial", "stone"}},
+         {}},
+        {"a cover that is no length", {{"clearCover", "-40"}, {"inSheet", "0"}}, {}},
+    };
+    for (const auto& c : cases) {
+        ui::ForgetCurrentDesignChoice();
+        for (const auto& [key, value] : c.stored)
+            ui::SaveSetting(u"currentDesign"_qs, QString::fromUtf8(key), QString::fromUtf8(value));
+        EXPECT_EQ(ui::LoadCurrentDesignChoice(), c.expected) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace tavrel::testing
