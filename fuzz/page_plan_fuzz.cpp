@@ -10,6 +10,7 @@
 // one page, and a title field of any length costs no more than one of the
 // title block's length (the fuzzer's timeout catches a slow one).
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,7 @@
 
 #include "calculation_document.h"
 #include "calculation_run.h"
+#include "code_grades.h"
 #include "failure.h"
 #include "fuzz_inputs.h"
 #include "input_options.h"
@@ -71,8 +73,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if ((sheets == 2 && i % 10 == 0) ||
             (sheets == 1 && (i == 0 || i + 1 == record.rows.size())))
             widths.push_back(record.rows[i].width.NumberValue());
+    // Every other input plans the chapter to today's codes too, in grades
+    // it picks, and its sections on the sheets.
+    std::optional<CurrentDesignSettings> currentDesign;
+    if (!shortPage && (data[2] / 6) % 2 == 0)
+        currentDesign =
+            CurrentDesignSettings{kConcreteGrades[data[1] % kConcreteGrades.size()].grade,
+                                  kSteelGrades[data[0] % kSteelGrades.size()].grade};
     const document::RunPrintout run =
-        document::PrintoutOf(record, QStringLiteral(u"警告"), widths, checks);
+        document::PrintoutOf(record, QStringLiteral(u"警告"), widths, checks, currentDesign);
     const document::TitleBlock title{Text(texts[9]),  Text(texts[10]), Text(texts[11]),
                                      Text(texts[12]), Text(texts[13]), Text(texts[14]),
                                      Text(texts[15])};

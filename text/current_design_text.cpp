@@ -207,7 +207,9 @@ void AddCurrentDesignSection(CalculationSheet& sheet, const RunRecord& record,
     if (!design) return;
     sheet.sections.push_back({kCurrentDesignTitle, CurrentDesignSectionLines(*design, settings)});
     if (!sheet.figure || !design->main) return;
-    // Offered to the drawing, which stays on what it showed first.
+    // Offered to the drawing and shown first: whoever asked for the design
+    // to today's codes wants to see its bars (the window keeps a layout the
+    // engineer picked).
     FigureLayout layout;
     layout.grade = settings.steel == SteelGrade::HPB300 ? 1 : 2;
     layout.number = 0;  // not one of the design's three
@@ -217,6 +219,7 @@ void AddCurrentDesignSection(CalculationSheet& sheet, const RunRecord& record,
     layout.section = FigureLayout::OwnSection{
         design->clearCover + design->diameter / 2, design->h0, design->height, design->raised,
         design->distribution ? std::optional(design->distribution->layout) : std::nullopt};
+    sheet.figure->shown = sheet.figure->layouts.size();
     sheet.figure->layouts.push_back(std::move(layout));
 }
 

@@ -51,9 +51,10 @@ std::string CurrentDesignLine(const CurrentDesign& design, const CurrentDesignSe
 std::vector<std::string> CurrentDesignSectionLines(const CurrentDesign& design,
                                                    const CurrentDesignSettings& settings);
 
-// Appends the section (kCurrentDesignTitle) to the sheet of a listed width;
-// a sheet of a width without a row stays as it is. Only a sheet that asks
-// for it gets it, so the sheets without it read as they always have.
+// Appends the section (kCurrentDesignTitle) to the sheet of a listed width,
+// and its main bars to the layouts of its drawing, drawn first; a sheet of
+// a width without a row stays as it is. Only a sheet that asks for it gets
+// it, so the sheets without it read and draw as they always have.
 void AddCurrentDesignSection(CalculationSheet& sheet, const RunRecord& record,
                              const CurrentDesignSettings& settings);
 

@@ -39,15 +39,28 @@ CurrentDesignSettings Settings(ConcreteGrade concrete = ConcreteGrade::C25,
 // Whole designs, every intermediate number worked by hand. p_j = 100 kN/m²
 // and a = 240 mm unless a row says otherwise; 0.7 f_t = 0.889 for C25.
 TEST(CurrentDesign, WidthsAreDesignedStepByStep) {
-    const struct {
-        const char* name;
+    struct Inputs {
         double width, rangeHeight, pressure;
-        CurrentDesignSettings settings;
+    };
+    struct Actions {
         double b1, a1, moment, shear;
+    };
+    struct Depth {
         std::vector<double> rounds;  // the diameters h0 was worked with
-        double height, h0, vc, calculatedArea, minimumArea;
+        double height, h0, vc;
+    };
+    struct Steel {
+        double calculatedArea, minimumArea;
         Bars main, distribution;
         double staggeredLength;
+    };
+    const struct {
+        const char* name;
+        Inputs in;
+        CurrentDesignSettings settings;
+        Actions actions;
+        Depth depth;
+        Steel steel;
     } cases[] = {
         // b1 = (1300 − 240)/2 = 530, a1 = 530 + 60 = 590; M = ½ 100 0.59² = 17.405;
         // V_s = 100 × 0.53 = 53.0; h0 = 300 − 40 − 10/2 = 255; h0 < 800: β_hs = 1,
@@ -55,104 +68,44 @@ TEST(CurrentDesign, WidthsAreDesignedStepByStep) {
         // A_s,min = 0.15 % × 1000 × 300 = 450 governs: 10@200 393, @180 436, @170 462;
         // 15 % × 462 = 69.3 → 8@300 = 167.6 → 168.
         {"worked example 1300",
-         1300,
-         300,
-         100,
+         {1300, 300, 100},
          Settings(),
-         530,
-         590,
-         17.405,
-         53.0,
-         {10},
-         300,
-         255,
-         226.695,
-         210.66,
-         450,
-         {10, 170, 462},
-         {8, 300, 168},
-         0},
+         {530, 590, 17.405, 53.0},
+         {{10}, 300, 255, 226.695},
+         {210.66, 450, {10, 170, 462}, {8, 300, 168}, 0}},
         // Concrete wall: a1 = b1 = 530, M = ½ 100 0.53² = 14.045,
         // A_s = 14.045e6 / 82620 = 170.0; the minimum still governs.
         {"concrete wall",
-         1300,
-         300,
-         100,
+         {1300, 300, 100},
          Settings(ConcreteGrade::C25, SteelGrade::HRB400, WallMaterial::Concrete),
-         530,
-         530,
-         14.045,
-         53.0,
-         {10},
-         300,
-         255,
-         226.695,
-         170.0,
-         450,
-         {10, 170, 462},
-         {8, 300, 168},
-         0},
+         {530, 530, 14.045, 53.0},
+         {{10}, 300, 255, 226.695},
+         {170.0, 450, {10, 170, 462}, {8, 300, 168}, 0}},
         // Without blinding c = 70: h0 = 300 − 70 − 5 = 225, V_c = 0.889 × 225 = 200.025,
         // A_s = 17.405e6 / (0.9 × 360 × 225) = 238.75.
         {"cover 70 without blinding",
-         1300,
-         300,
-         100,
+         {1300, 300, 100},
          Settings(ConcreteGrade::C25, SteelGrade::HRB400, WallMaterial::Brick, 0, false),
-         530,
-         590,
-         17.405,
-         53.0,
-         {10},
-         300,
-         225,
-         200.025,
-         238.75,
-         450,
-         {10, 170, 462},
-         {8, 300, 168},
-         0},
+         {530, 590, 17.405, 53.0},
+         {{10}, 300, 225, 200.025},
+         {238.75, 450, {10, 170, 462}, {8, 300, 168}, 0}},
         // A cover set below the least counts as the least: 40 without blinding → 70.
         {"cover 40 asked without blinding",
-         1300,
-         300,
-         100,
+         {1300, 300, 100},
          Settings(ConcreteGrade::C25, SteelGrade::HRB400, WallMaterial::Brick, 40, false),
-         530,
-         590,
-         17.405,
-         53.0,
-         {10},
-         300,
-         225,
-         200.025,
-         238.75,
-         450,
-         {10, 170, 462},
-         {8, 300, 168},
-         0},
+         {530, 590, 17.405, 53.0},
+         {{10}, 300, 225, 200.025},
+         {238.75, 450, {10, 170, 462}, {8, 300, 168}, 0}},
         // b = 2500 (h = 350): b1 = 1130, a1 = 1190, M = 50 × 1.4161 = 70.805, V_s = 113;
         // h0 = 305, V_c = 0.889 × 305 = 271.145; A_s = 70.805e6 / 98820 = 716.50 > 525;
         // 10@110 = 714 < 716.5, 10@100 = 785; 15 % × 785 = 117.75 → 8@300;
         // bars may be 0.9 × 2500 = 2250 long.
         {"b = 2500 staggered",
-         2500,
-         350,
-         100,
+         {2500, 350, 100},
          Settings(),
-         1130,
-         1190,
-         70.805,
-         113,
-         {10},
-         350,
-         305,
-         271.145,
-         716.50,
-         525,
-         {10, 100, 785},
-         {8, 300, 168},
-         2250},
+         {1130, 1190, 70.805, 113},
+         {{10}, 350, 305, 271.145},
+         {716.50, 525, {10, 100, 785}, {8, 300, 168}, 2250}},
         // p_j = 300, b = 1900: b1 = 830, a1 = 890, M = 150 × 0.7921 = 118.815, V_s = 249.
         // Round 1, d = 10: h0 = 255, V_c = 226.7 < 249: h0 ≥ 249 / 0.889 = 280.09,
         // h ≥ 280.09 + 45 → 350 (h0 = 305, V_c = 271.1); A_s = 118.815e6 / 98820 =
@@ -161,45 +114,33 @@ TEST(CurrentDesign, WidthsAreDesignedStepByStep) {
         // V_c = 0.889 × 303 = 269.367; A_s = 118.815e6 / (0.9 × 360 × 303) = 1210.27,
         // 14@120 again. 15 % × 1283 = 192.45: 8@270 = 186, 8@260 = 193.
         {"raised height, bar grows",
-         1900,
-         300,
-         300,
+         {1900, 300, 300},
          Settings(),
-         830,
-         890,
-         118.815,
-         249,
-         {10, 14},
-         350,
-         303,
-         269.367,
-         1210.27,
-         525,
-         {14, 120, 1283},
-         {8, 260, 193},
-         0},
+         {830, 890, 118.815, 249},
+         {{10, 14}, 350, 303, 269.367},
+         {1210.27, 525, {14, 120, 1283}, {8, 260, 193}, 0}},
     };
     for (const auto& c : cases) {
         const CurrentDesign d =
-            DesignToCurrentCodes(c.width, c.rangeHeight, 1, c.pressure, 240, c.settings);
-        EXPECT_EQ(d.b1, c.b1) << c.name;
-        EXPECT_EQ(d.a1, c.a1) << c.name;
-        EXPECT_NEAR(d.moment, c.moment, kTolerance) << c.name;
-        EXPECT_NEAR(d.shear, c.shear, kTolerance) << c.name;
+            DesignToCurrentCodes(c.in.width, c.in.rangeHeight, 1, c.in.pressure, 240, c.settings);
+        EXPECT_EQ(d.b1, c.actions.b1) << c.name;
+        EXPECT_EQ(d.a1, c.actions.a1) << c.name;
+        EXPECT_NEAR(d.moment, c.actions.moment, kTolerance) << c.name;
+        EXPECT_NEAR(d.shear, c.actions.shear, kTolerance) << c.name;
         EXPECT_EQ(
             std::vector<double>(d.roundDiameters.begin(), d.roundDiameters.begin() + d.rounds),
-            c.rounds)
+            c.depth.rounds)
             << c.name;
-        EXPECT_EQ(d.height, c.height) << c.name;
-        EXPECT_EQ(d.raised, c.height != c.rangeHeight) << c.name;
-        EXPECT_EQ(d.h0, c.h0) << c.name;
-        EXPECT_NEAR(d.vc, c.vc, kTolerance) << c.name;
+        EXPECT_EQ(d.height, c.depth.height) << c.name;
+        EXPECT_EQ(d.raised, c.depth.height != c.in.rangeHeight) << c.name;
+        EXPECT_EQ(d.h0, c.depth.h0) << c.name;
+        EXPECT_NEAR(d.vc, c.depth.vc, kTolerance) << c.name;
         EXPECT_GE(d.vc, d.shear) << c.name;
-        EXPECT_NEAR(d.calculatedArea, c.calculatedArea, kTolerance) << c.name;
-        EXPECT_EQ(d.minimumArea, c.minimumArea) << c.name;
-        ExpectBars(d.main, c.main, c.name);
-        ExpectBars(d.distribution, c.distribution, c.name);
-        EXPECT_EQ(d.staggeredLength, c.staggeredLength) << c.name;
+        EXPECT_NEAR(d.calculatedArea, c.steel.calculatedArea, kTolerance) << c.name;
+        EXPECT_EQ(d.minimumArea, c.steel.minimumArea) << c.name;
+        ExpectBars(d.main, c.steel.main, c.name);
+        ExpectBars(d.distribution, c.steel.distribution, c.name);
+        EXPECT_EQ(d.staggeredLength, c.steel.staggeredLength) << c.name;
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <QStringList>
 
+#include "bar_notation.h"
 #include "calculation_run.h"
 #include "calculation_sheet.h"
 #include "check_overview.h"
@@ -327,6 +328,13 @@ TEST_F(DocumentTest, CarriesTheDesignToTodaysCodesWhenAskedFor) {
         at = pages.find(WithoutBlanks(line), at);
         ASSERT_NE(at, std::string::npos) << line;
     }
+
+    // The drawing shows its bars, called out with the grade's letter.
+    const std::optional<CurrentDesign> design = CurrentDesignOfWidth(record, 1900, settings);
+    ASSERT_TRUE(design && design->main);
+    const std::string bars = BarMark(design->main->layout, "D");
+    EXPECT_NE(text.find("现行规范：" + bars), std::string::npos) << bars;
+    EXPECT_NE(text.find(bars + " 受力筋"), std::string::npos) << bars;
 
     const std::string without = Document({"--sheets", "1900", "--pressure", "300"});
     EXPECT_EQ(without.find("按现行规范设计"), std::string::npos);

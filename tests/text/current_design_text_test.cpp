@@ -147,8 +147,8 @@ TEST(CurrentDesignText, SheetOptsInWithTheSectionLast) {
     EXPECT_EQ(after.substr(0, before.size()), before);
     EXPECT_NE(after.find("C10@170，实配 A_s"), std::string::npos);
 
-    // The drawing is offered the bars in the section they were designed
-    // with: c = 40 + 10/2 = 45 to the bars' centres, h0 = 255, h = 300.
+    // The drawing shows the bars in the section they were designed with:
+    // c = 40 + 10/2 = 45 to the bars' centres, h0 = 255, h = 300.
     ASSERT_TRUE(sheet->figure);
     const FigureLayout& offered = sheet->figure->layouts.back();
     EXPECT_EQ(offered.caption, "现行规范：C10@170");
@@ -158,7 +158,7 @@ TEST(CurrentDesignText, SheetOptsInWithTheSectionLast) {
     EXPECT_EQ(offered.section->h0, 255);
     EXPECT_EQ(offered.section->height, 300);
     EXPECT_EQ(offered.section->distribution, (BarLayout{8, 300}));
-    EXPECT_LT(sheet->figure->shown, sheet->figure->layouts.size() - 1) << "shown as before";
+    EXPECT_EQ(sheet->figure->shown, sheet->figure->layouts.size() - 1) << "asked for, drawn";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QBrush>
 #include <QClipboard>
+#include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -91,6 +92,10 @@ TEST_F(CurrentDesignViewTest, SettingsApplyAtOnceAndAreRemembered) {
 
     SettingsItem(sheet, u"计算过程中列出现行规范设计"_qs).trigger();
     tabs.setCurrentIndex(0);
+    // The drawing offers the bars and, unless a layout was picked, draws them.
+    auto& layouts = *sheet.findChild<QComboBox*>("SheetLayouts");
+    EXPECT_EQ(layouts.itemText(layouts.count() - 1), u"现行规范：A10@170");
+    EXPECT_EQ(layouts.currentIndex(), layouts.count() - 1);
     EXPECT_TRUE(SheetText(sheet).contains(
         u"十、按现行规范设计（GB 50007-2011、GB 50010-2010（2015 年版））"));
     EXPECT_EQ(Copied(sheet), BatchToolOutput({"--sheet", "1300", "--current-design", "--steel",
@@ -102,6 +107,34 @@ TEST_F(CurrentDesignViewTest, SettingsApplyAtOnceAndAreRemembered) {
     const ui::CurrentDesignChoice remembered = ui::LoadCurrentDesignChoice();
     EXPECT_EQ(remembered.settings.steel, SteelGrade::HPB300);
     EXPECT_TRUE(remembered.inSheet);
+}
+
+// What the settings file holds, read back: known values as written, the rest
+// as the defaults (C25, HRB400, brick, the least cover, no section).
+TEST_F(CurrentDesignViewTest, StoredValuesReadBackOrAsTheDefaults) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> stored;
+        ui::CurrentDesignChoice expected;
+    } cases[] = {
+        {"every setting",
+         {{"concrete", "C40"},
+          {"steel", "HRB500"},
+          {"wallMaterial", "concrete"},
+          {"clearCover", "55"},
+          {"inSheet", "true"}},
+         {{ConcreteGrade::C40, SteelGrade::HRB500, WallMaterial::Concrete, 55}, true}},
+        {"grades no longer in the tables",
+         {{"concrete", "C12"}, {"steel", "HRB335"}, {"wallMaterial", "stone"}},
+         {}},
+        {"a cover that is no length", {{"clearCover", "-40"}, {"inSheet", "0"}}, {}},
+    };
+    for (const auto& c : cases) {
+        ui::ForgetCurrentDesignChoice();
+        for (const auto& [key, value] : c.stored)
+            ui::SaveSetting(u"currentDesign"_qs, QString::fromUtf8(key), QString::fromUtf8(value));
+        EXPECT_EQ(ui::LoadCurrentDesignChoice(), c.expected) << c.name;
+    }
 }
 
 }  // namespace
