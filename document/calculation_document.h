@@ -15,6 +15,7 @@
 #include "calculation_run.h"
 #include "calculation_sheet.h"
 #include "checks.h"
+#include "loads_sheet.h"
 #include "run_record.h"
 
 class QPagedPaintDevice;
@@ -49,9 +50,12 @@ struct RunPrintout {
 
 // The recorded run with what the window's warning said after it, and the
 // sheets of the listed rows of `sheetWidths`, in that order; the sheets and
-// the overview of all rows with their detailing checks under `checks`.
+// the overview of all rows with their detailing checks under `checks`. A
+// run whose net pressure came from the wall's loads (`loads`) carries their
+// steps in front of the sheet of the width they gave.
 RunPrintout PrintoutOf(const RunRecord& record, QString warning,
-                       const std::vector<double>& sheetWidths, const CheckSettings& checks);
+                       const std::vector<double>& sheetWidths, const CheckSettings& checks,
+                       const LoadsDesign* loads = nullptr);
 
 // The document's typeface at `points`, drawn as vector outlines: for pages
 // bound with the document's (a project's title page and schedule).

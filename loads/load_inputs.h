@@ -18,23 +18,33 @@ struct LoadFieldInfo {
     LoadField field;
     std::string_view option;       // the batch tool's option: "--gk"
     std::string_view caption;      // the window's label and the sheet's words
+    std::string_view description;  // the same in English, for the batch tools
     std::string_view symbol;       // "F_Gk"
     std::string_view unit;         // "kN/m", "kPa", "kN/m³", "m" or empty
-    std::string_view initialText;  // the window's first text; empty: none
+    // The window's first text and the batch tools' default; empty: the
+    // value must be given (η_b and η_d come from the soil instead).
+    std::string_view initialText;
 };
 
 inline constexpr std::array<LoadFieldInfo, 10> kLoadFields = {{
-    {LoadField::Gk, "--gk", "永久荷载标准值", "F_Gk", "kN/m", ""},
-    {LoadField::Qk, "--qk", "可变荷载标准值", "F_Qk", "kN/m", ""},
-    {LoadField::Fak, "--fak", "地基承载力特征值", "f_ak", "kPa", ""},
-    {LoadField::EtaB, "--eta-b", "宽度修正系数", "η_b", "", ""},
-    {LoadField::EtaD, "--eta-d", "深度修正系数", "η_d", "", ""},
-    {LoadField::Gamma, "--gamma", "基底以下土的重度", "γ", "kN/m³", "18"},
-    {LoadField::GammaM, "--gamma-m", "基底以上土的加权平均重度", "γ_m", "kN/m³", "18"},
-    {LoadField::Depth, "--depth", "基础埋置深度", "d", "m", ""},
+    {LoadField::Gk, "--gk", "永久荷载标准值", "permanent load per metre of wall", "F_Gk", "kN/m",
+     ""},
+    {LoadField::Qk, "--qk", "可变荷载标准值", "variable load per metre of wall", "F_Qk", "kN/m",
+     ""},
+    {LoadField::Fak, "--fak", "地基承载力特征值", "characteristic bearing capacity", "f_ak", "kPa",
+     ""},
+    {LoadField::EtaB, "--eta-b", "宽度修正系数", "width correction factor", "η_b", "", ""},
+    {LoadField::EtaD, "--eta-d", "深度修正系数", "depth correction factor", "η_d", "", ""},
+    {LoadField::Gamma, "--gamma", "基底以下土的重度", "unit weight of the soil below the base", "γ",
+     "kN/m³", ""},
+    {LoadField::GammaM, "--gamma-m", "基底以上土的加权平均重度",
+     "mean unit weight of the soil above", "γ_m", "kN/m³", ""},
+    {LoadField::Depth, "--depth", "基础埋置深度", "depth of the base", "d", "m", ""},
     // 20 kN/m³ for concrete and backfill together; 10 below the water table.
-    {LoadField::GammaG, "--gamma-g", "基础及其上土的平均重度", "γ_G", "kN/m³", "20"},
-    {LoadField::Gamma0, "--gamma0", "结构重要性系数", "γ_0", "", "1.0"},
+    {LoadField::GammaG, "--gamma-g", "基础及其上土的平均重度",
+     "unit weight of footing and backfill", "γ_G", "kN/m³", "20"},
+    {LoadField::Gamma0, "--gamma0", "结构重要性系数", "importance factor: 1.1, 1.0 or 0.9", "γ_0",
+     "", "1.0"},
 }};
 
 constexpr const LoadFieldInfo& LoadFieldInfoOf(LoadField field) {

@@ -14,7 +14,11 @@ std::string Two(double value) { return Rounded(value, 2, SheetDigits::Engineer);
 std::string Value(LoadField field, double value) {
     const LoadFieldInfo& info = LoadFieldInfoOf(field);
     std::string text = std::string(info.symbol) + " = " + Number(value);
-    if (!info.unit.empty()) text += " " + std::string(info.unit);
+    // Appended: g++ 12 takes " " + unit for overlapping copies.
+    if (!info.unit.empty()) {
+        text += ' ';
+        text += info.unit;
+    }
     return text;
 }
 
