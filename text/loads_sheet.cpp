@@ -117,11 +117,15 @@ std::string LoadsResultLine(const LoadsDesign& d) {
     return "b = " + Mm(*d.width) + "，p_j = " + Rounded(d.pj, 1, SheetDigits::Engineer) + " kN/m²";
 }
 
-std::string LoadsText(const LoadsDesign& design) {
+CalculationSheet LoadsSheet(const LoadsDesign& design) {
     CalculationSheet sheet;
     sheet.title = "由荷载确定条基宽度";
     sheet.sections.push_back(LoadsSection(design));
-    return SheetText(sheet) + "\n" + LoadsResultLine(design) + "\n";
+    return sheet;
+}
+
+std::string LoadsText(const LoadsDesign& design) {
+    return SheetText(LoadsSheet(design)) + "\n" + LoadsResultLine(design) + "\n";
 }
 
 CalculationSheet WithLoadsSection(CalculationSheet sheet, const LoadsDesign& design) {

@@ -19,8 +19,10 @@ SheetSection LoadsSection(const LoadsDesign& design);
 // "b = 1300 mm，p_j = 184.6 kN/m²", or that no width fits.
 std::string LoadsResultLine(const LoadsDesign& design);
 
-// The steps as the batch tool writes them: the section under its own title,
-// then the result line.
+// The section under its own title, "由荷载确定条基宽度", as a sheet of its own.
+CalculationSheet LoadsSheet(const LoadsDesign& design);
+
+// The steps as the batch tool writes them: LoadsSheet, then the result line.
 std::string LoadsText(const LoadsDesign& design);
 
 // The sheet of the width the loads gave, with the section in front of its

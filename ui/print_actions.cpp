@@ -131,8 +131,10 @@ std::optional<std::pair<document::RunPrintout, document::TitleBlock>> PrintActio
             break;
         case SheetChoice::None: break;
     }
-    return std::pair{document::PrintoutOf(m_model.Run(), *lastWarning, sheets, m_model.Checks()),
-                     dialog.Title()};
+    const LoadsDesign* loads = m_model.Loads() ? &*m_model.Loads() : nullptr;
+    return std::pair{
+        document::PrintoutOf(m_model.Run(), *lastWarning, sheets, m_model.Checks(), loads),
+        dialog.Title()};
 }
 
 void PrintActions::Print() {
