@@ -11,11 +11,13 @@ namespace tavrel {
 LoadsDesign WidthFromLoads(const LoadInputs& inputs, double largestWidth) {
     LoadsDesign design;
     design.inputs = inputs;
-    design.largestWidth = largestWidth;
+    // No table holds a row beyond its last slot, however wide its last range
+    // is typed (a run fails there); nor can the search run on without end.
+    design.largestWidth = std::min(largestWidth, kHighestTableWidth - 50);
     design.depthForFa = std::max(inputs.depth, kDepthFrom);
     design.depthTerm = inputs.etaD * inputs.gammaM * (design.depthForFa - kDepthFrom);
     design.fk = inputs.gk + inputs.qk;
-    for (double width = kFirstWidth; width <= largestWidth; width += 100) {
+    for (double width = kFirstWidth; width <= design.largestWidth; width += 100) {
         WidthTrial trial;
         trial.width = width;
         const double b = width / 1000;

@@ -37,7 +37,7 @@ struct WidthTrial {
 
 struct LoadsDesign {
     LoadInputs inputs;
-    double largestWidth = 0;  // the widest footing of the table, mm
+    double largestWidth = 0;  // the widest footing of the table, mm, 8500 at most
     double depthForFa = 0;    // d as the correction takes it: 0.5 m or more
     double depthTerm = 0;     // η_d γ_m (d − 0.5), kPa
     double fk = 0;            // F_k = F_Gk + F_Qk, kN/m
@@ -50,8 +50,9 @@ struct LoadsDesign {
     double pj = 0;                // p_j = designLoad / b, kPa; 0 without a width
 };
 
-// The narrowest multiple of 100 mm from 600 mm up to `largestWidth` (mm)
-// whose p_k does not exceed its f_a, and the net pressure on it. The inputs
+// The narrowest multiple of 100 mm from 600 mm up to `largestWidth` (mm),
+// and no further than the table's last slot (8500 mm), whose p_k does not
+// exceed its f_a, and the net pressure on it. The inputs
 // are taken as InvalidLoadField finds them: valid.
 LoadsDesign WidthFromLoads(const LoadInputs& inputs, double largestWidth);
 

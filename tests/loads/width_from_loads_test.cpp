@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <string>
@@ -69,6 +70,11 @@ TEST(WidthFromLoads, FindsTheNarrowestWidthAndItsNetPressure) {
         // the table's 4 m: every width up to 4000 mm is tried and fails (4 m: 120 > 88.5).
         {"no width fits", Inputs(300, 100, 80, SoilRow::Muck, 16, 17, 1.0), 4000, std::nullopt,
          88.5, 120, 0, "0"},
+        // A last range typed far beyond the table: the search ends at its last row, 8500 mm
+        // (p_k = 400 / 8.5 + 20 = 67.06 ≤ 88.5 would pass at 5.9 m already, so the load is
+        // 1000 kN/m: 1000 / 8.5 + 20 = 137.65 > 88.5).
+        {"no width up to the table's last row", Inputs(800, 200, 80, SoilRow::Muck, 16, 17, 1.0),
+         1e300, std::nullopt, 88.5, 1000 / 8.5 + 20, 0, "0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,7 +82,7 @@ TEST(WidthFromLoads, FindsTheNarrowestWidthAndItsNetPressure) {
         EXPECT_EQ(design.width, c.width);
         ASSERT_FALSE(design.trials.empty());
         const WidthTrial& last = design.trials.back();
-        EXPECT_EQ(last.width, c.width.value_or(c.largestWidth));
+        EXPECT_EQ(last.width, c.width.value_or(std::min(c.largestWidth, 8500.0)));
         EXPECT_EQ(last.passes, c.width.has_value());
         // Every width from 600 mm is tried in turn, none skipped.
         EXPECT_EQ(design.trials.size(), (last.width - 600) / 100 + 1);
