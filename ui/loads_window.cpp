@@ -179,10 +179,10 @@ void LoadsWindow::RunOnNetPressure() {
 }
 
 void LoadsWindow::Remember() const {
-    SaveSetting(kSettingsGroup, kSoilKey, m_soil->currentData().toString());
+    m_model.TellIfNotKept(SaveSetting(kSettingsGroup, kSoilKey, m_soil->currentData().toString()));
     for (const LoadFieldInfo& info : kLoadFields)
-        SaveSetting(kSettingsGroup, KeyOf(info),
-                    m_fields[static_cast<std::size_t>(info.field)]->text());
+        m_model.TellIfNotKept(SaveSetting(kSettingsGroup, KeyOf(info),
+                                          m_fields[static_cast<std::size_t>(info.field)]->text()));
 }
 
 void LoadsWindow::hideEvent(QHideEvent* event) {

@@ -62,6 +62,10 @@ public:
     // Remembers the names; the date is not kept.
     void SetTitle(const document::TitleBlock& title);
 
+    // A view that remembers settings of its own tells here when they could
+    // not be saved: SettingsNotKept, once.
+    void TellIfNotKept(const std::optional<QString>& problem);
+
 Q_SIGNALS:
     // Views that must not follow the list while a run empties and fills it.
     void RunStarting();
@@ -77,8 +81,6 @@ Q_SIGNALS:
     void SettingsNotKept(const QString& reason);
 
 private:
-    void TellIfNotKept(const std::optional<QString>& problem);
-
     RunRecord m_run;
     std::optional<LoadsDesign> m_loads;
     // The loads last sent to a run, which a run on their net pressure takes up.
