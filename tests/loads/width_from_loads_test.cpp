@@ -7,19 +7,15 @@
 #include <optional>
 #include <string>
 
+#include "loads_example.h"
+
 namespace tavrel {
 namespace {
 
+// γ_G and γ_0 as given, else 20 kN/m³ and 1.0.
 LoadInputs Inputs(double gk, double qk, double fak, SoilRow soil, double gamma, double gammaM,
                   double depth, double gammaG = 20, double gamma0 = 1.0) {
-    LoadInputs in;
-    in.gk = gk;
-    in.qk = qk;
-    in.fak = fak;
-    TakeSoilRow(in, soil);
-    in.gamma = gamma;
-    in.gammaM = gammaM;
-    in.depth = depth;
+    LoadInputs in = testing::LoadsOnSoil(gk, qk, fak, soil, gamma, gammaM, depth);
     in.gammaG = gammaG;
     in.gamma0 = gamma0;
     return in;

@@ -1,8 +1,11 @@
-// The wall's loads on the batch tools' command lines, for their tests.
+// The wall's loads of the tests: on the batch tools' command lines, and as
+// the libraries take them.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "load_inputs.h"
 
 namespace tavrel::testing {
 
@@ -19,6 +22,25 @@ inline std::vector<std::string> WorkedExampleLoads(const std::vector<std::string
     return Appended({"--width-from-loads", "--gk", "150", "--qk", "30", "--fak", "150", "--soil",
                      "clay", "--gamma", "18", "--gamma-m", "18", "--depth", "1.2"},
                     more);
+}
+
+// Loads, soil and depth as the window and the libraries take them.
+inline LoadInputs LoadsOnSoil(double gk, double qk, double fak, SoilRow soil, double gamma,
+                              double gammaM, double depth) {
+    LoadInputs in;
+    in.gk = gk;
+    in.qk = qk;
+    in.fak = fak;
+    TakeSoilRow(in, soil);
+    in.gamma = gamma;
+    in.gammaM = gammaM;
+    in.depth = depth;
+    return in;
+}
+
+// The worked example's inputs (below).
+inline LoadInputs WorkedExampleInputs() {
+    return LoadsOnSoil(150, 30, 150, SoilRow::Clay, 18, 18, 1.2);
 }
 
 // Muck under 400 kN/m: f_a = 80 + 1.0 × 17 × 0.5 = 88.5, p_k = 400 / b + 20 needs

@@ -5,22 +5,13 @@
 
 #include <string>
 
+#include "loads_example.h"
 #include "recording_sinks.h"
 
 namespace tavrel {
 namespace {
 
-LoadInputs WorkedExample() {
-    LoadInputs in;
-    in.gk = 150;
-    in.qk = 30;
-    in.fak = 150;
-    TakeSoilRow(in, SoilRow::Clay);
-    in.gamma = 18;
-    in.gammaM = 18;
-    in.depth = 1.2;
-    return in;
-}
+using testing::WorkedExampleInputs;
 
 // Every step of the worked example with its numbers: f_a = 150 + 0 + 1.6 × 18 × 0.7 = 170.16;
 // 1.2 m fails with p_k = 208.8 / 1.2 = 174, 1.3 m passes with 211.2 / 1.3 = 162.46;
@@ -55,22 +46,15 @@ TEST(LoadsSheet, WritesTheWorkedExampleStepByStep) {
         "  基底净反力 q 取 184.7 kN/m²（p_j 向上取到 0.1）\n"
         "\n"
         "b = 1300 mm，p_j = 184.6 kN/m²\n";
-    EXPECT_EQ(LoadsText(WidthFromLoads(WorkedExample(), 4000)), expected);
+    EXPECT_EQ(LoadsText(WidthFromLoads(WorkedExampleInputs(), 4000)), expected);
 }
 
 // The cases that word themselves differently: typed η over the soil's, no depth correction,
 // and no width at all. Muck with η_d typed as 1.1: f_a = 80 + 1.1 × 17 × 0.5 = 89.35; 4 m
 // gives p_k = (400 + 80) / 4 = 120 > 89.35.
 TEST(LoadsSheet, SaysWhatTheSoilTypedValuesAndAMissingWidthMean) {
-    LoadInputs muck;
-    muck.gk = 300;
-    muck.qk = 100;
-    muck.fak = 80;
-    TakeSoilRow(muck, SoilRow::Muck);
+    LoadInputs muck = testing::LoadsOnSoil(300, 100, 80, SoilRow::Muck, 16, 17, 1.0);
     muck.etaD = 1.1;
-    muck.gamma = 16;
-    muck.gammaM = 17;
-    muck.depth = 1.0;
     LoadInputs typed = muck;
     typed.soil.reset();
     typed.depth = 0.4;
@@ -100,7 +84,7 @@ TEST(LoadsSheet, SaysWhatTheSoilTypedValuesAndAMissingWidthMean) {
 // Only the sheet of the width the loads gave carries the section, in front; every other
 // width's sheet stays as the run's own.
 TEST(LoadsSheet, GoesInFrontOfTheSheetOfItsWidthOnly) {
-    const LoadsDesign design = WidthFromLoads(WorkedExample(), 4000);
+    const LoadsDesign design = WidthFromLoads(WorkedExampleInputs(), 4000);
     const RunRecord record = testing::RecordRun({{InputBox::Text1, NetPressureText(design)}});
     for (const double width : {1200.0, 1300.0}) {
         const CalculationSheet plain = *BuildCalculationSheet(record, width);
