@@ -79,13 +79,20 @@ std::string CheckOptionsHelp() {
            "  --no-blinding    no blinding layer under the footing: 70 mm cover, not 40\n";
 }
 
+std::optional<double> DecimalNumber(const std::string& text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
 double WidthOption(std::string_view option, const std::string& text) {
-    double width = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), width);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(width))
+    const std::optional<double> width = DecimalNumber(text);
+    if (!width)
         throw UsageError{"option '" + std::string(option) + "' needs a width in mm, not '" + text +
                          "'"};
-    return width;
+    return *width;
 }
 
 std::string NoSheetReason(const RunRecord& record, double width) {

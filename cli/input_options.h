@@ -70,6 +70,10 @@ bool ReadCheckOption(std::string_view argument, int argc, char** argv, int& i,
 // Their help lines.
 std::string CheckOptionsHelp();
 
+// The whole text as a plain, finite decimal number ("1.2", "-3", "1e3"); nothing for
+// anything else ("", "1.2m", " 1", "inf").
+std::optional<double> DecimalNumber(const std::string& text);
+
 // A footing width in mm given to `option`: a plain decimal number.
 double WidthOption(std::string_view option, const std::string& text);
 

@@ -24,6 +24,7 @@
 #include "document_options.h"
 #include "input_boxes.h"
 #include "input_options.h"
+#include "loads_sheet.h"
 #include "number_rules.h"
 #include "project_file.h"
 #include "project_options.h"
@@ -80,6 +81,11 @@ std::string Usage() {
         "                   tavrel-pdf does it, see tavrel-pdf --help for its options\n"
         "  --help           show this help\n"
         "  --version        show the version\n"
+        "\n"
+        "The wall's loads and the soil instead of --pressure (UTF-8 text of the steps,\n"
+        "ending in a line with the width b and the net pressure p_j; with --list,\n"
+        "--checks or --sheet the run on p_j instead):\n" +
+        LoadsOptionsHelp() +
         "\n"
         "Projects (the input options are then left out):\n" +
         ProjectOptionsHelp() +
@@ -150,18 +156,23 @@ private:
     std::optional<OutputProgress> m_progress;
 };
 
+void WriteWhole(const std::string& text, const OpenReportOutput& open) {
+    const std::unique_ptr<ReportOutput> output = open();
+    output->Write(text);
+    output->Close();
+}
+
 // The sheet of one listed row, also of a run that failed after it. A width
 // without a row fails with the reason.
 void WriteSheet(double width, const CheckSettings& checks, SheetDigits digits,
                 const CurrentDesignOptions& currentDesign, const RunInputs& inputs,
-                const OpenReportOutput& open) {
+                const OpenReportOutput& open, const std::optional<LoadsDesign>& loads) {
     const RunRecord record = RecordedRun(inputs);
     if (!record.RowOfWidth(width)) throw std::runtime_error(NoSheetReason(record, width));
-    const std::unique_ptr<ReportOutput> output = open();
     CalculationSheet sheet = *BuildSheetWithChecks(record, width, checks, digits);
     if (currentDesign.wanted) AddCurrentDesignSection(sheet, record, currentDesign.settings);
-    output->Write(SheetText(sheet));
-    output->Close();
+    if (loads) sheet = WithLoadsSection(std::move(sheet), *loads);
+    WriteWhole(SheetText(sheet), open);
 }
 
 void Run(const ReportOptions& options, const RunInputs& inputs) {
@@ -169,10 +180,16 @@ void Run(const ReportOptions& options, const RunInputs& inputs) {
         if (options.outputPath) return FileOutput::Create(*options.outputPath);
         return std::make_unique<FileOutput>(STDOUT_FILENO, "standard output");
     };
+    if (const std::optional<LoadsDesign>& loads = options.loadsDesign) {
+        const bool runToo = options.list || options.checks || options.sheetWidth;
+        if (!loads->width || !runToo) WriteWhole(LoadsText(*loads), open);
+        if (!loads->width) throw std::runtime_error(NoWidthReason(*loads));
+        if (!runToo) return;
+    }
     if (options.sheetWidth) {
         WriteSheet(*options.sheetWidth, options.checkSettings,
                    options.exact ? SheetDigits::Exact : SheetDigits::Engineer,
-                   options.currentDesign, inputs, open);
+                   options.currentDesign, inputs, open, options.loadsDesign);
         return;
     }
     NoList list;
@@ -220,6 +237,10 @@ int main(int argc, char** argv) {
         return *status;
     if (options.version) {
         std::printf("%s %s\n", kProgram, TAVREL_VERSION);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    if (options.loads.soilHelp) {
+        std::fputs(SoilListText().c_str(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
     if (options.pdf) return HandOverToPdfTool(argv);

@@ -50,6 +50,9 @@ PdfOptions ParsePdfCommandLine(int argc, char** argv) {
         if (input) {
             options.texts[input->box] = OptionValue(arg, argc, argv, i);
             options.inputOption = input->option;
+            options.loads.pressureGiven |= input->box == InputBox::Text1;
+        } else if (ReadLoadsOption(arg, argc, argv, i, options.loads)) {
+            continue;
         } else if (document) {
             std::string value = OptionValue(arg, argc, argv, i);
             if (name == kProjectOption && NamesProjectFile(value))
@@ -62,6 +65,8 @@ PdfOptions ParsePdfCommandLine(int argc, char** argv) {
         }
     }
     FinishCurrentDesignOptions(options.currentDesign, options.checks);
+    CheckLoadsUsage(options.loads, options.projectFile.has_value());
+    if (options.loads.soilHelp) return options;
     if (!options.document.contains(kPdfOption)) throw UsageError{"--pdf FILE is needed"};
     if (options.document.at(kPdfOption).empty()) throw UsageError{"--pdf needs a file name"};
     if (options.projectFile && !options.inputOption.empty())
@@ -81,6 +86,7 @@ PdfOptions ParsePdfCommandLine(int argc, char** argv) {
     }
     if (const auto sheets = options.document.find("--sheets"); sheets != options.document.end())
         options.sheets = ParseSheets(sheets->second);
+    options.loadsDesign = ApplyLoads(options.loads, options.texts);
     return options;
 }
 

@@ -10,6 +10,7 @@
 #include "checks.h"
 #include "current_design_options.h"
 #include "input_boxes.h"
+#include "loads_options.h"
 
 namespace tavrel::cli {
 
@@ -24,6 +25,9 @@ struct PdfOptions {
     bool version = false;
     std::optional<std::string> projectFile;
     std::string_view inputOption;  // one input option given, for the project's message
+    LoadsOptions loads;
+    // With --width-from-loads: the width and net pressure, already in `texts`.
+    std::optional<LoadsDesign> loadsDesign;
 };
 
 // Throws UsageError for bad usage: no --pdf or an empty one, a title

@@ -1,6 +1,7 @@
 // tavrel-pdf: one calculation run from the command line, written as the
 // calculation document in PDF, page for page as the window prints it.
 // Needs no display.
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -21,6 +22,7 @@
 #include "failure_text.h"
 #include "input_notice.h"
 #include "input_options.h"
+#include "loads_options.h"
 #include "pdf_command_line.h"
 #include "project_book.h"
 #include "project_file.h"
@@ -56,6 +58,9 @@ std::string Usage() {
            "with the overview of all rows and a section on each sheet:\n"
            "  --current-design add it (--no-blinding serves it too)\n" +
            CurrentDesignOptionsHelp() +
+           "The wall's loads and the soil instead of --pressure; the sheet of the width\n"
+           "they give begins with their steps:\n" +
+           LoadsOptionsHelp() +
            "\n"
            "A project's book instead (title page, reinforcement schedule, then per mark\n"
            "its inputs, its row, its sheet with the checks and its drawing):\n" +
@@ -131,6 +136,20 @@ int main(int argc, char** argv) {
         std::printf("%s %s\n", kProgram, TAVREL_VERSION);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
+    if (options.loads.soilHelp) {
+        std::fputs(SoilListText().c_str(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    const LoadsDesign* loads = options.loadsDesign ? &*options.loadsDesign : nullptr;
+    if (loads && !loads->width) {
+        std::fprintf(stderr, "%s: %s\n", kProgram, NoWidthReason(*loads).c_str());
+        return 1;
+    }
+    // The width the loads gave has its sheet, whatever --sheets lists.
+    if (loads && options.sheets &&
+        std::find(options.sheets->begin(), options.sheets->end(), *loads->width) ==
+            options.sheets->end())
+        options.sheets->insert(options.sheets->begin(), *loads->width);
 
     // Fonts need a GUI application, a display does not: without one, paint
     // offscreen. Qt gets the program's name alone, none of our options, and
@@ -174,8 +193,8 @@ int main(int argc, char** argv) {
     const document::RunPrintout run = document::PrintoutOf(
         record, QString::fromStdString(WarningAfterRun(failure, BoxNotices(inputs))), sheetWidths,
         options.checks,
-        options.currentDesign.wanted ? std::optional(options.currentDesign.settings)
-                                     : std::nullopt);
+        options.currentDesign.wanted ? std::optional(options.currentDesign.settings) : std::nullopt,
+        loads);
 
     document::TitleBlock title{
         DocumentText(options, "--project"),  DocumentText(options, "--mark"),

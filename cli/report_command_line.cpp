@@ -52,6 +52,8 @@ ReportOptions ParseReportCommandLine(int argc, char** argv) {
             options.outputPath = OptionValue(arg, argc, argv, i);
         } else if (arg == "--sheet") {
             options.sheetWidth = WidthOption(arg, OptionValue(arg, argc, argv, i));
+        } else if (ReadLoadsOption(arg, argc, argv, i, options.loads)) {
+            continue;
         } else {
             const std::string_view name = arg.substr(0, arg.find('='));
             const InputBoxInfo* input = InputOptionNamed(name);
@@ -71,8 +73,11 @@ ReportOptions ParseReportCommandLine(int argc, char** argv) {
             if (!input || !arg.starts_with("--")) throw UnknownArgument(arg);
             options.texts[input->box] = OptionValue(arg, argc, argv, i);
             options.inputOption = input->option;
+            options.loads.pressureGiven |= input->box == InputBox::Text1;
         }
     }
+    CheckLoadsUsage(options.loads, options.projectFile.has_value());
+    if (options.loads.soilHelp) return options;
     if (options.markName && !options.projectFile && !options.pdf) documentOption = kMarkOption;
     if (options.projectFile && !options.pdf) {
         if (!options.inputOption.empty())
@@ -101,6 +106,8 @@ ReportOptions ParseReportCommandLine(int argc, char** argv) {
     if (options.pdf && !reportOption.empty())
         throw UsageError{"option '" + std::string(reportOption) +
                          "' is not for --pdf: the document is written by tavrel-pdf"};
+    // tavrel-pdf reads the loads for itself.
+    if (!options.pdf) options.loadsDesign = ApplyLoads(options.loads, options.texts);
     return options;
 }
 

@@ -8,6 +8,7 @@
 #include "checks.h"
 #include "current_design_options.h"
 #include "input_boxes.h"
+#include "loads_options.h"
 
 namespace tavrel::cli {
 
@@ -30,6 +31,9 @@ struct ReportOptions {
     bool schedule = false;
     bool checkOptionGiven = false;
     std::string_view inputOption;  // one input option given, for the project's message
+    LoadsOptions loads;
+    // With --width-from-loads: the width and net pressure, already in `texts`.
+    std::optional<LoadsDesign> loadsDesign;
 };
 
 // Throws UsageError for bad usage. With --pdf, only the document's options

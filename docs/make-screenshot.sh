@@ -11,9 +11,11 @@
 # docs/project-info.png: 项目信息 as Ctrl+P opens it, with a title block
 # remembered from an earlier document; docs/sheet-current-design.png: the
 # sheet of the row 1300 scrolled to its design to today's codes (its section
-# asked for in the remembered settings), and docs/current-design.png: the
-# tab 现行规范设计 of every row. Each on a virtual X display. Needs
-# xvfb, xdotool, fonts-wqy-microhei and imagemagick (for `import`).
+# asked for in the remembered settings); docs/current-design.png: the tab
+# 现行规范设计 of every row; and docs/loads.png: 由荷载确定宽度 as Ctrl+L opens
+# it, with the worked example's loads remembered. Each on a virtual X
+# display. Needs xvfb, xdotool, fonts-wqy-microhei and imagemagick (for
+# `import`).
 # Usage: docs/make-screenshot.sh [path/to/tavrel]
 set -euo pipefail
 docs=$(realpath "$(dirname "$0")")
@@ -26,6 +28,7 @@ if [ -z "${TAVREL_ON_XVFB:-}" ]; then
   timeout 60 xvfb-run -a -s "$screen" "$0" "$tavrel" 2 window "$docs/window-2x.png"
   timeout 60 xvfb-run -a -s "$screen" "$0" "$tavrel" 1 sheet "$docs/sheet.png"
   timeout 60 xvfb-run -a -s "$screen" "$0" "$tavrel" 1 project-info "$docs/project-info.png"
+  timeout 60 xvfb-run -a -s "$screen" "$0" "$tavrel" 1 loads "$docs/loads.png"
   timeout 60 xvfb-run -a -s "$screen" "$0" "$tavrel" 1 checks "$docs/sheet-checks.png" \
     "$docs/check-overview.png"
   timeout 60 xvfb-run -a -s "$screen" "$0" "$tavrel" 1 codes "$docs/sheet-current-design.png" \
@@ -42,6 +45,7 @@ printf '[General]\nfont=Sans Serif,11,-1,5,50,0,0,0,0,0\n' >"$work/config/kdeglo
 mkdir "$work/config/tavrel"
 printf '%b' '[titleBlock]\nproject=滨江花园 3 号楼\nmark=J-2\ndesigner=王工\nchecker=李工\n' \
   'approver=赵工\noffice=某市建筑设计院\n' \
+  '[loads]\nsoil=clay\ngk=150\nqk=30\nfak=150\ngamma=18\ngamma-m=18\ndepth=1.2\n' \
   >"$work/config/tavrel/tavrel.conf"
 if [ "$shot" = codes ]; then
   printf '[currentDesign]\ninSheet=true\n' >>"$work/config/tavrel/tavrel.conf"
@@ -120,6 +124,14 @@ if [ "$shot" = sheet ] || [ "$shot" = checks ] || [ "$shot" = codes ]; then
   sleep 0.5
   import -window "$sheet" "$second"
   echo "wrote $second"
+  exit 0
+fi
+if [ "$shot" = loads ]; then
+  xdotool key ctrl+l
+  loads=$(await_window '^由荷载确定宽度$' 由荷载确定宽度) || exit 1
+  sleep 1
+  import -window "$loads" "$out"
+  echo "wrote $out"
   exit 0
 fi
 if [ "$shot" = project-info ]; then

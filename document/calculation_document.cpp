@@ -708,14 +708,16 @@ private:
 
 RunPrintout PrintoutOf(const RunRecord& record, QString warning,
                        const std::vector<double>& sheetWidths, const CheckSettings& checks,
-                       const std::optional<CurrentDesignSettings>& currentDesign) {
+                       const std::optional<CurrentDesignSettings>& currentDesign,
+                       const LoadsDesign* loads) {
     RunPrintout printout{record.texts, record.rows, std::move(warning), {}, {}, {}, {}, {}};
     for (double width : sheetWidths) {
         if (!record.RowOfWidth(width)) continue;
-        if (std::optional<CalculationSheet> sheet = BuildSheetWithChecks(record, width, checks)) {
-            if (currentDesign) AddCurrentDesignSection(*sheet, record, *currentDesign);
-            printout.sheets.push_back(std::move(*sheet));
-        }
+        std::optional<CalculationSheet> sheet = BuildSheetWithChecks(record, width, checks);
+        if (!sheet) continue;
+        if (currentDesign) AddCurrentDesignSection(*sheet, record, *currentDesign);
+        if (loads) sheet = WithLoadsSection(std::move(*sheet), *loads);
+        printout.sheets.push_back(std::move(*sheet));
     }
     printout.checkRules = CheckRulesSummary(checks);
     for (const RowCheck& check : CheckRows(record, checks))

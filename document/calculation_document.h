@@ -17,6 +17,7 @@
 #include "calculation_sheet.h"
 #include "checks.h"
 #include "code_grades.h"
+#include "loads_sheet.h"
 #include "run_record.h"
 
 class QPagedPaintDevice;
@@ -57,10 +58,13 @@ struct RunPrintout {
 // The recorded run with what the window's warning said after it, and the
 // sheets of the listed rows of `sheetWidths`, in that order; the sheets and
 // the overview of all rows with their detailing checks under `checks`, and
-// with `currentDesign` the design to today's codes as well.
+// with `currentDesign` the design to today's codes as well. A run whose net
+// pressure came from the wall's loads (`loads`) carries their steps in front
+// of the sheet of the width they gave.
 RunPrintout PrintoutOf(const RunRecord& record, QString warning,
                        const std::vector<double>& sheetWidths, const CheckSettings& checks,
-                       const std::optional<CurrentDesignSettings>& currentDesign = std::nullopt);
+                       const std::optional<CurrentDesignSettings>& currentDesign = std::nullopt,
+                       const LoadsDesign* loads = nullptr);
 
 // The document's typeface at `points`, drawn as vector outlines: for pages
 // bound with the document's (a project's title page and schedule).

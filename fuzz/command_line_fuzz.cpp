@@ -5,8 +5,11 @@
 // anything else; tavrel-report never takes two outputs at once, nor an
 // output of its own with --pdf; tavrel-pdf always has a file name, never a
 // title field longer than the title block takes, and never the same sheet
-// twice.
+// twice; with --width-from-loads, a width found puts its net pressure's
+// text into --pressure's place and lies on the table's 100 mm grid.
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -37,8 +40,19 @@ void Parse(Options (*parse)(int, char**), std::vector<std::string> args,
     }
 }
 
+void CheckLoads(const LoadsOptions& loads, const std::optional<LoadsDesign>& design,
+                const std::map<InputBox, std::string>& texts) {
+    if (!design) return;
+    Check(loads.given);
+    if (!design->width) return;
+    Check(texts.at(InputBox::Text1) == NetPressureText(*design));
+    Check(*design->width >= 600 && *design->width <= 8500 &&
+          static_cast<int>(*design->width) % 100 == 0);
+}
+
 void CheckReportOptions(const ReportOptions& options) {
-    if (options.help || options.version) return;
+    if (options.help || options.version || options.loads.soilHelp) return;
+    CheckLoads(options.loads, options.loadsDesign, options.texts);
     Check(int(options.list) + int(options.checks) + int(options.sheetWidth.has_value()) <= 1);
     if (options.pdf)
         Check(!options.utf8 && !options.list && !options.checks && !options.sheetWidth &&
@@ -46,7 +60,8 @@ void CheckReportOptions(const ReportOptions& options) {
 }
 
 void CheckPdfOptions(const PdfOptions& options) {
-    if (options.help || options.version) return;
+    if (options.help || options.version || options.loads.soilHelp) return;
+    CheckLoads(options.loads, options.loadsDesign, options.texts);
     Check(!options.document.at("--pdf").empty());
     for (const auto& [option, text] : options.document)
         if (option != "--pdf" && option != "--sheets")

@@ -28,6 +28,7 @@ inline constexpr char kWelcome[] = "欢迎访问[Morlenda]";
 inline constexpr char kSiteAddress[] = "http://www.example.org/";
 
 inline constexpr char kCopyCaption[] = "复制";
+inline constexpr char kLoadsCaption[] = "由荷载确定宽度…";
 
 // What screen readers say of the controls beyond their captions. A box is
 // described by its caption (which names the range and whether width or

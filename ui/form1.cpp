@@ -179,6 +179,10 @@ Form1::Form1(ChooseReportFile chooser, ShowWarning warn, QWidget* parent)
     new ProjectLink(
         *this, m_boxes, *m_listView1, *m_model, [this] { Command1_Click(); }, m_warn);
 
+    connect(m_model, &WindowModel::LoadsRunRequested, this, [this](const QString& pressure) {
+        m_boxes[IndexOf(InputBox::Text1)]->setText(pressure);
+        Command1_Click();
+    });
     connect(m_command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(m_command3, &QPushButton::clicked, this, &Form1::Command3_Click);
 

@@ -10,6 +10,7 @@
 #include "captions.h"
 #include "check_settings_menu.h"
 #include "current_design_menu.h"
+#include "loads_window.h"
 #include "print_actions.h"
 #include "results_list.h"
 #include "sheet_window.h"
@@ -32,6 +33,7 @@ void AddListActions(QWidget& window, QTreeWidget& list, WindowModel& model, Show
     auto* sheets = new SheetLink(list, model, window);
     auto* printing = new PrintActions(window, list, model, std::move(warn));
     sheets->OfferActions(printing->Actions());
+    AddLoadsAction(window, list, model);
     auto* separator = new QAction(&list);
     separator->setSeparator(true);
     list.addAction(separator);

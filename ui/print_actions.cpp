@@ -135,9 +135,10 @@ std::optional<std::pair<document::RunPrintout, document::TitleBlock>> PrintActio
     const std::optional<CurrentDesignSettings> currentDesign =
         m_model.CurrentDesign().inSheet ? std::optional(m_model.CurrentDesignToUse())
                                         : std::nullopt;
-    return std::pair{
-        document::PrintoutOf(m_model.Run(), *lastWarning, sheets, m_model.Checks(), currentDesign),
-        dialog.Title()};
+    const LoadsDesign* loads = m_model.Loads() ? &*m_model.Loads() : nullptr;
+    return std::pair{document::PrintoutOf(m_model.Run(), *lastWarning, sheets, m_model.Checks(),
+                                          currentDesign, loads),
+                     dialog.Title()};
 }
 
 void PrintActions::Print() {

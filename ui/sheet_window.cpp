@@ -33,10 +33,10 @@
 #include "current_design_text.h"
 #include "current_design_view.h"
 #include "failure_text.h"
-#include "line_breaks.h"
+#include "loads_sheet.h"
 #include "number_rules.h"
 #include "section_drawing.h"
-#include "text_measure.h"
+#include "sheet_html.h"
 #include "window_model.h"
 
 namespace tavrel::ui {
@@ -49,45 +49,6 @@ constexpr char kLayoutCaption[] = "配筋：";
 constexpr char kExactCaption[] = "全部位数";
 constexpr char kCheckOverviewCaption[] = "构造检查一览";
 constexpr char kChooseRow[] = "在结果列表中选择一行（双击或按 Enter），这里显示它的计算过程。";
-
-QString Html(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
-
-// A line with the checks' marks in colour, so that a failed rule stands out.
-QString MarkedHtml(const std::string& text) {
-    return Html(text)
-        .replace(u"✗"_qs, u"<span style=\"color:#c00000\">✗</span>"_qs)
-        .replace(u"✓"_qs, u"<span style=\"color:#007000\">✓</span>"_qs);
-}
-
-// The sheet as the text pane shows it: the same title, numbered headings and
-// lines as the plain text, each line broken where an engineer would break it
-// to fit `width` pixels in `metrics`, and never elsewhere.
-QString SheetHtml(const CalculationSheet& sheet, const QFontMetricsF& metrics, double width) {
-    const double indent = metrics.averageCharWidth() * 3;
-    const double hanging = indent * 2;
-    document::CharacterWidths widths(metrics);
-    const MeasureText measure = std::ref(widths);
-    const QString first = QStringLiteral("<p style=\"margin:0 0 0 %1px; white-space:pre\">")
-                              .arg(static_cast<int>(indent));
-    const QString continued = QStringLiteral("<p style=\"margin:0 0 0 %1px; white-space:pre\">")
-                                  .arg(static_cast<int>(hanging));
-    QString html = QStringLiteral("<h3>") + Html(sheet.title) + QStringLiteral("</h3>");
-    for (std::size_t i = 0; i < sheet.sections.size(); ++i) {
-        const SheetSection& section = sheet.sections[i];
-        html += QStringLiteral("<p style=\"margin-top:0.8em; margin-bottom:0.2em\"><b>") +
-                Html(NumberedHeading(i + 1, section.heading)) + QStringLiteral("</b></p>");
-        for (const std::string& line : section.lines) {
-            const std::vector<std::string> pieces =
-                widths.Fits(line, width - indent)
-                    ? std::vector<std::string>{line}
-                    : BreakLine(line, width - indent, width - hanging, measure);
-            for (std::size_t piece = 0; piece < pieces.size(); ++piece)
-                html += (piece == 0 ? first : continued) + MarkedHtml(pieces[piece]) +
-                        QStringLiteral("</p>");
-        }
-    }
-    return html;
-}
 
 }  // namespace
 
@@ -247,6 +208,9 @@ void SheetWindow::ShowSheet(std::optional<double> width) {
     m_sheet = width ? BuildSheetWithChecks(record, *width, m_model.Checks(), digits) : std::nullopt;
     if (m_sheet && m_model.CurrentDesign().inSheet)
         AddCurrentDesignSection(*m_sheet, record, m_model.CurrentDesignToUse());
+    // A run on the net pressure from the wall's loads shows how its width came about.
+    if (m_sheet && m_model.Loads())
+        m_sheet = WithLoadsSection(std::move(*m_sheet), *m_model.Loads());
     BringOverviewUpToDate();
 
     const int chosen = std::max(m_layouts->currentIndex(), 0);
@@ -389,6 +353,13 @@ SheetLink::SheetLink(QTreeWidget& list, WindowModel& model, QWidget& owner)
     // Activation is a double click, or Enter on the current row.
     connect(&list, &QTreeWidget::itemActivated, this, &SheetLink::Open);
     connect(&list, &QTreeWidget::currentItemChanged, this, &SheetLink::Follow);
+    connect(&m_model, &WindowModel::WidthRequested, this, [this](double width) {
+        QTreeWidgetItem* row = RowOfWidth(width);
+        if (!row) return;
+        m_list.setCurrentItem(row);
+        m_list.scrollToItem(row);
+        Open();
+    });
 }
 
 void SheetLink::Open() {

@@ -4,6 +4,8 @@
 
 #include <QDate>
 
+#include "failure.h"
+#include "number_rules.h"
 #include "window_settings.h"
 
 namespace tavrel::ui {
@@ -27,8 +29,30 @@ void WindowModel::BeginRun() { Q_EMIT RunStarting(); }
 
 void WindowModel::SetRun(RunRecord record, const QString& warning) {
     m_run = std::move(record);
+    const bool fromLoads = m_loadsAsked && m_loadsAsked->width &&
+                           m_run.Text(InputBox::Text1) == NetPressureText(*m_loadsAsked);
+    m_loads = fromLoads ? m_loadsAsked : std::nullopt;
     m_lastWarning = warning;
     Q_EMIT RunChanged();
+}
+
+void WindowModel::RunFromLoads(const LoadsDesign& design) {
+    if (!design.width) return;
+    m_loadsAsked = design;
+    Q_EMIT LoadsRunRequested(QString::fromStdString(NetPressureText(design)));
+    if (m_loads && RowIndexOfWidth(*m_loads->width)) Q_EMIT WidthRequested(*m_loads->width);
+}
+
+double WindowModel::TableEnd() const {
+    const InputBox upper = kWidthRanges.back().upper;
+    // Before the first run the record holds no texts.
+    const std::string text =
+        m_lastWarning ? m_run.Text(upper) : std::string(InputBoxInfoOf(upper).initialText);
+    try {
+        return ParseNumberText(text);
+    } catch (const CalculationFailure&) {
+        return 0;  // too large for any table: the run failed on it
+    }
 }
 
 std::optional<int> WindowModel::RowIndexOfWidth(double width) const {

@@ -16,6 +16,7 @@
 #include "code_grades.h"
 #include "run_record.h"
 #include "window_settings.h"
+#include "width_from_loads.h"
 
 namespace tavrel::ui {
 
@@ -43,6 +44,17 @@ public:
     // The width of row `index`, if the run has that row.
     std::optional<double> WidthOfRow(int index) const;
 
+    // The wall's loads behind the last run: set when the run's net pressure
+    // is the text the loads gave (RunFromLoads); none for any other run.
+    const std::optional<LoadsDesign>& Loads() const { return m_loads; }
+    // Asks the window to run on the net pressure of `design`, which has a
+    // width (LoadsRunRequested), then to show that width's row and its sheet
+    // (WidthRequested) when the run lists it.
+    void RunFromLoads(const LoadsDesign& design);
+    // The widest footing the table goes to as the last run read it, or as
+    // every start shows it before a run: where a width search ends.
+    double TableEnd() const;
+
     const CheckSettings& Checks() const { return m_checks; }
     // Remembered for the next start at once.
     void SetChecks(const CheckSettings& checks);
@@ -60,10 +72,18 @@ public:
     // Remembers the names; the date is not kept.
     void SetTitle(const document::TitleBlock& title);
 
+    // A view that remembers settings of its own tells here when they could
+    // not be saved: SettingsNotKept, once.
+    void TellIfNotKept(const std::optional<QString>& problem);
+
 Q_SIGNALS:
     // Views that must not follow the list while a run empties and fills it.
     void RunStarting();
     void RunChanged();
+    // The window puts `pressureText` into the net pressure's box and runs.
+    void LoadsRunRequested(const QString& pressureText);
+    // The row of `width` should be current and its sheet open.
+    void WidthRequested(double width);
     void ChecksChanged();
     // The design to today's codes' settings; a change of the blinding layer
     // comes as ChecksChanged.
@@ -74,9 +94,10 @@ Q_SIGNALS:
     void SettingsNotKept(const QString& reason);
 
 private:
-    void TellIfNotKept(const std::optional<QString>& problem);
-
     RunRecord m_run;
+    std::optional<LoadsDesign> m_loads;
+    // The loads last sent to a run, which a run on their net pressure takes up.
+    std::optional<LoadsDesign> m_loadsAsked;
     std::optional<QString> m_lastWarning;
     CheckSettings m_checks;
     CurrentDesignChoice m_currentDesign;

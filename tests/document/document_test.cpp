@@ -21,6 +21,7 @@
 #include "failure.h"
 #include "failure_text.h"
 #include "input_notice.h"
+#include "loads_example.h"
 #include "recording_sinks.h"
 #include "result_list_text.h"
 #include "run_process.h"
@@ -373,6 +374,34 @@ TEST_F(DocumentTest, TitleFieldsShowControlsAsQuestionMarks) {
         EXPECT_NE(page.find("王?工"), std::string::npos);
         EXPECT_EQ(page.find("\xe2\x80\xae"), std::string::npos);
     }
+}
+
+// The worked example from the wall's loads (b = 1300 mm, p_j = 240 / 1.3 = 184.6, the box
+// 184.7): the run is on 184.7, and the sheet of 1300 mm, added to the one asked for, begins
+// with the loads' steps; the other sheet stays without them.
+TEST_F(DocumentTest, LoadsPutTheirStepsInFrontOfTheirWidthsSheet) {
+    const std::string text = Document(WorkedExampleLoads({"--sheets", "600"}));
+    EXPECT_NE(text.find("基底净反力 184.7 kN/m²"), std::string::npos);
+    const std::size_t sheet = text.find("计算过程：条基宽度 b = 1300 mm\n");
+    ASSERT_NE(sheet, std::string::npos);
+    const std::size_t steps = text.find("一、地基承载力与基础宽度\n", sheet);
+    ASSERT_NE(steps, std::string::npos);
+    EXPECT_LT(steps, text.find("二、", sheet));
+    EXPECT_NE(text.find("基底净反力 q 取 184.7 kN/m²（p_j 向上取到 0.1）", steps),
+              std::string::npos);
+    EXPECT_EQ(text.find("地基承载力与基础宽度", text.find('\n', steps)), std::string::npos);
+    EXPECT_NE(text.find("计算过程：条基宽度 b = 600 mm"), std::string::npos);
+
+    // No width carries 400 kN/m on muck up to 4 m: nothing is written.
+    const Outcome none =
+        RunProcess(TAVREL_PDF_EXE,
+                   {"--pdf", (Folder() / "none.pdf").string(), "--width-from-loads", "--gk", "300",
+                    "--qk", "100", "--fak", "80", "--soil", "muck", "--gamma", "16", "--gamma-m",
+                    "17", "--depth", "1"},
+                   Folder());
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.err, "tavrel-pdf: no footing width up to 4000 mm carries the loads\n");
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "none.pdf"));
 }
 
 TEST_F(DocumentTest, UsageAndFileErrors) {

@@ -17,11 +17,14 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "loads_example.h"
 #include "print_actions.h"
 #include "project_info_dialog.h"
 #include "sheet_window.h"
 #include "when_modal_shows.h"
+#include "width_from_loads.h"
 #include "window_fixture.h"
+#include "window_model.h"
 #include "window_settings.h"
 
 namespace tavrel::testing {
@@ -191,6 +194,24 @@ TEST_F(PrintTest, SelectedRowsGetTheirSheets) {
     });
     Action("exportPdf").trigger();
     EXPECT_EQ(PdfText(pdf), BatchDocument({u"--sheets"_s, u"none"_s}));
+}
+
+// A run on the net pressure from the wall's loads (the worked example: b = 1300 mm, the box
+// 184.7) prints the loads' steps in front of the sheet of 1300 mm, page for page as the
+// batch tool does with the same loads.
+TEST_F(PrintTest, ARunFromLoadsPrintsTheirStepsAsTheBatchToolDoes) {
+    form.findChild<ui::WindowModel*>()->RunFromLoads(WidthFromLoads(WorkedExampleInputs(), 4000));
+    ASSERT_EQ(Box("Text1").text(), u"184.7"_s);
+    List().clearSelection();
+    List().topLevelItem(7)->setSelected(true);  // 1300
+    AnswerProjectInfo(kTitle);
+    Action("exportPdf").trigger();
+    QStringList args;
+    for (const std::string& arg : WorkedExampleLoads({"--sheets", "1300"}))
+        args << QString::fromStdString(arg);
+    const QString text = PdfText(pdf);
+    EXPECT_TRUE(text.contains(u"地基承载力与基础宽度"_s));
+    EXPECT_EQ(text, BatchDocument(args));
 }
 
 TEST_F(PrintTest, ProjectInfoIsRememberedAndDatedToday) {

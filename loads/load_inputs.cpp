@@ -1,0 +1,31 @@
+#include "load_inputs.h"
+
+#include <cmath>
+
+namespace tavrel {
+
+void TakeSoilRow(LoadInputs& inputs, SoilRow row) {
+    inputs.etaB = SoilRowInfoOf(row).etaB;
+    inputs.etaD = SoilRowInfoOf(row).etaD;
+    inputs.soil = row;
+}
+
+std::optional<LoadField> InvalidLoadField(const LoadInputs& in) {
+    for (const LoadFieldInfo& info : kLoadFields) {
+        const double value = in.*LoadFieldValue(info.field);
+        bool valid = std::isfinite(value);
+        switch (info.field) {
+            case LoadField::Gk:
+            case LoadField::EtaB:
+            case LoadField::EtaD: valid = valid && value >= 0; break;
+            // A wall with no load at all has no width to find.
+            case LoadField::Qk: valid = valid && value >= 0 && in.gk + value > 0; break;
+            case LoadField::Gamma0: valid = value == 0.9 || value == 1.0 || value == 1.1; break;
+            default: valid = valid && value > 0; break;
+        }
+        if (!valid) return info.field;
+    }
+    return std::nullopt;
+}
+
+}  // namespace tavrel

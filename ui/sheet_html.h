@@ -1,0 +1,22 @@
+// A calculation sheet as the windows' text panes show it: the title, the
+// numbered headings and the lines of the plain text, the checks' marks in
+// colour.
+#pragma once
+
+#include <QFontMetricsF>
+#include <QString>
+
+#include "calculation_sheet.h"
+
+namespace tavrel::ui {
+
+// Each line broken where an engineer would break it (before a formula's
+// "=", never inside a number with its unit) to fit `width` pixels in
+// `metrics`, and never elsewhere: the sheet window's pane.
+QString SheetHtml(const CalculationSheet& sheet, const QFontMetricsF& metrics, double width);
+
+// The lines wrapped as the pane wraps text: a short sheet in a pane of its
+// own (the steps from the wall's loads).
+QString SheetHtml(const CalculationSheet& sheet);
+
+}  // namespace tavrel::ui
