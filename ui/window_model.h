@@ -15,8 +15,8 @@
 #include "checks.h"
 #include "code_grades.h"
 #include "run_record.h"
-#include "window_settings.h"
 #include "width_from_loads.h"
+#include "window_settings.h"
 
 namespace tavrel::ui {
 
