@@ -114,7 +114,7 @@ ReportOptions ParseReportCommandLine(int argc, char** argv) {
     } else if (options.schedule) {
         throw UsageError{"--schedule needs --project FILE"};
     }
-    if (options.dxfPath || options.xlsxPath) CheckExportOptions(options);
+    if ((options.dxfPath || options.xlsxPath) && !options.pdf) CheckExportOptions(options);
     if (options.exact && !options.sheetWidth) throw UsageError{"'--exact' goes with '--sheet'"};
     if (int(options.list) + int(options.checks) + int(options.sheetWidth.has_value()) > 1)
         throw UsageError{"choose one of '--list', '--checks' and '--sheet'"};

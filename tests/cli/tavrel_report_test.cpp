@@ -396,6 +396,24 @@ TEST_F(TavrelReportTest, BadUsageExitsWithStatus2) {
          {"--sheet", "1300", "--pdf", "x.pdf"},
          "option '--sheet' is not for --pdf: the document is written by tavrel-pdf"},
         {"every digit of no sheet", {"--checks", "--exact"}, "'--exact' goes with '--sheet'"},
+        // The exports write their own file of a drawing or a table the
+        // other options choose; what cannot go with them is named.
+        {"a drawing of nothing", {"--dxf", "x.dxf"}, "--dxf needs --sheet WIDTH or --project FILE"},
+        {"a drawing and a workbook",
+         {"--dxf", "x.dxf", "--xlsx", "x.xlsx", "--sheet", "2000"},
+         "choose one of '--dxf' and '--xlsx'"},
+        {"a workbook and an output file",
+         {"--xlsx", "x.xlsx", "-o", "r.txt"},
+         "option '-o' does not go with '--xlsx'"},
+        {"a workbook of a sheet",
+         {"--xlsx", "x.xlsx", "--sheet", "2000"},
+         "option '--sheet' does not go with '--xlsx'"},
+        {"a drawing of the checks",
+         {"--dxf", "x.dxf", "--sheet", "2000", "--checks"},
+         "option '--checks' does not go with '--dxf'"},
+        {"a drawing with --pdf",
+         {"--pdf", "x.pdf", "--dxf", "x.dxf"},
+         "option '--dxf' is not for --pdf: the document is written by tavrel-pdf"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = Run(c.args);
