@@ -27,10 +27,7 @@ void WriteDxfFile(const ReportOptions& options, const std::optional<project::Pro
         return;
     }
     if (project && !options.markName) {
-        const std::vector<exports::SectionToDraw> sections = exports::ProjectSections(*project);
-        if (sections.empty())
-            throw std::runtime_error(*options.projectFile + ": no mark has a section to draw");
-        exports::WriteSectionDxf(path, sections);
+        exports::WriteDxf(path, exports::ProjectDrawing(*project));
         return;
     }
     const double width = *options.sheetWidth;

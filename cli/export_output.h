@@ -13,8 +13,9 @@ namespace tavrel::cli {
 
 // Writes the file of options.dxfPath or options.xlsxPath:
 // - DXF: with --project FILE --schedule the schedule as a table, with
-//   --project FILE alone every mark's section side by side, otherwise the
-//   section of the row of --sheet WIDTH of the run (of --mark NAME's inputs);
+//   --project FILE alone every mark's section side by side over the
+//   schedule, otherwise the section of the row of --sheet WIDTH of the run
+//   (of --mark NAME's inputs, at its own width unless --sheet says);
 // - XLSX: the schedule (--project FILE --schedule), the checks overview
 //   (--checks), or the results list.
 // Returns the run's failure, as one line, when the table holds only the rows

@@ -123,6 +123,29 @@ void WriteEntities(DL_Dxf& dxf, DL_WriterA& dw, const DxfDrawing& drawing, DxfEn
 
 }  // namespace
 
+void AppendScaled(DxfDrawing& drawing, const DxfDrawing& part, double scale, double dx, double dy) {
+    const auto x = [&](double v) { return v * scale + dx; };
+    const auto y = [&](double v) { return v * scale + dy; };
+    for (const DxfLine& l : part.lines)
+        drawing.lines.push_back({l.layer, x(l.x1), y(l.y1), x(l.x2), y(l.y2)});
+    for (const DxfCircle& c : part.circles)
+        drawing.circles.push_back({c.layer, x(c.x), y(c.y), c.radius * scale});
+    for (DxfText t : part.texts) {
+        t.x = x(t.x);
+        t.y = y(t.y);
+        t.height *= scale;
+        drawing.texts.push_back(std::move(t));
+    }
+    for (DxfDimension d : part.dimensions) {
+        d.x1 = x(d.x1);
+        d.x2 = x(d.x2);
+        d.y1 = y(d.y1);
+        d.y2 = y(d.y2);
+        d.at = d.vertical ? x(d.at) : y(d.at);
+        drawing.dimensions.push_back(std::move(d));
+    }
+}
+
 double TextWidth(const std::string& text) {
     double width = 0;
     ForEachCharacter(text,

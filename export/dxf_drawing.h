@@ -65,6 +65,9 @@ struct DxfDrawing {
     std::vector<DxfDimension> dimensions;
 };
 
+// Adds `part` to `drawing`, every length times `scale`, then moved by (dx, dy).
+void AppendScaled(DxfDrawing& drawing, const DxfDrawing& part, double scale, double dx, double dy);
+
 // The dimensions' text height on paper, mm.
 inline constexpr double kDimensionText = 2.5;
 

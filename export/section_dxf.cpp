@@ -7,6 +7,7 @@
 #include "check_sheet.h"
 #include "mark_run.h"
 #include "number_rules.h"
+#include "schedule_dxf.h"
 
 namespace tavrel::exports {
 namespace {
@@ -175,6 +176,19 @@ DxfDrawing SectionDrawing(const std::vector<SectionToDraw>& sections) {
         const double reach = -AddSection(scratch, section, 0).left;
         x = AddSection(drawing, section, x + reach).right;
     }
+    return drawing;
+}
+
+DxfDrawing ProjectDrawing(const project::Project& project) {
+    DxfDrawing drawing = SectionDrawing(ProjectSections(project));
+    double lowest = 0;
+    for (const DxfLine& l : drawing.lines) lowest = std::min({lowest, l.y1, l.y2});
+    for (const DxfText& t : drawing.texts) lowest = std::min(lowest, t.y);
+    // The schedule's title stands a row above its top edge; a further 20 mm
+    // on paper keeps it clear of the sections' titles.
+    const double top = lowest - (kScheduleRow + 20) * kSectionScale;
+    AppendScaled(drawing, ScheduleDrawing(project::ScheduleOf(project), "基础配筋表"),
+                 kSectionScale, 0, top);
     return drawing;
 }
 

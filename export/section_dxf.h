@@ -53,6 +53,11 @@ SectionExtent AddSection(DxfDrawing& drawing, const SectionToDraw& section, doub
 // The sections side by side, left to right, in one drawing.
 DxfDrawing SectionDrawing(const std::vector<SectionToDraw>& sections);
 
+// A project on one sheet: every mark's section side by side and, under
+// them, the schedule as ScheduleDrawing draws it, enlarged to the sections'
+// 1:20 so that it plots at its own size beside them.
+DxfDrawing ProjectDrawing(const project::Project& project);
+
 // SectionDrawing into a DXF file, whole or not at all; throws FileWriteError.
 void WriteSectionDxf(const std::filesystem::path& path, const std::vector<SectionToDraw>& sections);
 

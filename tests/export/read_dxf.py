@@ -73,7 +73,7 @@ with tempfile.TemporaryDirectory() as folder:
     section(msp, "--sheet 2000", [2000, 240, 350, 300, 50])
     check("条形基础剖面 b = 2000" in texts(msp), f"title: {texts(msp)}")
 
-    # The example project's three marks side by side:
+    # The example project's three marks side by side, over the schedule:
     # J-1 b 1300, range 1 h 300, c 45: h0 = 255 (r = 100 × 0.5 × 1060 / 700 = 75.7);
     # J-2 b 2600, range 2 h 350, c 50: h0 = 300 (r = 100 × 0.5 × 2360 / 700 = 168.6);
     # J-3 b 900, wall 370, range 1 h 300, c 50: h0 = 250 (r = 150 × 0.5 × 530 / 700 = 56.8).
@@ -83,6 +83,7 @@ with tempfile.TemporaryDirectory() as folder:
     msp = read(every)
     section(msp, "--project", [1300, 240, 300, 255, 45, 2600, 240, 350, 300, 50,
                                900, 370, 300, 250, 50])
+    check("基础配筋表" in texts(msp), "--project: no schedule under the sections")
     titles = [t for t in texts(msp) if "条形基础剖面" in t]
     check(titles == ["J-1 条形基础剖面 b = 1300", "J-2 条形基础剖面 b = 2600",
                      "J-3 条形基础剖面 b = 900"], f"titles {titles}")
