@@ -9,6 +9,7 @@
 
 #include "captions.h"
 #include "check_settings_menu.h"
+#include "export_actions.h"
 #include "print_actions.h"
 #include "results_list.h"
 #include "sheet_window.h"
@@ -29,8 +30,9 @@ void AddListActions(QWidget& window, QTreeWidget& list, WindowModel& model, Show
     list.setContextMenuPolicy(Qt::ActionsContextMenu);
 
     auto* sheets = new SheetLink(list, model, window);
-    auto* printing = new PrintActions(window, list, model, std::move(warn));
+    auto* printing = new PrintActions(window, list, model, warn);
     sheets->OfferActions(printing->Actions());
+    sheets->OfferExports(new ExportActions(list, model, std::move(warn)));
     auto* separator = new QAction(&list);
     separator->setSeparator(true);
     list.addAction(separator);
