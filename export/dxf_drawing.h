@@ -80,8 +80,10 @@ std::string DxfBytes(const DxfDrawing& drawing, const std::filesystem::path& tar
 // DxfBytes into the file, whole or not at all; throws FileWriteError.
 void WriteDxf(const std::filesystem::path& path, const DxfDrawing& drawing);
 
-// A text's width on paper at height 1 as the drawing's text style sets it:
-// a Chinese character a full em, any other character less.
+// A text's width on paper at height 1, on the generous side: CAD programs
+// and renderers scale a TrueType font so that its capitals are the text's
+// height, which makes a Chinese character about 1.35 heights wide and a
+// digit or Latin letter up to 0.9.
 double TextWidth(const std::string& text);
 
 }  // namespace tavrel::exports

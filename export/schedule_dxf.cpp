@@ -11,14 +11,14 @@ DxfDrawing ScheduleDrawing(const project::Schedule& schedule, const std::string&
         rows.push_back(project::ScheduleColumns(row));
     rows.push_back(project::ScheduleTotalColumns(schedule));
 
-    // Each column as wide as its widest text, with 1.5 mm each side.
+    // Each column as wide as its widest text, with 2 mm each side.
     const std::size_t columns = rows.front().size();
     std::vector<double> edges = {0};
     for (std::size_t c = 0; c < columns; ++c) {
         double widest = 0;
         for (const auto& row : rows)
             if (c < row.size()) widest = std::max(widest, TextWidth(row[c]) * kScheduleText);
-        edges.push_back(edges.back() + widest + 3);
+        edges.push_back(edges.back() + widest + 4);
     }
     const double width = edges.back();
     const double depth = double(rows.size()) * kScheduleRow;
