@@ -73,6 +73,19 @@ with tempfile.TemporaryDirectory() as folder:
     check(abs(rows[3][10] - sum(r[10] for r in rows[:3])) < 1e-9, f"total length: {rows[3]}")
     check(sheet.cell(2, 1).value.startswith("工程名称："), "schedule: no title block")
 
+    # A run that fails keeps the rows it listed: range 1 ending at 2050 mm
+    # lists 600 to 2100 (16 rows) and stops at 2200, with status 1.
+    path = os.path.join(folder, "failed.xlsx")
+    outcome = subprocess.run([REPORT, "--xlsx", path, "--width1", "2050"], capture_output=True,
+                             text=True)
+    check(outcome.returncode == 1, f"failed run: status {outcome.returncode}")
+    check(outcome.stderr.startswith("tavrel-report: no design for width 2200 mm"),
+          f"failed run: {outcome.stderr!r}")
+    sheet = openpyxl.load_workbook(path).worksheets[0]
+    row = header_row(sheet)
+    widths = [r[0] for r in sheet.iter_rows(min_row=row + 1, values_only=True)]
+    check(widths == list(range(600, 2101, 100)), f"failed run's rows {widths}")
+
 for failure in failures:
     print("FAIL:", failure)
 sys.exit(1 if failures else 0)
