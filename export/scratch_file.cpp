@@ -1,8 +1,7 @@
 #include "scratch_file.h"
 
-#include <unistd.h>
-
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>

@@ -115,7 +115,8 @@ SectionExtent AddSection(DxfDrawing& d, const SectionToDraw& section, double x0)
             for (double x = c; x <= b - c + 1e-9 && at.size() < 2000; x += dist.spacing)
                 at.push_back(x0 + x);
             for (double x : at) d.circles.push_back({DxfLayer::Bars, x, y, radius});
-            // The dot nearest to 0.3 of the right overhang from the edge.
+            // The call-out names the dot nearest to 0.4 of the right overhang
+            // in from the footing's edge, clear of the wall and the dimensions.
             const double aim = x0 + b - (x0 + b - std::max(wallRight, x0 + b / 2)) * 0.4;
             const double nearest = *std::min_element(at.begin(), at.end(), [&](double p, double q) {
                 return std::abs(p - aim) < std::abs(q - aim);
@@ -130,7 +131,8 @@ SectionExtent AddSection(DxfDrawing& d, const SectionToDraw& section, double x0)
     d.texts.push_back(
         {DxfLayer::Texts, x0 + b / 2, titleY, kTitleText, section.title, DxfText::Align::Centre});
     d.texts.push_back({DxfLayer::Texts, x0 + b / 2, titleY - 1.8 * kText, kText,
-                       chosen.caption + "　1:20（尺寸 mm）", DxfText::Align::Centre});
+                       chosen.caption + "　1:" + FormatPlainNumber(kSectionScale) + "（尺寸 mm）",
+                       DxfText::Align::Centre});
     return {left, right};
 }
 
