@@ -85,7 +85,7 @@ ExportTable ScheduleTable(const project::Schedule& schedule, const project::Proj
     table.title = {"基础配筋表"};
     if (!title.project.empty()) table.title.push_back("工程名称：" + title.project);
     if (!title.office.empty()) table.title.push_back("设计单位：" + title.office);
-    table.title.push_back("设计：" + title.designer + "　校对：" + title.checker + "　审核：" +
+    table.title.push_back("设计：" + title.designer + "　校核：" + title.checker + "　审核：" +
                           title.approver);
     // The decimals the schedule's own table shows, so that a column adds up
     // on screen as it does in the book.
