@@ -22,6 +22,7 @@
 #include "current_design_options.h"
 #include "current_design_text.h"
 #include "document_options.h"
+#include "export_output.h"
 #include "input_boxes.h"
 #include "input_options.h"
 #include "loads_sheet.h"
@@ -35,6 +36,7 @@
 #include "result_list_text.h"
 #include "run_record.h"
 #include "schedule.h"
+#include "whole_file.h"
 
 namespace {
 
@@ -77,6 +79,13 @@ std::string Usage() {
         "                   instead: how the row came about, step by step, UTF-8\n"
         "  --exact          with --sheet: every digit the run computed, instead of\n"
         "                   lengths to 0.1 mm, areas to 1 mm²/m, moments to 0.01 kN·m/m\n"
+        "  --dxf FILE       write a drawing for CAD to FILE instead (DXF R2000, mm):\n"
+        "                   the section of the row of --sheet WIDTH; with --project\n"
+        "                   FILE every mark's section side by side over the schedule\n"
+        "                   (--mark NAME: its own), with --schedule the schedule alone\n"
+        "  --xlsx FILE      write a spreadsheet to FILE instead (XLSX): the results\n"
+        "                   list, with --checks the detailing checks, with --project\n"
+        "                   FILE --schedule the schedule\n"
         "  --pdf FILE       write the calculation document to FILE as PDF instead:\n"
         "                   tavrel-pdf does it, see tavrel-pdf --help for its options\n"
         "  --help           show this help\n"
@@ -244,10 +253,13 @@ int main(int argc, char** argv) {
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
     if (options.pdf) return HandOverToPdfTool(argv);
+    const bool exporting = options.dxfPath || options.xlsxPath;
+    std::optional<project::Project> loaded;
     if (options.projectFile) {
         try {
-            const project::Project project = project::LoadProject(*options.projectFile);
-            if (options.schedule) {
+            const project::Project& project =
+                loaded.emplace(project::LoadProject(*options.projectFile));
+            if (options.schedule && !exporting) {
                 const std::unique_ptr<ReportOutput> output =
                     options.outputPath
                         ? FileOutput::Create(*options.outputPath)
@@ -256,8 +268,14 @@ int main(int argc, char** argv) {
                 output->Close();
                 return 0;
             }
-            options.texts = MarkTexts(MarkNamed(project, *options.markName, *options.projectFile));
             if (!options.checkOptionGiven) options.checkSettings = project.checks;
+            if (options.markName) {
+                const project::Mark& mark =
+                    MarkNamed(project, *options.markName, *options.projectFile);
+                options.texts = MarkTexts(mark);
+                // A mark's section is of its own width unless --sheet says.
+                if (!options.sheetWidth && options.dxfPath) options.sheetWidth = mark.width;
+            }
         } catch (const std::exception& error) {
             std::fprintf(stderr, "%s: %s\n", kProgram, error.what());
             return 1;
@@ -270,7 +288,12 @@ int main(int argc, char** argv) {
     const CommandLineInputs inputs(options.texts, true);
     std::optional<std::string> failure;
     try {
-        Run(options, inputs);
+        if (exporting)
+            failure = WriteExportFile(options, loaded, inputs);
+        else
+            Run(options, inputs);
+    } catch (const FileWriteError& error) {
+        failure = "cannot write " + error.Path() + ": " + error.Reason();
     } catch (const std::exception& error) {
         failure = error.what();
     }

@@ -13,7 +13,32 @@ namespace {
 
 bool IsReportOnlyOption(std::string_view arg) {
     return arg == "-o" || arg == "--utf8" || arg == "--list" || arg == "--checks" ||
-           arg == "--sheet" || arg == "--exact" || arg == kScheduleOption;
+           arg == "--sheet" || arg == "--exact" || arg == kScheduleOption || arg == kDxfOption ||
+           arg == kXlsxOption;
+}
+
+// What --dxf and --xlsx do not go with: they write their own file, in their
+// own format, of a table or a drawing the other options choose.
+void CheckExportOptions(const ReportOptions& options) {
+    if (options.dxfPath && options.xlsxPath) throw UsageError{"choose one of '--dxf' and '--xlsx'"};
+    const std::string exportOption(options.dxfPath ? kDxfOption : kXlsxOption);
+    const auto refuse = [&](bool given, std::string_view option) {
+        if (given)
+            throw UsageError{"option '" + std::string(option) + "' does not go with '" +
+                             exportOption + "'"};
+    };
+    refuse(options.outputPath.has_value(), "-o");
+    refuse(options.utf8, "--utf8");
+    refuse(options.list, "--list");
+    refuse(options.exact, "--exact");
+    if (options.xlsxPath) refuse(options.sheetWidth.has_value(), "--sheet");
+    if (options.dxfPath) {
+        refuse(options.checks, "--checks");
+        if (!options.projectFile && !options.sheetWidth)
+            throw UsageError{"--dxf needs --sheet WIDTH or --project FILE"};
+        if (options.projectFile && !options.markName)
+            refuse(options.sheetWidth.has_value(), "--sheet");
+    }
 }
 
 }  // namespace
@@ -50,6 +75,10 @@ ReportOptions ParseReportCommandLine(int argc, char** argv) {
             continue;
         } else if (arg == "-o") {
             options.outputPath = OptionValue(arg, argc, argv, i);
+        } else if (arg == kDxfOption) {
+            options.dxfPath = OptionValue(arg, argc, argv, i);
+        } else if (arg == kXlsxOption) {
+            options.xlsxPath = OptionValue(arg, argc, argv, i);
         } else if (arg == "--sheet") {
             options.sheetWidth = WidthOption(arg, OptionValue(arg, argc, argv, i));
         } else if (ReadLoadsOption(arg, argc, argv, i, options.loads)) {
@@ -83,13 +112,16 @@ ReportOptions ParseReportCommandLine(int argc, char** argv) {
         if (!options.inputOption.empty())
             throw UsageError{"--project FILE gives the inputs; leave out '" +
                              std::string(options.inputOption) + "'"};
-        if (options.schedule == options.markName.has_value())
+        // Every mark's section needs neither.
+        const bool allSections = options.dxfPath && !options.schedule && !options.markName;
+        if (options.schedule == options.markName.has_value() && !allSections)
             throw UsageError{"--project FILE needs one of '--schedule' and '--mark NAME'"};
         if (options.schedule && (options.list || options.checks || options.sheetWidth))
             throw UsageError{"choose one of '--schedule', '--list', '--checks' and '--sheet'"};
     } else if (options.schedule) {
         throw UsageError{"--schedule needs --project FILE"};
     }
+    if ((options.dxfPath || options.xlsxPath) && !options.pdf) CheckExportOptions(options);
     if (options.exact && !options.sheetWidth) throw UsageError{"'--exact' goes with '--sheet'"};
     if (int(options.list) + int(options.checks) + int(options.sheetWidth.has_value()) > 1)
         throw UsageError{"choose one of '--list', '--checks' and '--sheet'"};

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "checks.h"
 #include "current_design_options.h"
@@ -11,6 +12,9 @@
 #include "loads_options.h"
 
 namespace tavrel::cli {
+
+inline constexpr std::string_view kDxfOption = "--dxf";
+inline constexpr std::string_view kXlsxOption = "--xlsx";
 
 struct ReportOptions {
     std::map<InputBox, std::string> texts = InitialTexts();
@@ -29,6 +33,9 @@ struct ReportOptions {
     std::optional<std::string> projectFile;
     std::optional<std::string> markName;  // with projectFile
     bool schedule = false;
+    // The files for CAD and spreadsheets, each in place of the text output.
+    std::optional<std::string> dxfPath;
+    std::optional<std::string> xlsxPath;
     bool checkOptionGiven = false;
     std::string_view inputOption;  // one input option given, for the project's message
     LoadsOptions loads;

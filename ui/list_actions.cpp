@@ -10,6 +10,7 @@
 #include "captions.h"
 #include "check_settings_menu.h"
 #include "current_design_menu.h"
+#include "export_actions.h"
 #include "loads_window.h"
 #include "print_actions.h"
 #include "results_list.h"
@@ -31,9 +32,10 @@ void AddListActions(QWidget& window, QTreeWidget& list, WindowModel& model, Show
     list.setContextMenuPolicy(Qt::ActionsContextMenu);
 
     auto* sheets = new SheetLink(list, model, window);
-    auto* printing = new PrintActions(window, list, model, std::move(warn));
+    auto* printing = new PrintActions(window, list, model, warn);
     sheets->OfferActions(printing->Actions());
     AddLoadsAction(window, list, model);
+    sheets->OfferExports(new ExportActions(list, model, std::move(warn)));
     auto* separator = new QAction(&list);
     separator->setSeparator(true);
     list.addAction(separator);

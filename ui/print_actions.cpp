@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "export_file.h"
 #include "project_info_dialog.h"
 #include "window_model.h"
 
@@ -26,7 +27,6 @@ const QString kExportCaption = QStringLiteral(u"导出 PDF…");
 const QString kExportTitle = QStringLiteral(u"导出 PDF");
 const QString kProposedName = QStringLiteral(u"计算书.pdf");
 const QString kPdfFilter = QStringLiteral(u"PDF (*.pdf)");
-const QString kCannotWrite = QStringLiteral(u"无法写入 PDF 文件。\n文件：%1\n原因：%2");
 
 QString ShowPdfSaveDialog(QWidget* parent) {
     QFileDialog dialog(parent, kExportTitle, QDir::current().filePath(kProposedName), kPdfFilter);
@@ -163,7 +163,7 @@ void PrintActions::ExportPdf() {
     if (path.isEmpty()) return;
     QString error;
     if (document::WritePdf(asked->first, asked->second, path, error) == 0)
-        m_warn(parent, kCannotWrite.arg(QDir::toNativeSeparators(path), error));
+        m_warn(parent, CannotWriteText(QStringLiteral("PDF"), path, error));
 }
 
 }  // namespace tavrel::ui

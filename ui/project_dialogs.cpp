@@ -25,6 +25,7 @@ ProjectDialogs StandardProjectDialogs(ShowWarning warn) {
         return QFileDialog::getSaveFileName(parent, QStringLiteral(u"导出 PDF"), suggested,
                                             kPdfFilter);
     };
+    dialogs.chooseExport = ExportSaveDialog();
     dialogs.askUnsaved = [](QWidget* parent, const QString& name) {
         const auto answer = QMessageBox::question(
             parent, QStringLiteral(u"Tavrel"),

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include "export_file.h"
 #include "show_warning.h"
 
 class QWidget;
@@ -22,6 +23,8 @@ struct ProjectDialogs {
     // empty when cancelled.
     std::function<QString(QWidget* parent, const QString& suggested)> chooseSave;
     std::function<QString(QWidget* parent, const QString& suggested)> choosePdf;
+    // Where 导出 DXF… and 导出 Excel… write; empty when cancelled.
+    ChooseExportFile chooseExport;
     // The project `name` has changes not saved: save them, drop them, or stay.
     std::function<UnsavedChanges(QWidget* parent, const QString& name)> askUnsaved;
     ShowWarning warn;

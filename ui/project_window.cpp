@@ -20,10 +20,14 @@
 #include <tuple>
 
 #include "calculation_document.h"
+#include "export_file.h"
+#include "export_table.h"
 #include "project_book.h"
 #include "project_link.h"
 #include "project_model.h"
 #include "project_settings.h"
+#include "section_dxf.h"
+#include "xlsx_file.h"
 
 namespace tavrel::ui {
 namespace {
@@ -143,6 +147,23 @@ void ProjectWindow::BuildMenus() {
         if (path.isEmpty()) return;
         if (const QString error = ExportPdf(path); !error.isEmpty())
             m_link.Dialogs().warn(this, error);
+    });
+    // For CAD: every mark's section side by side over the schedule; for a
+    // spreadsheet: the schedule with the title block.
+    add(file, "导出 DXF…", {}, [this] {
+        ExportFile(this, ExportFormat::Dxf, QStringLiteral(u"工程.dxf"),
+                   m_link.Dialogs().chooseExport, m_link.Dialogs().warn,
+                   [this](const std::filesystem::path& path) {
+                       exports::WriteDxf(path, exports::ProjectDrawing(m_model.Project()));
+                   });
+    });
+    add(file, "导出 Excel…", {}, [this] {
+        ExportFile(
+            this, ExportFormat::Xlsx, QStringLiteral(u"工程.xlsx"), m_link.Dialogs().chooseExport,
+            m_link.Dialogs().warn, [this](const std::filesystem::path& path) {
+                exports::WriteXlsx(
+                    path, {exports::ScheduleTable(m_model.Schedule(), m_model.Project().title)});
+            });
     });
     file->addSeparator();
     QAction* reopen = file->addAction(QStringLiteral(u"启动时打开上次的工程"));

@@ -2,7 +2,8 @@
 // block above it. Marks are added, duplicated, renamed, deleted and moved
 // here; double click or Enter loads one into the main window. 复制 puts the
 // schedule on the clipboard for a spreadsheet; 打印… and 导出 PDF… make the
-// project's book.
+// project's book; 导出 DXF… draws every mark's section over the schedule for
+// CAD and 导出 Excel… writes the schedule as a workbook.
 #pragma once
 
 #include <array>

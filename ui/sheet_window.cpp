@@ -32,6 +32,7 @@
 #include "current_design_menu.h"
 #include "current_design_text.h"
 #include "current_design_view.h"
+#include "export_actions.h"
 #include "failure_text.h"
 #include "loads_sheet.h"
 #include "number_rules.h"
@@ -85,7 +86,8 @@ private:
     std::size_t m_layout = 0;
 };
 
-SheetWindow::SheetWindow(WindowModel& model, QWidget* parent, const QList<QAction*>& actions)
+SheetWindow::SheetWindow(WindowModel& model, QWidget* parent, const QList<QAction*>& actions,
+                         ExportActions* exports)
     : QWidget(parent, Qt::Window), m_model(model) {
     setObjectName(QStringLiteral("SheetWindow"));
     setWindowTitle(QString::fromUtf8(kSheetCaption));
@@ -173,6 +175,20 @@ SheetWindow::SheetWindow(WindowModel& model, QWidget* parent, const QList<QActio
         focusOrder.push_back(button);
     }
     addActions(actions);
+    if (exports) {
+        m_exportDxf = new QPushButton(QStringLiteral(u"导出 DXF…"), this);
+        m_exportDxf->setObjectName(QStringLiteral("SheetExportDxf"));
+        connect(m_exportDxf, &QPushButton::clicked, this, [this, exports] {
+            if (const auto section = ShownSection()) exports->ExportSection(this, *section);
+        });
+        m_exportXlsx = new QPushButton(QStringLiteral(u"导出 Excel…"), this);
+        m_exportXlsx->setObjectName(QStringLiteral("SheetExportXlsx"));
+        connect(m_exportXlsx, &QPushButton::clicked, this,
+                [this, exports] { exports->ExportCheckOverview(this); });
+        buttons->addWidget(m_exportDxf);
+        buttons->addWidget(m_exportXlsx);
+        focusOrder.insert(focusOrder.end(), {m_exportDxf, m_exportXlsx});
+    }
     buttons->addWidget(m_copy);
     focusOrder.push_back(m_copy);
     // Tab goes as the eye does: the text, 配筋, the tabs (the overview's
@@ -191,7 +207,7 @@ SheetWindow::SheetWindow(WindowModel& model, QWidget* parent, const QList<QActio
     connect(m_copy, &QPushButton::clicked, this, &SheetWindow::CopySheet);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
         BringOverviewUpToDate();
-        EnableCopy();
+        EnableButtons();
     });
 
     // Room for the sheet's longest lines beside a drawing of useful size,
@@ -238,7 +254,7 @@ void SheetWindow::ShowSheet(std::optional<double> width) {
     if (m_layoutChosen) index = chosen;
     m_layouts->setCurrentIndex(std::min(index, m_layouts->count() - 1));
     m_layouts->setEnabled(m_layouts->count() > 0);
-    EnableCopy();
+    EnableButtons();
     ShowLayout(m_layouts->currentIndex());
 }
 
@@ -319,9 +335,20 @@ void SheetWindow::ShowLayout(int index) {
     m_drawing->Show(m_sheet->figure, static_cast<std::size_t>(index));
 }
 
-void SheetWindow::EnableCopy() {
-    m_copy->setEnabled(m_sheet.has_value() || m_tabs->currentWidget() == m_overview ||
-                       m_tabs->currentWidget() == m_currentDesign);
+void SheetWindow::EnableButtons() {
+    const bool checks = m_tabs->currentWidget() == m_overview;
+    const bool overview = checks || m_tabs->currentWidget() == m_currentDesign;
+    m_copy->setEnabled(m_sheet.has_value() || overview);
+    if (m_exportDxf) m_exportDxf->setEnabled(!overview && ShownSection().has_value());
+    if (m_exportXlsx) m_exportXlsx->setEnabled(checks);
+}
+
+std::optional<exports::SectionToDraw> SheetWindow::ShownSection() const {
+    const int layout = m_layouts->currentIndex();
+    if (!m_sheet || !m_sheet->figure || layout < 0) return std::nullopt;
+    return exports::SectionToDraw{
+        *m_sheet->figure, static_cast<std::size_t>(layout),
+        exports::SectionTitle(m_model.Title().mark.toStdString(), m_sheet->width)};
 }
 
 void SheetWindow::CopySheet() {
@@ -364,7 +391,7 @@ SheetLink::SheetLink(QTreeWidget& list, WindowModel& model, QWidget& owner)
 
 void SheetLink::Open() {
     if (!m_window) {
-        m_window = new SheetWindow(m_model, &m_owner, m_offered);
+        m_window = new SheetWindow(m_model, &m_owner, m_offered, m_exports);
         connect(m_window, &SheetWindow::WidthChosen, this, &SheetLink::ChooseWidth);
         // Beside the main window when the screen has room, so the list stays in sight.
         const QRect owner = m_owner.frameGeometry();

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "calculation_sheet.h"
+#include "section_dxf.h"
 
 class QAction;
 class QCheckBox;
@@ -23,6 +24,7 @@ namespace tavrel::ui {
 
 class CheckOverviewView;
 class CurrentDesignView;
+class ExportActions;
 class SectionView;
 class WindowModel;
 
@@ -31,15 +33,19 @@ class SheetWindow : public QWidget {
 public:
     // Shows `model`'s run and offers its checks' settings, as the list's
     // context menu does; `actions` get a button each beside 复制, and their
-    // shortcuts work here.
+    // shortcuts work here. With `exports`, 导出 DXF… exports the drawing
+    // shown and 导出 Excel… the overview, each while its tab is in front.
     explicit SheetWindow(WindowModel& model, QWidget* parent = nullptr,
-                         const QList<QAction*>& actions = {});
+                         const QList<QAction*>& actions = {}, ExportActions* exports = nullptr);
 
     // The sheet of `width` in the model's run, with its detailing checks.
     // Without a width (no row chosen) it shows where a failed run stopped,
     // or asks for a row.
     void ShowSheet(std::optional<double> width);
     const std::optional<CalculationSheet>& Sheet() const { return m_sheet; }
+    // The section the drawing shows, with the layout chosen in 配筋; none
+    // without a sheet that has a drawing.
+    std::optional<exports::SectionToDraw> ShownSection() const;
 
     // The detailing checks of every row of the run, in the overview tab.
     void ShowCheckOverview();
@@ -65,8 +71,9 @@ private:
     void BringOverviewUpToDate();
     void ShowLayout(int index);
     void CopySheet();
-    // 复制 copies what the tab in front shows, when it shows something.
-    void EnableCopy();
+    // 复制 copies what the tab in front shows, when it shows something; the
+    // exports offer what the tab in front shows.
+    void EnableButtons();
 
     const WindowModel& m_model;
     std::optional<CalculationSheet> m_sheet;
@@ -83,7 +90,9 @@ private:
     bool m_layoutChosen = false;
     SectionView* m_drawing = nullptr;
     QPushButton* m_copy = nullptr;
-    QCheckBox* m_exact = nullptr;  // every digit instead of an engineer's precision
+    QPushButton* m_exportDxf = nullptr;   // with exports only
+    QPushButton* m_exportXlsx = nullptr;  // with exports only
+    QCheckBox* m_exact = nullptr;         // every digit instead of an engineer's precision
 };
 
 // Ties the sheet window to the results list: a double click or Enter on a
@@ -103,6 +112,8 @@ public:
     void Open();
     // Actions the sheet window offers too (打印…, 导出 PDF…).
     void OfferActions(const QList<QAction*>& actions) { m_offered = actions; }
+    // What 导出 DXF… and 导出 Excel… in the sheet window go through.
+    void OfferExports(ExportActions* exports) { m_exports = exports; }
     // Null until first opened.
     SheetWindow* Window() const { return m_window; }
 
@@ -122,6 +133,7 @@ private:
     QAction* m_open = nullptr;
     SheetWindow* m_window = nullptr;
     QList<QAction*> m_offered;
+    ExportActions* m_exports = nullptr;
     bool m_running = false;
 };
 

@@ -481,6 +481,24 @@ TEST_F(TavrelReportTest, BadUsageExitsWithStatus2) {
          {"--current-design", "--checks"},
          "'--current-design' writes its overview, or with '--sheet' its section; leave out "
          "'--list', '--checks' and '--schedule'"},
+        // The exports write their own file of a drawing or a table the
+        // other options choose; what cannot go with them is named.
+        {"a drawing of nothing", {"--dxf", "x.dxf"}, "--dxf needs --sheet WIDTH or --project FILE"},
+        {"a drawing and a workbook",
+         {"--dxf", "x.dxf", "--xlsx", "x.xlsx", "--sheet", "2000"},
+         "choose one of '--dxf' and '--xlsx'"},
+        {"a workbook and an output file",
+         {"--xlsx", "x.xlsx", "-o", "r.txt"},
+         "option '-o' does not go with '--xlsx'"},
+        {"a workbook of a sheet",
+         {"--xlsx", "x.xlsx", "--sheet", "2000"},
+         "option '--sheet' does not go with '--xlsx'"},
+        {"a drawing of the checks",
+         {"--dxf", "x.dxf", "--sheet", "2000", "--checks"},
+         "option '--checks' does not go with '--dxf'"},
+        {"a drawing with --pdf",
+         {"--pdf", "x.pdf", "--dxf", "x.dxf"},
+         "option '--dxf' is not for --pdf: the document is written by tavrel-pdf"},
         // --width-from-loads: a missing or bad value names its option.
     };
     for (const auto& c : cases) {

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
+#include "file_size_limit.h"
 #include "project_file.h"
 #include "project_test_files.h"
 #include "temp_folder.h"
@@ -129,14 +128,10 @@ TEST_F(ProjectFileTest, AFailedSaveKeepsTheOldFile) {
     bigger.title.project = std::string(4000, 'x');
 
     // A file size limit stands in for a full disk: the write stops short.
-    struct rlimit before {};
-    getrlimit(RLIMIT_FSIZE, &before);
-    struct rlimit small = before;
-    small.rlim_cur = 1000;
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-    EXPECT_THROW(SaveProject(bigger, path), ProjectFileError);
-    setrlimit(RLIMIT_FSIZE, &before);
+    {
+        const tavrel::testing::FileSizeLimit limit(1000);
+        EXPECT_THROW(SaveProject(bigger, path), ProjectFileError);
+    }
     EXPECT_EQ(ReadBytes(path), old);
     EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), fs::directory_iterator()), 1)
         << "the half-written file is left behind";

@@ -30,6 +30,10 @@ protected:
         dialogs.chooseOpen = [this](QWidget*) { return openPath; };
         dialogs.chooseSave = [this](QWidget*, const QString&) { return savePath; };
         dialogs.choosePdf = [this](QWidget*, const QString&) { return savePath; };
+        dialogs.chooseExport = [this](QWidget*, ui::ExportFormat, const QString& name) {
+            exportNames << name;
+            return savePath;
+        };
         dialogs.askUnsaved = [this](QWidget*, const QString& name) {
             questions << name;
             return answer;
@@ -60,6 +64,7 @@ protected:
     QString openPath, savePath;
     ui::UnsavedChanges answer = ui::UnsavedChanges::Cancel;
     QStringList questions;
+    QStringList exportNames;  // the names the export dialogs proposed
 };
 
 TEST_F(ProjectWindowTest, TheMainWindowNamesAProjectOnlyWhenOneIsOpen) {
@@ -154,6 +159,38 @@ TEST_F(ProjectWindowTest, ExportWritesTheBook) {
     ASSERT_TRUE(info.waitForFinished(30'000));
     // Title page, schedule, three pages for each of the three marks.
     EXPECT_TRUE(info.readAllStandardOutput().contains("Pages:           11"));
+}
+
+// 导出 DXF… draws the marks over the schedule, 导出 Excel… writes the
+// schedule; a file that cannot be written is told and left alone.
+TEST_F(ProjectWindowTest, ExportsForCadAndSpreadsheets) {
+    OpenThreeMarks();
+    struct Case {
+        const char* caption;
+        const char* proposed;
+        std::string start;  // the file's first bytes
+        const char* kind;   // in the failure's message
+    } cases[] = {
+        {"导出 DXF…", "工程.dxf", "999\ndxflib", "DXF"},
+        {"导出 Excel…", "工程.xlsx", "PK", "Excel"},
+    };
+    for (const Case& c : cases) {
+        QAction* action = nullptr;
+        for (QAction* each : Window().findChildren<QAction*>())
+            if (each->text() == QString::fromUtf8(c.caption)) action = each;
+        ASSERT_NE(action, nullptr) << c.caption;
+        savePath = QString::fromStdString((folder / "out").string());
+        action->trigger();
+        EXPECT_EQ(exportNames.takeLast(), QString::fromUtf8(c.proposed));
+        EXPECT_EQ(ReadBytes(folder / "out").substr(0, c.start.size()), c.start) << c.caption;
+
+        savePath = QString::fromStdString(folder.string());
+        action->trigger();
+        ASSERT_EQ(warnings.size(), 1) << c.caption;
+        EXPECT_EQ(warnings.takeFirst(),
+                  QStringLiteral(u"无法写入 %1 文件。\n文件：%2\n原因：is a folder")
+                      .arg(QString::fromUtf8(c.kind), savePath));
+    }
 }
 
 TEST_F(ProjectWindowTest, ClosingWithUnsavedChangesAsksFirst) {

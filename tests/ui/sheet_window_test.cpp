@@ -159,12 +159,22 @@ TEST_F(SheetWindowTest, NarrowPaneBreaksFormulasOnlyAtEquals) {
     // fits a wide pane whole.
     EXPECT_TRUE(blocks().contains(u"d1 = 2 × (取整(0.5 × d150) − 1) = 2 × (取整(3.8) − 1) = 4 mm"));
 
-    Sheet()->resize(character * 100, Sheet()->height());
+    // The text pane about 60 characters wide, beside the drawing.
+    Sheet()->resize(character * 160 - (text.viewport()->width() - character * 60),
+                    Sheet()->height());
     const QStringList narrow = blocks();
     EXPECT_GT(narrow.size(), wide);
-    const qsizetype at = narrow.indexOf(u"d1 = 2 × (取整(0.5 × d150) − 1)");
-    ASSERT_GE(at, 0) << narrow.join(u'\n').toStdString();
-    EXPECT_TRUE(narrow[at + 1].startsWith(u"= 2 × (取整(3.8) − 1)"));
+    // The formula of 七、, in pieces that each start with "=" after the
+    // first, and nothing lost between them.
+    const QString formula = u"d1 = 2 × (取整(0.5 × d150) − 1) = 2 × (取整(3.8) − 1) = 4 mm"_qs;
+    qsizetype at = 0;
+    while (at < narrow.size() && !(formula.startsWith(narrow[at]) && narrow[at] != formula)) ++at;
+    ASSERT_LT(at, narrow.size()) << narrow.join(u'\n').toStdString();
+    QString joined = narrow[at];
+    while (joined.size() < formula.size() && at + 1 < narrow.size() &&
+           narrow[at + 1].startsWith(u"= "))
+        joined += u' ' + narrow[++at];
+    EXPECT_EQ(joined, formula);
     for (const QString& block : narrow) EXPECT_FALSE(block.startsWith(u"m")) << "a split unit";
 
     Sheet()->resize(character * 160, Sheet()->height());

@@ -1,0 +1,64 @@
+#include "export_output.h"
+
+#include <stdexcept>
+
+#include "export_table.h"
+#include "failure.h"
+#include "input_options.h"
+#include "recorded_run.h"
+#include "schedule.h"
+#include "schedule_dxf.h"
+#include "section_dxf.h"
+#include "xlsx_file.h"
+
+namespace tavrel::cli {
+namespace {
+
+std::optional<std::string> FailureOf(const RunRecord& record) {
+    if (!record.failure) return std::nullopt;
+    return FailureDescription(*record.failure);
+}
+
+void WriteDxfFile(const ReportOptions& options, const std::optional<project::Project>& project,
+                  const RunInputs& inputs) {
+    const std::string& path = *options.dxfPath;
+    if (project && options.schedule) {
+        exports::WriteScheduleDxf(path, project::ScheduleOf(*project), "基础配筋表");
+        return;
+    }
+    if (project && !options.markName) {
+        exports::WriteDxf(path, exports::ProjectDrawing(*project));
+        return;
+    }
+    const double width = *options.sheetWidth;
+    const RunRecord record = RecordedRun(inputs);
+    if (!record.RowOfWidth(width)) throw std::runtime_error(NoSheetReason(record, width));
+    std::optional<exports::SectionToDraw> section =
+        exports::RunSection(record, width, options.checkSettings);
+    if (!section) throw std::runtime_error(NoSheetReason(record, width));
+    if (options.markName) section->title = exports::SectionTitle(*options.markName, width);
+    exports::WriteSectionDxf(path, {*section});
+}
+
+}  // namespace
+
+std::optional<std::string> WriteExportFile(const ReportOptions& options,
+                                           const std::optional<project::Project>& project,
+                                           const RunInputs& inputs) {
+    if (options.dxfPath) {
+        WriteDxfFile(options, project, inputs);
+        return std::nullopt;
+    }
+    if (project && options.schedule) {
+        exports::WriteXlsx(*options.xlsxPath,
+                           {exports::ScheduleTable(project::ScheduleOf(*project), project->title)});
+        return std::nullopt;
+    }
+    const RunRecord record = RecordedRun(inputs);
+    exports::WriteXlsx(*options.xlsxPath,
+                       {options.checks ? exports::CheckOverviewTable(record, options.checkSettings)
+                                       : exports::ResultListTable(record)});
+    return FailureOf(record);
+}
+
+}  // namespace tavrel::cli

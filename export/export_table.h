@@ -1,0 +1,46 @@
+// The tables a spreadsheet receives: the results list, the checks overview
+// and a project's schedule, as cells that keep numbers as numbers. Every
+// further overview (a design to today's codes, say) gives its own
+// ExportTable, and WriteXlsx takes it beside these.
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "checks.h"
+#include "project.h"
+#include "run_record.h"
+#include "schedule.h"
+
+namespace tavrel::exports {
+
+// Empty, a number, or a text (bar layouts stay text).
+using TableCell = std::variant<std::monostate, double, std::string>;
+
+struct TableColumn {
+    std::string header;  // the name and the unit: "L (mm)"; the cells hold no unit
+    int decimals = -1;   // digits a number shows; -1: as many as it has
+};
+
+struct ExportTable {
+    std::string sheetName;           // the worksheet's tab
+    std::vector<std::string> title;  // the title block: lines above the table
+    std::vector<TableColumn> columns;
+    std::vector<std::vector<TableCell>> rows;
+    std::vector<std::string> notes;  // lines under the table: what its columns mean
+};
+
+// The results list: its ten columns with their units, the listed rows, and
+// the inputs the run read in its title block.
+ExportTable ResultListTable(const RunRecord& record);
+
+// The checks overview of the record's rows under `settings`, with the rules
+// in its title block; its key under the table.
+ExportTable CheckOverviewTable(const RunRecord& record, const CheckSettings& settings);
+
+// The project's reinforcement schedule with its total line; the project's
+// title block on top.
+ExportTable ScheduleTable(const project::Schedule& schedule, const project::ProjectTitle& title);
+
+}  // namespace tavrel::exports
