@@ -55,9 +55,12 @@ std::optional<std::string> WriteExportFile(const ReportOptions& options,
         return std::nullopt;
     }
     const RunRecord record = RecordedRun(inputs);
-    exports::WriteXlsx(*options.xlsxPath,
-                       {options.checks ? exports::CheckOverviewTable(record, options.checkSettings)
-                                       : exports::ResultListTable(record)});
+    exports::WriteXlsx(
+        *options.xlsxPath,
+        {options.currentDesign.wanted
+             ? exports::CurrentDesignTable(record, options.currentDesign.settings)
+         : options.checks ? exports::CheckOverviewTable(record, options.checkSettings)
+                          : exports::ResultListTable(record)});
     return FailureOf(record);
 }
 

@@ -34,6 +34,7 @@ void CheckExportOptions(const ReportOptions& options) {
     if (options.xlsxPath) refuse(options.sheetWidth.has_value(), "--sheet");
     if (options.dxfPath) {
         refuse(options.checks, "--checks");
+        refuse(options.currentDesign.wanted, "--current-design");
         if (!options.projectFile && !options.sheetWidth)
             throw UsageError{"--dxf needs --sheet WIDTH or --project FILE"};
         if (options.projectFile && !options.markName)

@@ -4,6 +4,8 @@
 
 #include "bar_notation.h"
 #include "check_overview.h"
+#include "current_design.h"
+#include "current_design_text.h"
 #include "input_boxes.h"
 #include "number_rules.h"
 #include "result_list_text.h"
@@ -76,6 +78,34 @@ ExportTable CheckOverviewTable(const RunRecord& record, const CheckSettings& set
              check.minimumArea, double(check.PassingLayouts()), shown[4], shown[5], shown[6]});
     }
     table.notes = {kCheckOverviewKey, kBarMarkKey};
+    return table;
+}
+
+ExportTable CurrentDesignTable(const RunRecord& record, const CurrentDesignSettings& settings) {
+    ExportTable table;
+    table.sheetName = "现行规范设计";
+    table.title = {"按现行规范设计一览", CurrentDesignSettingsSummary(settings),
+                   InputsLine(record)};
+    // As in the checks' table, a raised footing's range height has a column
+    // of its own, so that h stays a number; the figures show the overview's
+    // decimals and keep every digit.
+    table.columns = {{"L (mm)"},        {"h (mm)"},           {"原高度 (mm)"},
+                     {"h0 (mm)", 1},    {"V_s (kN/m)", 1},    {"V_c (kN/m)", 1},
+                     {"M (kN·m/m)", 3}, {"A_s (mm²/m)", 1},   {"A_s,min (mm²/m)", 1},
+                     {"受力筋"},        {"实配面积 (mm²/m)"}, {"分布筋"},
+                     {"备注"}};
+    for (const CurrentDesign& design : CurrentDesigns(record, settings)) {
+        const std::array<std::string, 12> shown = CurrentDesignColumns(design, settings);
+        const auto text = [](const std::string& cell) {
+            return cell.empty() ? TableCell() : TableCell(cell);
+        };
+        table.rows.push_back(
+            {design.width, design.height,
+             design.raised ? TableCell(design.rangeHeight) : TableCell(), design.h0, design.shear,
+             design.vc, design.moment, design.calculatedArea, design.minimumArea, shown[8],
+             design.main ? TableCell(design.main->area) : TableCell(), shown[10], text(shown[11])});
+    }
+    table.notes = {kCurrentDesignKey};
     return table;
 }
 

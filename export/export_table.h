@@ -1,7 +1,7 @@
-// The tables a spreadsheet receives: the results list, the checks overview
-// and a project's schedule, as cells that keep numbers as numbers. Every
-// further overview (a design to today's codes, say) gives its own
-// ExportTable, and WriteXlsx takes it beside these.
+// The tables a spreadsheet receives: the results list, the checks overview,
+// the design to today's codes and a project's schedule, as cells that keep
+// numbers as numbers. Every further overview gives its own ExportTable, and
+// WriteXlsx takes it beside these.
 #pragma once
 
 #include <string>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "checks.h"
+#include "code_grades.h"
 #include "project.h"
 #include "run_record.h"
 #include "schedule.h"
@@ -38,6 +39,10 @@ ExportTable ResultListTable(const RunRecord& record);
 // The checks overview of the record's rows under `settings`, with the rules
 // in its title block; its key under the table.
 ExportTable CheckOverviewTable(const RunRecord& record, const CheckSettings& settings);
+
+// The record's rows designed to today's codes under `settings`, with the
+// settings in its title block and the overview's key under the table.
+ExportTable CurrentDesignTable(const RunRecord& record, const CurrentDesignSettings& settings);
 
 // The project's reinforcement schedule with its total line; the project's
 // title block on top.

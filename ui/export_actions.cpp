@@ -48,6 +48,11 @@ void ExportActions::ExportCheckOverview(QWidget* parent) {
                    QStringLiteral(u"构造检查.xlsx"));
 }
 
+void ExportActions::ExportCurrentDesign(QWidget* parent) {
+    ExportWorkbook(parent, exports::CurrentDesignTable(m_model.Run(), m_model.CurrentDesignToUse()),
+                   QStringLiteral(u"现行规范设计.xlsx"));
+}
+
 void ExportActions::ExportWorkbook(QWidget* parent, exports::ExportTable table,
                                    const QString& proposedName) {
     if (!m_model.LastWarning()) {

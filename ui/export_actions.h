@@ -32,6 +32,7 @@ public:
     void ExportList(QWidget* parent);
     // The detailing checks of every row as a workbook.
     void ExportCheckOverview(QWidget* parent);
+    void ExportCurrentDesign(QWidget* parent);
     // A section as the sheet window draws it.
     void ExportSection(QWidget* parent, const exports::SectionToDraw& section);
 

@@ -183,8 +183,13 @@ SheetWindow::SheetWindow(WindowModel& model, QWidget* parent, const QList<QActio
         });
         m_exportXlsx = new QPushButton(QStringLiteral(u"导出 Excel…"), this);
         m_exportXlsx->setObjectName(QStringLiteral("SheetExportXlsx"));
-        connect(m_exportXlsx, &QPushButton::clicked, this,
-                [this, exports] { exports->ExportCheckOverview(this); });
+        // The overview in front: the checks', or the design to today's codes.
+        connect(m_exportXlsx, &QPushButton::clicked, this, [this, exports] {
+            if (m_tabs->currentWidget() == m_currentDesign)
+                exports->ExportCurrentDesign(this);
+            else
+                exports->ExportCheckOverview(this);
+        });
         buttons->addWidget(m_exportDxf);
         buttons->addWidget(m_exportXlsx);
         focusOrder.insert(focusOrder.end(), {m_exportDxf, m_exportXlsx});
@@ -336,11 +341,11 @@ void SheetWindow::ShowLayout(int index) {
 }
 
 void SheetWindow::EnableButtons() {
-    const bool checks = m_tabs->currentWidget() == m_overview;
-    const bool overview = checks || m_tabs->currentWidget() == m_currentDesign;
+    const bool overview =
+        m_tabs->currentWidget() == m_overview || m_tabs->currentWidget() == m_currentDesign;
     m_copy->setEnabled(m_sheet.has_value() || overview);
     if (m_exportDxf) m_exportDxf->setEnabled(!overview && ShownSection().has_value());
-    if (m_exportXlsx) m_exportXlsx->setEnabled(checks);
+    if (m_exportXlsx) m_exportXlsx->setEnabled(overview);
 }
 
 std::optional<exports::SectionToDraw> SheetWindow::ShownSection() const {

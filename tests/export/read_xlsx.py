@@ -61,6 +61,26 @@ with tempfile.TemporaryDirectory() as folder:
     check(first[:4] == [600, 300, None, 450], f"checks row 600: {first}")
     check(isinstance(first[4], int) and isinstance(first[5], str), f"checks types: {first}")
 
+    [sheet] = workbook(folder, "current.xlsx", "--current-design")
+    check(sheet.title == "现行规范设计", f"current design: sheet {sheet.title}")
+    row = header_row(sheet)
+    header = [c.value for c in sheet[row]]
+    check(header[:4] == ["L (mm)", "h (mm)", "原高度 (mm)", "h0 (mm)"],
+          f"current design header {header}")
+    rows = [[c.value for c in r] for r in sheet.iter_rows(min_row=row + 1)]
+    by_width = {r[0]: r for r in rows}
+    # b 1300, h 300, C25, HRB400, brick, clear cover 40: b1 = 530, a1 = 590;
+    # V_s = 100 × 0.53 = 53.0 kN/m; h0 = 300 − 40 − 10/2 = 255;
+    # V_c = 0.7 × 1 × 1.27 × 1000 × 255 / 1000 = 226.695; M = ½ × 100 × 0.59²
+    # = 17.405 kN·m/m; A_s = 17.405e6 / (0.9 × 360 × 255) = 210.66;
+    # A_s,min = 0.15 % × 1000 × 300 = 450 → C10@170, 78.54 × 1000 / 170 = 462.
+    r = by_width.get(1300)
+    check(r is not None and r[1:3] == [300, None] and r[3] == 255, f"current 1300: {r}")
+    check(r is not None and abs(r[4] - 53) < 1e-9 and abs(r[5] - 226.695) < 1e-6
+          and abs(r[6] - 17.405) < 1e-9 and abs(r[7] - 210.66) < 0.01 and r[8] == 450,
+          f"current 1300 figures: {r}")
+    check(r is not None and r[9:12] == ["C10@170", 462, "C8@300"], f"current 1300 bars: {r}")
+
     [sheet] = workbook(folder, "schedule.xlsx", "--project", PROJECT, "--schedule")
     row = header_row(sheet)
     check(sheet.cell(row, 13).value == "混凝土 (m³)", "schedule header")
