@@ -15,7 +15,7 @@
 
 #include "captions.h"
 #include "loads_sheet.h"
-#include "sheet_html.h"
+#include "sheet_pane.h"
 #include "window_model.h"
 #include "window_settings.h"
 
@@ -89,7 +89,7 @@ LoadsWindow::LoadsWindow(WindowModel& model, QWidget* parent)
     m_fields[static_cast<std::size_t>(LoadField::Gamma)]->setToolTip(
         QStringLiteral(u"地下水位以下取有效重度"));
 
-    m_steps = new QTextBrowser(this);
+    m_steps = new SheetPane(this);
     m_steps->setObjectName(QStringLiteral("LoadsSteps"));
     m_steps->setAccessibleName(QStringLiteral(u"计算过程"));
     m_run = new QPushButton(QString::fromUtf8(kRunCaption), this);
@@ -162,12 +162,13 @@ void LoadsWindow::Update() {
     const QString problem = ReadInputs(inputs);
     m_design.reset();
     if (!problem.isEmpty()) {
-        m_steps->setPlainText(problem);
+        m_steps->ShowText(problem);
     } else {
         m_design = WidthFromLoads(inputs, m_model.TableEnd());
-        m_steps->setHtml(SheetHtml(LoadsSheet(*m_design)) + QStringLiteral("<p><b>") +
-                         QString::fromStdString(LoadsResultLine(*m_design)).toHtmlEscaped() +
-                         QStringLiteral("</b></p>"));
+        m_steps->ShowSheet(LoadsSheet(*m_design),
+                           QStringLiteral("<p><b>") +
+                               QString::fromStdString(LoadsResultLine(*m_design)).toHtmlEscaped() +
+                               QStringLiteral("</b></p>"));
     }
     m_run->setEnabled(m_design && m_design->width);
 }

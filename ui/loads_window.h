@@ -16,10 +16,11 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QTextBrowser;
 class QTreeWidget;
 
 namespace tavrel::ui {
+
+class SheetPane;
 
 class WindowModel;
 
@@ -48,7 +49,7 @@ private:
     WindowModel& m_model;
     std::array<QLineEdit*, kLoadFields.size()> m_fields{};
     QComboBox* m_soil = nullptr;  // the soil rows, then 自定义
-    QTextBrowser* m_steps = nullptr;
+    SheetPane* m_steps = nullptr;
     QPushButton* m_run = nullptr;
     std::optional<LoadsDesign> m_design;
 };

@@ -56,11 +56,4 @@ QString SheetHtml(const CalculationSheet& sheet, const QFontMetricsF& metrics, d
     });
 }
 
-QString SheetHtml(const CalculationSheet& sheet) {
-    return SectionsHtml(sheet, [](const std::string& line) {
-        return QStringLiteral("<p style=\"margin:0 0 0 1.5em; white-space:pre-wrap\">") +
-               MarkedHtml(line) + QStringLiteral("</p>");
-    });
-}
-
 }  // namespace tavrel::ui

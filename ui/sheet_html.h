@@ -12,11 +12,7 @@ namespace tavrel::ui {
 
 // Each line broken where an engineer would break it (before a formula's
 // "=", never inside a number with its unit) to fit `width` pixels in
-// `metrics`, and never elsewhere: the sheet window's pane.
+// `metrics`, and never elsewhere.
 QString SheetHtml(const CalculationSheet& sheet, const QFontMetricsF& metrics, double width);
-
-// The lines wrapped as the pane wraps text: a short sheet in a pane of its
-// own (the steps from the wall's loads).
-QString SheetHtml(const CalculationSheet& sheet);
 
 }  // namespace tavrel::ui

@@ -37,7 +37,7 @@
 #include "loads_sheet.h"
 #include "number_rules.h"
 #include "section_drawing.h"
-#include "sheet_html.h"
+#include "sheet_pane.h"
 #include "window_model.h"
 
 namespace tavrel::ui {
@@ -94,14 +94,11 @@ SheetWindow::SheetWindow(WindowModel& model, QWidget* parent, const QList<QActio
     // Closing the main window ends the program, whether this one is open or not.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    m_text = new QTextBrowser(this);
+    m_text = new SheetPane(this);
     m_text->setObjectName(QStringLiteral("SheetText"));
     m_text->setAccessibleName(QString::fromUtf8(kSheetCaption));
-    m_text->setOpenLinks(false);
-    m_text->viewport()->installEventFilter(this);
-    // A sheet is always longer than the pane: a scroll bar that came and
-    // went would change the width the lines were broken for.
-    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Laid out once this window has its size (showEvent).
+    m_text->WaitForSize(true);
 
     auto* drawingSide = new QWidget(this);
     m_layouts = new QComboBox(drawingSide);
@@ -241,8 +238,7 @@ void SheetWindow::ShowSheet(std::optional<double> width) {
         setWindowTitle(QString::fromUtf8(kSheetCaption) + QStringLiteral(u"：") +
                        QString::fromStdString(FormatPlainNumber(m_sheet->width)) +
                        QStringLiteral(" mm"));
-        m_renderedWidth = -1;
-        RenderSheet();
+        m_text->ShowSheet(*m_sheet);
         if (m_sheet->figure)
             for (const FigureLayout& layout : m_sheet->figure->layouts)
                 m_layouts->addItem(QString::fromStdString(layout.caption));
@@ -250,8 +246,7 @@ void SheetWindow::ShowSheet(std::optional<double> width) {
         setWindowTitle(QString::fromUtf8(kSheetCaption));
         QString text = QString::fromUtf8(kChooseRow);
         if (record.failure) text = QString::fromStdString(FailureText(*record.failure));
-        m_text->setPlainText(text);
-        m_renderedWidth = -1;
+        m_text->ShowText(text);
     }
     // A layout chosen in 配筋 stays chosen from row to row; until then each
     // sheet shows the one its figure puts first (the suggested bars).
@@ -261,28 +256,6 @@ void SheetWindow::ShowSheet(std::optional<double> width) {
     m_layouts->setEnabled(m_layouts->count() > 0);
     EnableButtons();
     ShowLayout(m_layouts->currentIndex());
-}
-
-void SheetWindow::RenderSheet() {
-    // Laid out for the pane's width once it has one: a window being shown
-    // waits until its panes have their sizes rather than break the lines
-    // for each size on the way, and a tab behind waits to come to the front.
-    const int width = m_text->viewport()->width();
-    if (!m_sheet || !m_shown || !m_text->isVisible() || width == m_renderedWidth) return;
-    QScrollBar* scroll = m_text->verticalScrollBar();
-    const double at = scroll->maximum() > 0 ? double(scroll->value()) / scroll->maximum() : 0;
-    const double margin = 2 * m_text->document()->documentMargin() + 2;
-    // Set first: laying out the text may resize the pane again.
-    m_renderedWidth = width;
-    m_text->setHtml(SheetHtml(*m_sheet, QFontMetricsF(m_text->font()), width - margin));
-    scroll->setValue(static_cast<int>(at * scroll->maximum() + 0.5));
-}
-
-bool SheetWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_text->viewport() &&
-        (event->type() == QEvent::Resize || event->type() == QEvent::Show))
-        RenderSheet();
-    return QWidget::eventFilter(watched, event);
 }
 
 void SheetWindow::ShowCheckOverview() {
@@ -313,14 +286,13 @@ void SheetWindow::ShowCurrentDesign() {
 void SheetWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // The panes have their widths only once the whole window is shown.
-    m_shown = true;
     BringOverviewUpToDate();
-    RenderSheet();
+    m_text->WaitForSize(false);
 }
 
 void SheetWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    m_shown = false;
+    m_text->WaitForSize(true);
 }
 
 void SheetWindow::keyPressEvent(QKeyEvent* event) {

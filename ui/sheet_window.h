@@ -26,6 +26,7 @@ class CheckOverviewView;
 class CurrentDesignView;
 class ExportActions;
 class SectionView;
+class SheetPane;
 class WindowModel;
 
 class SheetWindow : public QWidget {
@@ -61,11 +62,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The sheet in the text pane, its lines broken for the pane's width.
-    void RenderSheet();
     // The overviews' rows and current line, for the one whose tab is in
     // front; a stale one waits until it is looked at.
     void BringOverviewUpToDate();
@@ -82,9 +80,7 @@ private:
     bool m_overviewRowsStale = true;  // the run or the checks changed since it was filled
     CurrentDesignView* m_currentDesign = nullptr;
     bool m_currentDesignStale = true;  // the tab shows another run or settings
-    QTextBrowser* m_text = nullptr;
-    int m_renderedWidth = -1;  // the pane's width the sheet was last broken for
-    bool m_shown = false;      // shown, and its panes sized
+    SheetPane* m_text = nullptr;
     QComboBox* m_layouts = nullptr;
     // Once the engineer picks a layout in 配筋, it is kept from row to row.
     bool m_layoutChosen = false;
