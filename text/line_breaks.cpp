@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace tavrel {
 namespace {
@@ -123,25 +124,25 @@ std::vector<std::string> BreakLine(std::string_view line, double width, double c
         }
         // The last break that leaves a piece within `room`; failing that,
         // the first one, so that the piece overflows as little as it must.
-        const auto choose = [&](const std::vector<Break>& breaks) -> const Break* {
-            const Break* fitting = nullptr;
-            const Break* first = nullptr;
+        const auto choose = [&](const std::vector<Break>& breaks) -> std::optional<Break> {
+            std::optional<Break> fitting, first;
             for (const Break& at : breaks) {
                 if (at.end <= start) continue;
-                if (!first) first = &at;
+                if (!first) first = at;
                 if (widthTo(start, at.end) > room) break;
-                fitting = &at;
+                fitting = at;
             }
             return fitting ? fitting : first;
         };
-        const Break* at = choose(preferred);
+        std::optional<Break> at = choose(preferred);
         if (!at || widthTo(start, at->end) > room) {
             // Within this piece, its spaces before an operator.
             std::vector<Break> inside;
             const std::size_t limit = at ? at->end : line.size();
             for (const Break& space : spaces)
                 if (space.end > start && space.end < limit) inside.push_back(space);
-            if (const Break* space = choose(inside); space && widthTo(start, space->end) <= room)
+            if (const std::optional<Break> space = choose(inside);
+                space && widthTo(start, space->end) <= room)
                 at = space;
         }
         if (!at) {
