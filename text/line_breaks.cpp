@@ -7,8 +7,10 @@
 namespace tavrel {
 namespace {
 
-// The code point starting at `at`, and the byte after it (UTF-8, as every
-// text of the sheet is).
+// The code point starting at `at` (UTF-8, as every text of the sheet is),
+// and the byte after it. A byte that does not begin a whole, well-formed
+// sequence stands for itself, so that no sequence swallows the blank or
+// sign after it.
 struct CodePoint {
     char32_t value = 0;
     std::size_t end = 0;
@@ -16,10 +18,16 @@ struct CodePoint {
 CodePoint Decode(std::string_view text, std::size_t at) {
     const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
     const std::uint8_t lead = byte(at);
-    std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    if (at + length > text.size()) length = 1;
-    char32_t value = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) value = (value << 6) | (byte(at + i) & 0x3F);
+    const std::size_t length = lead >= 0xC2 && lead < 0xE0   ? 2
+                               : lead >= 0xE0 && lead < 0xF0 ? 3
+                               : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                             : 1;
+    if (length == 1 || at + length > text.size()) return {lead, at + 1};
+    char32_t value = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) return {lead, at + 1};
+        value = (value << 6) | (byte(at + i) & 0x3F);
+    }
     return {value, at + length};
 }
 
