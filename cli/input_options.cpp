@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "input_notice.h"
+#include "loads_options.h"
 #include "number_rules.h"
 
 namespace tavrel::cli {
@@ -21,6 +22,17 @@ std::optional<int> ParseOrExplain(const char* program, std::string (*usage)(),
         return 2;
     }
     std::fputs(usage().c_str(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+std::optional<int> AnswerAboutProgram(const char* program, const char* version, bool versionAsked,
+                                      bool soilsAsked) {
+    if (versionAsked)
+        std::printf("%s %s\n", program, version);
+    else if (soilsAsked)
+        std::fputs(SoilListText().c_str(), stdout);
+    else
+        return std::nullopt;
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 

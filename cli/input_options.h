@@ -38,6 +38,25 @@ std::optional<int> ParseOrExplain(const char* program, std::string (*usage)(),
     });
 }
 
+// --help and --version ask about the program, whatever else the command
+// line says: true when `arg` is one of them, and `options` says which.
+template <typename Options>
+bool AsksAboutProgram(std::string_view arg, Options& options) {
+    if (arg == "--help")
+        options.help = true;
+    else if (arg == "--version")
+        options.version = true;
+    else
+        return false;
+    return true;
+}
+
+// The program's `version`, or the soils --soil takes, on standard output
+// when the command line asked for it: the status to end with. Empty when the
+// program goes on to work.
+std::optional<int> AnswerAboutProgram(const char* program, const char* version, bool versionAsked,
+                                      bool soilsAsked);
+
 // Bad usage for an argument that no option of the program reads.
 UsageError UnknownArgument(std::string_view argument);
 

@@ -244,14 +244,9 @@ int main(int argc, char** argv) {
     if (const std::optional<int> status =
             ParseOrExplain(kProgram, Usage, ParseReportCommandLine, argc, argv, options))
         return *status;
-    if (options.version) {
-        std::printf("%s %s\n", kProgram, TAVREL_VERSION);
-        return std::fflush(stdout) == 0 ? 0 : 1;
-    }
-    if (options.loads.soilHelp) {
-        std::fputs(SoilListText().c_str(), stdout);
-        return std::fflush(stdout) == 0 ? 0 : 1;
-    }
+    if (const std::optional<int> status =
+            AnswerAboutProgram(kProgram, TAVREL_VERSION, options.version, options.loads.soilHelp))
+        return *status;
     if (options.pdf) return HandOverToPdfTool(argv);
     const bool exporting = options.dxfPath || options.xlsxPath;
     std::optional<project::Project> loaded;

@@ -36,14 +36,7 @@ PdfOptions ParsePdfCommandLine(int argc, char** argv) {
     PdfOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--help") {
-            options.help = true;
-            return options;
-        }
-        if (arg == "--version") {
-            options.version = true;
-            return options;
-        }
+        if (AsksAboutProgram(arg, options)) return options;
         const std::string_view name = arg.substr(0, arg.find('='));
         const InputBoxInfo* input = arg.starts_with("--") ? InputOptionNamed(name) : nullptr;
         const DocumentOption* document = DocumentOptionNamed(name);

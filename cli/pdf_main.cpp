@@ -132,14 +132,9 @@ int main(int argc, char** argv) {
     if (const std::optional<int> status =
             ParseOrExplain(kProgram, Usage, ParsePdfCommandLine, argc, argv, options))
         return *status;
-    if (options.version) {
-        std::printf("%s %s\n", kProgram, TAVREL_VERSION);
-        return std::fflush(stdout) == 0 ? 0 : 1;
-    }
-    if (options.loads.soilHelp) {
-        std::fputs(SoilListText().c_str(), stdout);
-        return std::fflush(stdout) == 0 ? 0 : 1;
-    }
+    if (const std::optional<int> status =
+            AnswerAboutProgram(kProgram, TAVREL_VERSION, options.version, options.loads.soilHelp))
+        return *status;
     const LoadsDesign* loads = options.loadsDesign ? &*options.loadsDesign : nullptr;
     if (loads && !loads->width) {
         std::fprintf(stderr, "%s: %s\n", kProgram, NoWidthReason(*loads).c_str());

@@ -50,14 +50,7 @@ ReportOptions ParseReportCommandLine(int argc, char** argv) {
     std::string_view reportOption;  // the first that tavrel-pdf would not know
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--help") {
-            options.help = true;
-            return options;
-        }
-        if (arg == "--version") {
-            options.version = true;
-            return options;
-        }
+        if (AsksAboutProgram(arg, options)) return options;
         if (reportOption.empty() && IsReportOnlyOption(arg)) reportOption = arg;
         if (arg == "--utf8") {
             options.utf8 = true;

@@ -738,10 +738,6 @@ void SetUpPage(QPagedPaintDevice& device) {
                                      QPageLayout::Millimeter));
 }
 
-int DocumentPageCount(const RunPrintout& run, const QPagedPaintDevice& device) {
-    return static_cast<int>(Layout(run, device).Pages().size());
-}
-
 namespace {
 
 void PaintLayout(const Layout& layout, const TitleBlock& title, QPagedPaintDevice& device,
@@ -756,9 +752,21 @@ void PaintLayout(const Layout& layout, const TitleBlock& title, QPagedPaintDevic
 
 }  // namespace
 
-void PaintDocumentPages(const RunPrintout& run, const TitleBlock& title, QPagedPaintDevice& device,
-                        QPainter& painter, int firstPage, int pageCount) {
-    PaintLayout(Layout(run, device), title, device, painter, firstPage, pageCount);
+class DocumentLayout : public Layout {
+public:
+    using Layout::Layout;
+};
+
+PlannedDocument::PlannedDocument(const RunPrintout& run, const QPagedPaintDevice& device)
+    : m_layout(std::make_unique<DocumentLayout>(run, device)) {}
+PlannedDocument::PlannedDocument(PlannedDocument&&) noexcept = default;
+PlannedDocument::~PlannedDocument() = default;
+
+int PlannedDocument::PageCount() const { return static_cast<int>(m_layout->Pages().size()); }
+
+void PlannedDocument::Paint(const TitleBlock& title, QPagedPaintDevice& device, QPainter& painter,
+                            int firstPage, int pageCount) const {
+    PaintLayout(*m_layout, title, device, painter, firstPage, pageCount);
 }
 
 int PaintDocument(const RunPrintout& run, const TitleBlock& title, QPagedPaintDevice& device) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -79,13 +80,27 @@ void SetUpPage(QPagedPaintDevice& device);
 // or 0 when the device cannot be painted on.
 int PaintDocument(const RunPrintout& run, const TitleBlock& title, QPagedPaintDevice& device);
 
-// For a book that binds several runs' documents: the number of pages the
-// run takes on the device, and its pages painted with a painter already
-// painting there, numbered `firstPage` onwards of `pageCount` in the title
-// block. Every page but the device's first starts with a new page.
-int DocumentPageCount(const RunPrintout& run, const QPagedPaintDevice& device);
-void PaintDocumentPages(const RunPrintout& run, const TitleBlock& title, QPagedPaintDevice& device,
-                        QPainter& painter, int firstPage, int pageCount);
+class DocumentLayout;
+
+// For a book that binds several runs' documents: a run's document laid out
+// once on the device, so that the book can count every part's pages before
+// painting the first. `run` must outlive it.
+class PlannedDocument {
+public:
+    PlannedDocument(const RunPrintout& run, const QPagedPaintDevice& device);
+    PlannedDocument(PlannedDocument&&) noexcept;
+    ~PlannedDocument();
+
+    int PageCount() const;
+    // The pages painted with a painter already painting on the device,
+    // numbered `firstPage` onwards of `pageCount` in the title block. Every
+    // page but the device's first starts with a new page.
+    void Paint(const TitleBlock& title, QPagedPaintDevice& device, QPainter& painter, int firstPage,
+               int pageCount) const;
+
+private:
+    std::unique_ptr<DocumentLayout> m_layout;
+};
 
 // A PDF file of pages that `paint` paints on a device SetUpPage has
 // prepared, all or nothing, with its title in the file's information.

@@ -213,11 +213,12 @@ ProjectBook BookOf(const project::Project& project, const QString& date) {
 
 int PaintBook(const ProjectBook& book, QPagedPaintDevice& device) {
     const BookPages pages(book, device);
-    std::vector<int> markPages;
+    // Each mark laid out once: counted here, painted below.
+    std::vector<PlannedDocument> markDocuments;
     int count = pages.Count();
     for (const BookMark& mark : book.marks) {
-        markPages.push_back(DocumentPageCount(mark.printout, device));
-        count += markPages.back();
+        markDocuments.emplace_back(mark.printout, device);
+        count += markDocuments.back().PageCount();
     }
     QPainter painter;
     if (!painter.begin(&device)) return 0;
@@ -229,9 +230,8 @@ int PaintBook(const ProjectBook& book, QPagedPaintDevice& device) {
         pages.PaintSchedulePage(painter, page, number, count);
     }
     for (std::size_t i = 0; i < book.marks.size(); ++i) {
-        PaintDocumentPages(book.marks[i].printout, book.marks[i].title, device, painter, number,
-                           count);
-        number += markPages[i];
+        markDocuments[i].Paint(book.marks[i].title, device, painter, number, count);
+        number += markDocuments[i].PageCount();
     }
     return painter.end() ? count : 0;
 }

@@ -10,16 +10,12 @@
 #include <vector>
 
 #include "line_breaks.h"
+#include "utf8_text.h"
 
 namespace {
 
 // One unit a character, as a fixed-pitch pane measures.
-double Characters(std::string_view text) {
-    double count = 0;
-    for (const char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
-    return count;
-}
+double Measure(std::string_view text) { return static_cast<double>(tavrel::CharacterCount(text)); }
 
 }  // namespace
 
@@ -29,10 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double width = 1 + data[0] % 100;
     const double continued = 1 + data[1] % 100;
     const std::string line(reinterpret_cast<const char*>(data) + 2, size - 2);
-    const std::vector<std::string> pieces = tavrel::BreakLine(line, width, continued, Characters);
+    const std::vector<std::string> pieces = tavrel::BreakLine(line, width, continued, Measure);
 
     if (pieces.empty()) std::abort();
-    if (Characters(line) <= width && (pieces.size() != 1 || pieces[0] != line)) std::abort();
+    if (Measure(line) <= width && (pieces.size() != 1 || pieces[0] != line)) std::abort();
     for (const std::string& piece : pieces)
         if (piece.empty() && !line.empty()) std::abort();
     // Where the pieces can have come from: each follows the one before, or

@@ -1,35 +1,12 @@
 #include "line_breaks.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <optional>
+
+#include "utf8_text.h"
 
 namespace tavrel {
 namespace {
-
-// The code point starting at `at` (UTF-8, as every text of the sheet is),
-// and the byte after it. A byte that does not begin a whole, well-formed
-// sequence stands for itself, so that no sequence swallows the blank or
-// sign after it.
-struct CodePoint {
-    char32_t value = 0;
-    std::size_t end = 0;
-};
-CodePoint Decode(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
-    const std::uint8_t lead = byte(at);
-    const std::size_t length = lead >= 0xC2 && lead < 0xE0   ? 2
-                               : lead >= 0xE0 && lead < 0xF0 ? 3
-                               : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                             : 1;
-    if (length == 1 || at + length > text.size()) return {lead, at + 1};
-    char32_t value = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) return {lead, at + 1};
-        value = (value << 6) | (byte(at + i) & 0x3F);
-    }
-    return {value, at + length};
-}
 
 bool IsIdeograph(char32_t c) { return c >= 0x4E00 && c <= 0x9FFF; }
 // Punctuation a Chinese sentence may break after: ，；：、。）
@@ -53,14 +30,17 @@ struct Break {
 // The breaks a reader expects (`preferred`), and the spaces before an
 // operator left for a piece that has none of them (`spaces`).
 void FindBreaks(std::string_view line, std::vector<Break>& preferred, std::vector<Break>& spaces) {
-    std::vector<CodePoint> points;
+    // Each character's code point (0 for a byte that begins no whole
+    // sequence, so that none swallows the blank after it) and where it
+    // starts, with the line's end after the last.
+    std::vector<char32_t> points;
     std::vector<std::size_t> starts;
-    for (std::size_t at = 0; at < line.size();) {
-        starts.push_back(at);
-        points.push_back(Decode(line, at));
-        at = points.back().end;
-    }
-    const auto value = [&](std::size_t i) { return i < points.size() ? points[i].value : 0; };
+    ForEachCharacter(line, [&](std::string_view character, char32_t code) {
+        starts.push_back(static_cast<std::size_t>(character.data() - line.data()));
+        points.push_back(code);
+    });
+    starts.push_back(line.size());
+    const auto value = [&](std::size_t i) { return i < points.size() ? points[i] : 0; };
     for (std::size_t i = 1; i < points.size(); ++i) {
         const char32_t before = value(i - 1), here = value(i);
         if (here == U' ') {

@@ -18,20 +18,6 @@ QString MarkedHtml(const std::string& text) {
         .replace(u"✓"_qs, u"<span style=\"color:#007000\">✓</span>"_qs);
 }
 
-// The title and the numbered headings, each section's lines as `lineHtml`
-// writes them.
-QString SectionsHtml(const CalculationSheet& sheet,
-                     const std::function<QString(const std::string&)>& lineHtml) {
-    QString html = QStringLiteral("<h3>") + Html(sheet.title) + QStringLiteral("</h3>");
-    for (std::size_t i = 0; i < sheet.sections.size(); ++i) {
-        const SheetSection& section = sheet.sections[i];
-        html += QStringLiteral("<p style=\"margin-top:0.8em; margin-bottom:0.2em\"><b>") +
-                Html(NumberedHeading(i + 1, section.heading)) + QStringLiteral("</b></p>");
-        for (const std::string& line : section.lines) html += lineHtml(line);
-    }
-    return html;
-}
-
 }  // namespace
 
 QString SheetHtml(const CalculationSheet& sheet, const QFontMetricsF& metrics, double width) {
@@ -43,17 +29,22 @@ QString SheetHtml(const CalculationSheet& sheet, const QFontMetricsF& metrics, d
                               .arg(static_cast<int>(indent));
     const QString continued = QStringLiteral("<p style=\"margin:0 0 0 %1px; white-space:pre\">")
                                   .arg(static_cast<int>(hanging));
-    return SectionsHtml(sheet, [&](const std::string& line) {
-        const std::vector<std::string> pieces =
-            widths.Fits(line, width - indent)
-                ? std::vector<std::string>{line}
-                : BreakLine(line, width - indent, width - hanging, measure);
-        QString html;
-        for (std::size_t piece = 0; piece < pieces.size(); ++piece)
-            html += (piece == 0 ? first : continued) + MarkedHtml(pieces[piece]) +
-                    QStringLiteral("</p>");
-        return html;
-    });
+    QString html = QStringLiteral("<h3>") + Html(sheet.title) + QStringLiteral("</h3>");
+    for (std::size_t i = 0; i < sheet.sections.size(); ++i) {
+        const SheetSection& section = sheet.sections[i];
+        html += QStringLiteral("<p style=\"margin-top:0.8em; margin-bottom:0.2em\"><b>") +
+                Html(NumberedHeading(i + 1, section.heading)) + QStringLiteral("</b></p>");
+        for (const std::string& line : section.lines) {
+            const std::vector<std::string> pieces =
+                widths.Fits(line, width - indent)
+                    ? std::vector<std::string>{line}
+                    : BreakLine(line, width - indent, width - hanging, measure);
+            for (std::size_t piece = 0; piece < pieces.size(); ++piece)
+                html += (piece == 0 ? first : continued) + MarkedHtml(pieces[piece]) +
+                        QStringLiteral("</p>");
+        }
+    }
+    return html;
 }
 
 }  // namespace tavrel::ui

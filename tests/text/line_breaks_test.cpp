@@ -1,4 +1,5 @@
 #include "line_breaks.h"
+#include "utf8_text.h"
 
 #include <string>
 #include <vector>
@@ -8,14 +9,9 @@
 namespace tavrel {
 namespace {
 
-// One unit per character, as a fixed-pitch pane would measure: the widths
-// below are character counts.
-double Characters(std::string_view text) {
-    double count = 0;
-    for (const char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
-    return count;
-}
+// One unit a character, as a fixed-pitch pane measures: the widths below
+// are character counts.
+double Measure(std::string_view text) { return static_cast<double>(CharacterCount(text)); }
 
 struct BreakCase {
     const char* name;
@@ -28,7 +24,7 @@ class BreakLineTest : public testing::TestWithParam<BreakCase> {};
 
 TEST_P(BreakLineTest, BreaksWhereAnEngineerWould) {
     const BreakCase& c = GetParam();
-    EXPECT_EQ(BreakLine(c.line, c.width, c.continued, Characters), c.pieces);
+    EXPECT_EQ(BreakLine(c.line, c.width, c.continued, Measure), c.pieces);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,10 +1,10 @@
-// Walking a UTF-8 text character by character, for the widths the exports
-// give their columns and for the DXF's code page.
+// Walking a UTF-8 text character by character: where a sheet's line may
+// break, the widths the exports give their columns, the DXF's code page.
 #pragma once
 
 #include <string_view>
 
-namespace tavrel::exports {
+namespace tavrel {
 
 // Calls take(sequence, code point) for each character; a byte that starts
 // no sequence, or a sequence cut short, comes as itself with code point 0.
@@ -45,4 +45,11 @@ constexpr bool IsWide(char32_t code) {
            (code >= 0xFFE0 && code <= 0xFFE6);
 }
 
-}  // namespace tavrel::exports
+// How many characters `text` holds, as ForEachCharacter walks it.
+inline std::size_t CharacterCount(std::string_view text) {
+    std::size_t count = 0;
+    ForEachCharacter(text, [&](std::string_view, char32_t) { ++count; });
+    return count;
+}
+
+}  // namespace tavrel
