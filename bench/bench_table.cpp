@@ -3,7 +3,8 @@
 //     run, with and without the report, and the report's encoding of long
 //     texts;
 //  2. the window's start-up to first paint and its peak resident memory,
-//     offscreen, against a bare QMainWindow built the same way;
+//     offscreen, against a bare QMainWindow, a one-label window and the
+//     window's controls in a plain layout, built the same way;
 //  3. Calculate for 80 rows up to the 80th row painted, in process;
 //  4. tavrel-report's whole process for an 80-row report, against a program
 //     that only prints a line;
@@ -13,7 +14,8 @@
 //     control characters among them), which must cost the same;
 //  6. instructions under callgrind, which noise on a shared machine does not
 //     move, each against a reference program run the same way: start-up to
-//     first paint against a window with one Chinese label; opening a sheet
+//     first paint against a window with one Chinese label and against the
+//     window's own controls and texts in a plain QGridLayout; opening a sheet
 //     from the list to its window painted against a window showing the same
 //     text in a QTextEdit (and its wall time, from the same probe without
 //     callgrind); the document against drawing the same text, one line a
@@ -178,11 +180,14 @@ int main() {
     const auto core = CoreBenchmarks();
 
     std::fprintf(stderr, "bench: start-up, %d runs each...\n", kProcessRuns);
-    std::vector<double> bareMs, bareMiB, labelMs, labelMiB, tavrelMs, tavrelMiB, reportMs, helloMs;
+    std::vector<double> bareMs, bareMiB, labelMs, labelMiB, controlsMs, tavrelMs, tavrelMiB,
+        reportMs, helloMs;
     for (int i = 0; i < kProcessRuns; ++i) {
         const ProcessRun bare = Spawn({STARTUP_PROBE_EXE, "bare"}, true, false);
         const ProcessRun label = Spawn({STARTUP_PROBE_EXE, "label"}, true, false);
+        const ProcessRun controls = Spawn({STARTUP_PROBE_EXE, "controls"}, true, false);
         const ProcessRun form = Spawn({STARTUP_PROBE_EXE, "tavrel"}, true, false);
+        controlsMs.push_back(controls.millis);
         bareMs.push_back(bare.millis);
         bareMiB.push_back(bare.peakMiB);
         labelMs.push_back(label.millis);
@@ -227,6 +232,7 @@ int main() {
     std::fprintf(stderr, "bench: instructions under callgrind...\n");
     const double startI = Instructions({STARTUP_PROBE_EXE, "tavrel"}, true);
     const double labelI = Instructions({STARTUP_PROBE_EXE, "label"}, true);
+    const double controlsI = Instructions({STARTUP_PROBE_EXE, "controls"}, true);
     const double sheetI = Instructions({STARTUP_PROBE_EXE, "sheet"}, false);
     const double textI = Instructions({STARTUP_PROBE_EXE, "text"}, false);
     // The document of the initial texts with every sheet and its checks, and
@@ -286,6 +292,11 @@ int main() {
         "| the same against a window with one Chinese label | %s ms | %s ms (one label) "
         "| %s | at most 1.2 |\n",
         Fixed(startT, 1).c_str(), Fixed(startL, 1).c_str(), ratio(startT, startL).c_str());
+    const double startC = Median(controlsMs);
+    std::printf(
+        "| the same against the window's controls and texts in a plain QGridLayout | %s ms "
+        "| %s ms (plain controls) | %s | at most 1.1 |\n",
+        Fixed(startT, 1).c_str(), Fixed(startC, 1).c_str(), ratio(startT, startC).c_str());
     std::printf(
         "| peak resident memory at first paint | %s MiB | %s MiB (bare QMainWindow) "
         "| %s | at most 1.2 |\n",
@@ -313,6 +324,10 @@ int main() {
         "| start-up to first paint, instructions | %s M | %s M (one Chinese label) | %s "
         "| at most 1.1 |\n",
         millions(startI).c_str(), millions(labelI).c_str(), ratio(startI, labelI).c_str());
+    std::printf(
+        "| the same against the window's controls and texts in a plain QGridLayout | %s M "
+        "| %s M (plain controls) | %s | at most 1.1 |\n",
+        millions(startI).c_str(), millions(controlsI).c_str(), ratio(startI, controlsI).c_str());
     std::printf(
         "| opening the sheet of 1300 mm to its window painted, instructions | %s M | %s M "
         "(its text in a QTextEdit) | %s | at most 1.5 |\n",

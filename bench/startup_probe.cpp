@@ -3,6 +3,10 @@
 //   startup_probe label   a QMainWindow with one label of Chinese text: the
 //                         least any window that shows the captions pays for
 //                         fonts (font database, a CJK font)
+//   startup_probe controls  the program's controls with their texts (captions,
+//                         the boxes' initial texts, the list's headers, the
+//                         status bar's panels) in a plain QGridLayout: what
+//                         Qt itself pays to build and paint that window
 //   startup_probe tavrel  the program's window
 // Each writes "painted" to standard output as soon as its window has been
 // painted for the first time and ends at once, so that the parent measures
@@ -26,14 +30,21 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDate>
+#include <QEventLoop>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -42,10 +53,12 @@
 #include <QTextEdit>
 
 #include "calculation_sheet.h"
+#include "captions.h"
 #include "check_sheet.h"
 #include "form1.h"
 #include "input_boxes.h"
 #include "recorded_run.h"
+#include "result_list_text.h"
 
 namespace {
 
@@ -109,7 +122,12 @@ public:
 // and ends once it has painted.
 void OpenSheet(tavrel::ui::Form1& form, bool reference, std::unique_ptr<QWidget>& shown) {
     form.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-    QApplication::processEvents();
+    // Long before anybody double-clicks, the list has laid its rows out and
+    // shown its scroll bar: let that happen before the measurement begins,
+    // or the list's first full paint would be counted as the sheet's.
+    QEventLoop settle;
+    QTimer::singleShot(300, &settle, &QEventLoop::quit);
+    settle.exec();
     auto* list = form.findChild<QTreeWidget*>(QStringLiteral("ListView1"));
     QString html;
     if (reference) {
@@ -149,6 +167,40 @@ void OpenSheet(tavrel::ui::Form1& form, bool reference, std::unique_ptr<QWidget>
     new FirstPaint(*window, painted);
 }
 
+// The window's controls and texts without its own layout, list fitting or
+// clock: the reference for the start-up.
+std::unique_ptr<QMainWindow> PlainControls() {
+    using namespace tavrel::ui;
+    auto window = std::make_unique<QMainWindow>();
+    auto* client = new QWidget(window.get());
+    auto* grid = new QGridLayout(client);
+    const auto text = [](std::string_view utf8) {
+        return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    };
+    int column = 0;
+    for (const char* caption : {kLabel1Caption, kLabel2Caption, kLabel3Caption, kLabel4Caption})
+        grid->addWidget(new QLabel(text(caption)), 0, column++);
+    column = 0;
+    for (const tavrel::InputBoxInfo& info : tavrel::kInputBoxes)
+        grid->addWidget(new QLineEdit(text(info.initialText)), 1, column++);
+    grid->addWidget(new QCheckBox(text(kCheck1Caption)), 2, 0);
+    grid->addWidget(new QPushButton(text(kCommand1Caption)), 2, 1);
+    grid->addWidget(new QPushButton(text(kCommand3Caption)), 2, 2);
+    auto* list = new QTreeWidget;
+    QStringList headers;
+    for (const char* header : tavrel::kResultListHeaders) headers << text(header);
+    list->setHeaderLabels(headers);
+    list->setRootIsDecorated(false);
+    grid->addWidget(list, 3, 0, 1, column);
+    window->setCentralWidget(client);
+    window->statusBar()->addWidget(
+        new QLabel(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat)));
+    window->statusBar()->addWidget(new QLabel(QStringLiteral("12:00")));
+    window->statusBar()->addWidget(new QLabel(text(kWelcome) + u' ' + text(kSiteAddress)));
+    window->resize(window->sizeHint().expandedTo(QSize(800, 420)));
+    return window;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -162,6 +214,8 @@ int main(int argc, char* argv[]) {
         window = std::make_unique<QMainWindow>();
         window->setCentralWidget(new QLabel(QStringLiteral(u"基底净反力(KN/M*M)")));
         window->resize(531, 389);
+    } else if (std::strcmp(mode, "controls") == 0) {
+        window = PlainControls();
     } else if (std::strcmp(mode, "tavrel") == 0 || std::strcmp(mode, "click") == 0 ||
                std::strcmp(mode, "sheet") == 0 || std::strcmp(mode, "text") == 0) {
         // Nothing may wait on a person: no dialog, no warning box.
@@ -171,7 +225,7 @@ int main(int argc, char* argv[]) {
                 std::fprintf(stderr, "startup_probe: %s\n", qPrintable(text));
             });
     } else {
-        std::fprintf(stderr, "usage: startup_probe bare|label|tavrel|click|sheet|text\n");
+        std::fprintf(stderr, "usage: startup_probe bare|label|controls|tavrel|click|sheet|text\n");
         return 2;
     }
     int status = 0;

@@ -29,6 +29,34 @@ public:
     }
 };
 
+// A view repaints its whole viewport when its window is activated or
+// deactivated and when it gains or loses focus, so that the selection can
+// change colour. Where the palette gives the inactive state the colours of
+// the active one (Fusion's does), nothing changes but the current row's
+// focus frame, so only that row is repainted: opening a sheet from the list
+// then leaves the rest of the list alone.
+class RepaintOnlyWhatFocusChanges : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::WindowActivate:
+            case QEvent::WindowDeactivate:
+            case QEvent::FocusIn:
+            case QEvent::FocusOut: break;
+            default: return false;
+        }
+        auto& viewport = static_cast<QWidget&>(*watched);
+        auto& list = static_cast<QTreeWidget&>(*viewport.parentWidget());
+        if (!list.palette().isEqual(QPalette::Active, QPalette::Inactive)) return false;
+        if (const QModelIndex current = list.currentIndex(); current.isValid()) {
+            const QRect cell = list.visualRect(current);
+            viewport.update(QRect(0, cell.top(), viewport.width(), cell.height()));
+        }
+        return true;
+    }
+};
+
 // What the widest cell of a column needs with the item margins. Each text
 // is measured once (layouts such as " 6-300" repeat down a column), and
 // only the widest goes through the delegate, which costs far more.
@@ -84,10 +112,11 @@ void SetUpResultList(QTreeWidget& list) {
     list.setTextElideMode(Qt::ElideNone);
     FitColumns(list);
     list.installEventFilter(new RefitOnFontChange(&list));
+    list.viewport()->installEventFilter(new RepaintOnlyWhatFocusChanges(&list));
 }
 
 void FitColumns(QTreeWidget& list) {
-    const double scale = DrawnScale(list.fontMetrics()).x;
+    const double scale = DrawnScale(list.font()).x;
     QHeaderView& header = *list.header();
     int columnsWidth = 0;
     for (int column = 0; column < kListColumns; ++column) {

@@ -72,7 +72,7 @@ void ClockStatusBar::changeEvent(QEvent* event) {
 }
 
 void ClockStatusBar::FitPanels() {
-    const LayoutScale scale = DrawnScale(fontMetrics());
+    const LayoutScale scale = DrawnScale(font());
     // A two-digit day and month, so that the date panel does not widen
     // when the month turns.
     struct {

@@ -5,7 +5,9 @@
 #include <initializer_list>
 
 #include <QCheckBox>
+#include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -150,7 +152,13 @@ double WidthRatio(const QFontMetrics& metrics, const QString& text) {
     return metrics.horizontalAdvance(text) / DrawnAdvance(text);
 }
 
-LayoutScale DrawnScale(const QFontMetrics& metrics) {
+LayoutScale DrawnScale(const QFont& font) {
+    const QFontMetrics metrics(font);
+    // The key alone does not hold the resolution; the line height does
+    // change with it.
+    const QString key = font.key() + u'|' + QString::number(metrics.height());
+    static QHash<QString, LayoutScale> measured;
+    if (const auto known = measured.constFind(key); known != measured.cend()) return *known;
     LayoutScale scale;
     for (const QString& text : ProbeTexts()) {
         scale.x = std::max(scale.x, WidthRatio(metrics, text));
@@ -159,6 +167,7 @@ LayoutScale DrawnScale(const QFontMetrics& metrics) {
         const int height = metrics.boundingRect(QRect(), Qt::AlignLeft, text).height();
         scale.y = std::max(scale.y, height / kLinePixels);
     }
+    measured.insert(key, scale);
     return scale;
 }
 
@@ -300,12 +309,49 @@ void DrawnLayout::setGeometry(const QRect& rect) {
 }
 
 void DrawnLayout::invalidate() {
-    m_placed.reset();
+    m_checked = false;
     QLayout::invalidate();
 }
 
+// Everything that the placement reads: the owner's font and, for each
+// control, what DrawnItem and RoomForText take from it.
+std::vector<DrawnLayout::ControlInputs> DrawnLayout::PlacementInputs() const {
+    std::vector<ControlInputs> inputs;
+    inputs.reserve(std::size_t(m_entries.size()) + 1);
+    if (const QWidget* owner = parentWidget()) {
+        ControlInputs& in = inputs.emplace_back();
+        in.font = owner->font();
+        in.lineHeight = owner->fontMetrics().height();
+    }
+    for (const Entry& entry : m_entries) {
+        ControlInputs& in = inputs.emplace_back();
+        const QWidget* control = entry.item->widget();
+        if (!control) continue;
+        in.kind = control->metaObject();
+        in.font = control->font();
+        in.style = control->style();
+        in.minimum = control->minimumSize();
+        in.margins = control->contentsMargins();
+        if (const auto* label = qobject_cast<const QLabel*>(control)) {
+            in.text = label->text();
+            in.flags = {label->margin(), int(label->alignment()), label->wordWrap()};
+        } else if (const auto* box = qobject_cast<const QLineEdit*>(control)) {
+            in.text = box->text();
+            in.textMargins = box->textMargins();
+            in.flags = {box->hasFrame(), 0, 0};
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+            const auto* push = qobject_cast<const QPushButton*>(control);
+            in.text = button->text();
+            in.flags = {push && push->autoDefault(), 0, 0};
+        }
+    }
+    return inputs;
+}
+
 const Placement& DrawnLayout::Placed() const {
-    if (!m_placed) {
+    if (m_checked) return *m_placed;
+    std::vector<ControlInputs> inputs = PlacementInputs();
+    if (!m_placed || inputs != m_placedFrom) {
         std::vector<DrawnItem> items;
         std::vector<const QMetaObject*> kinds;
         for (const Entry& entry : m_entries) {
@@ -319,12 +365,14 @@ const Placement& DrawnLayout::Placed() const {
             items.push_back({entry.drawn, int(known - kinds.begin()), widthScale});
         }
         const QWidget* owner = parentWidget();
-        const LayoutScale scale = owner ? DrawnScale(owner->fontMetrics()) : LayoutScale{};
+        const LayoutScale scale = owner ? DrawnScale(owner->font()) : LayoutScale{};
         m_placed = PlaceItems(items, m_clientTwips, scale, [this](std::size_t i, int width) {
             const QWidget* control = m_entries[qsizetype(i)].item->widget();
             return control ? RoomForText(*control, width) : QSize();
         });
+        m_placedFrom = std::move(inputs);
     }
+    m_checked = true;
     return *m_placed;
 }
 

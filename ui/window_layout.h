@@ -7,20 +7,24 @@
 // and the arrangement stays as drawn.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include <QFont>
 #include <QLayout>
 #include <QList>
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 
 #include "twips.h"
 
 class QFontMetrics;
+class QStyle;
 
 namespace tavrel::ui {
 
@@ -31,7 +35,9 @@ struct LayoutScale {
     double x = 1.0;
     double y = 1.0;
 };
-LayoutScale DrawnScale(const QFontMetrics& metrics);
+// Measured once per font for the life of the program: the window, its list
+// and its status bar all ask for the same font's scale while it starts.
+LayoutScale DrawnScale(const QFont& font);
 
 // How much wider than in the layout's own font `text` comes out; not
 // bounded below.
@@ -90,7 +96,21 @@ public:
     void invalidate() override;
 
 private:
+    // What the placement reads of the owner (font and line height only) or
+    // of one control.
+    struct ControlInputs {
+        const QMetaObject* kind = nullptr;
+        QFont font;
+        int lineHeight = 0;
+        const QStyle* style = nullptr;
+        QSize minimum;
+        QMargins margins, textMargins;
+        QString text;
+        std::array<int, 3> flags{};
+        bool operator==(const ControlInputs&) const = default;
+    };
     const Placement& Placed() const;
+    std::vector<ControlInputs> PlacementInputs() const;
 
     struct Entry {
         QLayoutItem* item;
@@ -100,6 +120,11 @@ private:
     QList<Entry> m_entries;
     QSize m_clientTwips;
     mutable std::optional<Placement> m_placed;
+    // What the last placement was worked out from: Qt invalidates a layout
+    // for many reasons (a child polished, a minimum set) that change
+    // nothing it measures, and measuring is most of the work.
+    mutable std::vector<ControlInputs> m_placedFrom;
+    mutable bool m_checked = false;
 };
 
 }  // namespace tavrel::ui

@@ -20,11 +20,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "form1.h"
@@ -76,7 +79,7 @@ TEST(DrawnScaleTest, NeverBelowOneAndGrowsWithTheFont) {
     QFont font(QStringLiteral("DejaVu Sans"));
     const auto scaleAt = [&](int points) {
         font.setPointSize(points);
-        return ui::DrawnScale(QFontMetrics(font));
+        return ui::DrawnScale(font);
     };
     const LayoutScale tiny = scaleAt(4), small = scaleAt(8), large = scaleAt(14);
     EXPECT_EQ(tiny.x, 1.0);
@@ -359,6 +362,67 @@ TEST(WindowFitTest, ListTakesTheRoomAndTheWindowKeepsItsMinimum) {
     window.form.resize(100, 100);
     EXPECT_EQ(window.form.size(), opening);
     EXPECT_EQ(window.Places(), before);
+}
+
+// The placement is kept from one layout request to the next while nothing
+// it measures has changed; a caption that grows must still move its
+// neighbours, and shrinking back must give the first placement again.
+TEST(WindowFitTest, AChangedCaptionIsPlacedAnew) {
+    Window window;
+    QLabel& label = window.Find<QLabel>("Label4");
+    const std::map<QString, QRect> before = window.Places();
+    const QString caption = label.text();
+    label.setText(caption + caption + caption + caption);
+    window.Settle();
+    // It wraps where it was drawn and pushes the check box below it down.
+    EXPECT_GT(window.Places().at("Label4").height(), before.at("Label4").height());
+    EXPECT_GT(window.Places().at("Check1").top(), before.at("Check1").top());
+    label.setText(caption);
+    window.Settle();
+    window.form.resize(100, 100);
+    EXPECT_EQ(window.Places(), before);
+}
+
+// Records where a widget is painted.
+class PaintedRegion : public QObject {
+public:
+    explicit PaintedRegion(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    QRegion painted;
+};
+
+// Another window taking the focus (a sheet opening) repaints only the
+// current row of the list when the palette keeps the selection's colours
+// (the focus frame is all that changes); where the inactive selection has
+// colours of its own, the whole list repaints to show them.
+TEST(WindowFitTest, LosingFocusRepaintsTheListOnlyWhereItsLookChanges) {
+    for (const bool ownInactiveColours : {false, true}) {
+        SCOPED_TRACE(ownInactiveColours ? "inactive colours of its own" : "one set of colours");
+        Window window;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window.form));
+        QTreeWidget& list = window.List();
+        if (ownInactiveColours) {
+            QPalette palette = list.palette();
+            palette.setColor(QPalette::Inactive, QPalette::Highlight, Qt::lightGray);
+            list.setPalette(palette);
+        }
+        window.Find<QPushButton>("Command1").click();
+        list.setCurrentItem(list.topLevelItem(7));
+        QTest::qWait(50);
+        QWidget& viewport = *list.viewport();
+        const PaintedRegion recorder(viewport);
+        for (const QEvent::Type type : {QEvent::WindowDeactivate, QEvent::FocusOut}) {
+            QEvent event(type);
+            QCoreApplication::sendEvent(&viewport, &event);
+        }
+        QTest::qWait(50);
+        const QRect cell = list.visualItemRect(list.topLevelItem(7));
+        const QRect row(0, cell.top(), viewport.width(), cell.height());
+        EXPECT_EQ(recorder.painted.boundingRect(), ownInactiveColours ? viewport.rect() : row);
+    }
 }
 
 }  // namespace
