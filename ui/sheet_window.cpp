@@ -123,20 +123,16 @@ SheetWindow::SheetWindow(WindowModel& model, QWidget* parent, const QList<QActio
     splitter->setStretchFactor(1, 0);
     splitter->setChildrenCollapsible(false);
 
-    // The sheet of one row, and the detailing checks of all rows beside it.
-    m_overview = new CheckOverviewView(this);
+    // The sheet of one row, and the overviews of all rows beside it.
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("SheetTabs"));
     m_tabs->addTab(splitter, QString::fromUtf8(kSheetCaption));
-    m_tabs->addTab(m_overview, QString::fromUtf8(kCheckOverviewCaption));
-    m_currentDesign = new CurrentDesignView(this);
-    m_tabs->addTab(m_currentDesign, QString::fromUtf8(kCurrentDesignTabCaption));
-    for (OverviewTable* overview :
-         std::initializer_list<OverviewTable*>{m_overview, m_currentDesign})
-        connect(overview, &OverviewTable::WidthActivated, this, [this](double width) {
-            m_tabs->setCurrentIndex(0);
-            Q_EMIT WidthChosen(width);
-        });
+    for (QWidget*& page : {std::ref(m_overviewPage), std::ref(m_currentDesignPage)}) {
+        page = new QWidget(this);
+        (new QVBoxLayout(page))->setContentsMargins(0, 0, 0, 0);
+    }
+    m_tabs->addTab(m_overviewPage, QString::fromUtf8(kCheckOverviewCaption));
+    m_tabs->addTab(m_currentDesignPage, QString::fromUtf8(kCurrentDesignTabCaption));
 
     m_copy = new QPushButton(QString::fromUtf8(kCopyCaption), this);
     m_copy->setObjectName(QStringLiteral("SheetCopy"));
@@ -161,9 +157,9 @@ SheetWindow::SheetWindow(WindowModel& model, QWidget* parent, const QList<QActio
             [this] { ShowSheet(m_sheet ? std::optional<double>(m_sheet->width) : std::nullopt); });
     buttons->addWidget(m_exact);
     buttons->addStretch(1);
-    std::vector<QWidget*> focusOrder = {
-        m_text, m_layouts,    m_tabs->tabBar(), &m_overview->Table(), &m_currentDesign->Table(),
-        rules,  currentRules, m_exact};
+    // The overviews' tables join after the tab bar when they are made.
+    std::vector<QWidget*> focusOrder = {m_text, m_layouts,    m_tabs->tabBar(),
+                                        rules,  currentRules, m_exact};
     for (QAction* action : actions) {
         auto* button = new QPushButton(action->text(), this);
         button->setObjectName(action->objectName());
@@ -182,7 +178,7 @@ SheetWindow::SheetWindow(WindowModel& model, QWidget* parent, const QList<QActio
         m_exportXlsx->setObjectName(QStringLiteral("SheetExportXlsx"));
         // The overview in front: the checks', or the design to today's codes.
         connect(m_exportXlsx, &QPushButton::clicked, this, [this, exports] {
-            if (m_tabs->currentWidget() == m_currentDesign)
+            if (m_tabs->currentWidget() == m_currentDesignPage)
                 exports->ExportCurrentDesign(this);
             else
                 exports->ExportCheckOverview(this);
@@ -264,18 +260,51 @@ void SheetWindow::ShowCheckOverview() {
 }
 
 void SheetWindow::BringOverviewUpToDate() {
-    // A tab nobody looks at costs nothing: its table is filled, sized and
-    // moved to the sheet's width when it comes to the front.
-    if (m_tabs->currentWidget() == m_overview) {
-        if (m_overviewRowsStale) m_overview->ShowRows(m_model.Run(), m_model.Checks());
+    // A tab nobody looks at costs nothing: its table is made, filled, sized
+    // and moved to the sheet's width when it comes to the front.
+    if (m_tabs->currentWidget() == m_overviewPage) {
+        CheckOverviewView& overview = Overview();
+        if (m_overviewRowsStale) overview.ShowRows(m_model.Run(), m_model.Checks());
         m_overviewRowsStale = false;
-        if (m_sheet) m_overview->SelectWidth(m_sheet->width);
-    } else if (m_tabs->currentWidget() == m_currentDesign && isVisible()) {
+        if (m_sheet) overview.SelectWidth(m_sheet->width);
+    } else if (m_tabs->currentWidget() == m_currentDesignPage && isVisible()) {
+        CurrentDesignView& currentDesign = CurrentDesignTable();
         if (m_currentDesignStale)
-            m_currentDesign->ShowRows(m_model.Run(), m_model.CurrentDesignToUse());
+            currentDesign.ShowRows(m_model.Run(), m_model.CurrentDesignToUse());
         m_currentDesignStale = false;
-        if (m_sheet) m_currentDesign->SelectWidth(m_sheet->width);
+        if (m_sheet) currentDesign.SelectWidth(m_sheet->width);
     }
+}
+
+CheckOverviewView& SheetWindow::Overview() {
+    if (!m_overview) {
+        m_overview = new CheckOverviewView(m_overviewPage);
+        SettleInItsTab(*m_overview, *m_tabs->tabBar());
+    }
+    return *m_overview;
+}
+
+CurrentDesignView& SheetWindow::CurrentDesignTable() {
+    if (!m_currentDesign) {
+        m_currentDesign = new CurrentDesignView(m_currentDesignPage);
+        SettleInItsTab(*m_currentDesign, m_overview ? static_cast<QWidget&>(m_overview->Table())
+                                                    : static_cast<QWidget&>(*m_tabs->tabBar()));
+    }
+    return *m_currentDesign;
+}
+
+void SheetWindow::SettleInItsTab(OverviewTable& view, QWidget& after) {
+    QWidget& page = *view.parentWidget();
+    page.layout()->addWidget(&view);
+    view.show();
+    setTabOrder(&after, &view.Table());
+    // The tab widget hands the focus that was on the page going out to the
+    // page coming in, which was still empty; the table takes it from there.
+    if (focusWidget() == &page) view.Table().setFocus();
+    connect(&view, &OverviewTable::WidthActivated, this, [this](double width) {
+        m_tabs->setCurrentIndex(0);
+        Q_EMIT WidthChosen(width);
+    });
 }
 
 void SheetWindow::ShowCurrentDesign() {
@@ -314,7 +343,7 @@ void SheetWindow::ShowLayout(int index) {
 
 void SheetWindow::EnableButtons() {
     const bool overview =
-        m_tabs->currentWidget() == m_overview || m_tabs->currentWidget() == m_currentDesign;
+        m_tabs->currentWidget() == m_overviewPage || m_tabs->currentWidget() == m_currentDesignPage;
     m_copy->setEnabled(m_sheet.has_value() || overview);
     if (m_exportDxf) m_exportDxf->setEnabled(!overview && ShownSection().has_value());
     if (m_exportXlsx) m_exportXlsx->setEnabled(overview);
@@ -330,10 +359,10 @@ std::optional<exports::SectionToDraw> SheetWindow::ShownSection() const {
 
 void SheetWindow::CopySheet() {
     // What the tab in front shows: the sheet, or the overview of all rows.
-    if (m_tabs->currentWidget() == m_overview)
-        QGuiApplication::clipboard()->setText(m_overview->CopyText());
-    else if (m_tabs->currentWidget() == m_currentDesign)
-        QGuiApplication::clipboard()->setText(m_currentDesign->CopyText());
+    if (m_tabs->currentWidget() == m_overviewPage)
+        QGuiApplication::clipboard()->setText(Overview().CopyText());
+    else if (m_tabs->currentWidget() == m_currentDesignPage)
+        QGuiApplication::clipboard()->setText(CurrentDesignTable().CopyText());
     else if (m_sheet)
         QGuiApplication::clipboard()->setText(QString::fromStdString(SheetText(*m_sheet)));
 }

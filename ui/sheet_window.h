@@ -24,6 +24,7 @@ namespace tavrel::ui {
 
 class CheckOverviewView;
 class CurrentDesignView;
+class OverviewTable;
 class ExportActions;
 class SectionView;
 class SheetPane;
@@ -67,6 +68,13 @@ private:
     // The overviews' rows and current line, for the one whose tab is in
     // front; a stale one waits until it is looked at.
     void BringOverviewUpToDate();
+    // A tab's table is made the first time its tab comes to the front; until
+    // then the tab holds an empty page.
+    CheckOverviewView& Overview();
+    CurrentDesignView& CurrentDesignTable();
+    // Fills the tab's page with a newly made table, Tab reaching it after
+    // `after`, and Enter on a row leading to that row's sheet.
+    void SettleInItsTab(OverviewTable& view, QWidget& after);
     void ShowLayout(int index);
     void CopySheet();
     // 复制 copies what the tab in front shows, when it shows something; the
@@ -76,10 +84,12 @@ private:
     const WindowModel& m_model;
     std::optional<CalculationSheet> m_sheet;
     QTabWidget* m_tabs = nullptr;
-    CheckOverviewView* m_overview = nullptr;
-    bool m_overviewRowsStale = true;  // the run or the checks changed since it was filled
-    CurrentDesignView* m_currentDesign = nullptr;
-    bool m_currentDesignStale = true;  // the tab shows another run or settings
+    QWidget* m_overviewPage = nullptr;
+    CheckOverviewView* m_overview = nullptr;  // made when first in front
+    bool m_overviewRowsStale = true;          // the run or the checks changed since it was filled
+    QWidget* m_currentDesignPage = nullptr;
+    CurrentDesignView* m_currentDesign = nullptr;  // made when first in front
+    bool m_currentDesignStale = true;              // the tab shows another run or settings
     SheetPane* m_text = nullptr;
     QComboBox* m_layouts = nullptr;
     // Once the engineer picks a layout in 配筋, it is kept from row to row.

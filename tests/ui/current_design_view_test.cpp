@@ -43,11 +43,11 @@ TEST_F(CurrentDesignViewTest, TabIsWorkedWhenSeenAndLeadsToTheSheet) {
     ui::SheetWindow& sheet = OpenSheet(7);
     auto& tabs = *sheet.findChild<QTabWidget*>("SheetTabs");
     EXPECT_EQ(tabs.tabText(kTab), u"现行规范设计");
-    QTreeWidget& table = sheet.findChild<ui::CurrentDesignView*>()->Table();
     // Opening the sheet does nothing for a tab nobody looks at.
-    EXPECT_EQ(table.topLevelItemCount(), 0);
+    EXPECT_EQ(sheet.findChild<ui::CurrentDesignView*>(), nullptr);
 
     tabs.setCurrentIndex(kTab);
+    QTreeWidget& table = sheet.findChild<ui::CurrentDesignView*>()->Table();
     ASSERT_EQ(table.topLevelItemCount(), 35);
     EXPECT_EQ(table.currentItem()->text(0), "1300") << "it follows the sheet's row";
     // The worked example: C10@170 (462 mm²/m), C8@300.

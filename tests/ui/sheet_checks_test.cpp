@@ -66,10 +66,10 @@ TEST_F(SheetChecksTest, OverviewListsEveryRowAndLeadsToItsSheet) {
     ui::SheetWindow& sheet = OpenSheet(7);
     auto& tabs = *sheet.findChild<QTabWidget*>("SheetTabs");
     EXPECT_EQ(tabs.tabText(1), u"构造检查一览");
-    auto& overview = *sheet.findChild<ui::CheckOverviewView*>();
-    QTreeWidget& table = overview.Table();
-    EXPECT_EQ(table.topLevelItemCount(), 0) << "filled only when its tab comes to the front";
+    EXPECT_EQ(sheet.findChild<ui::CheckOverviewView*>(), nullptr)
+        << "made only when its tab comes to the front";
     tabs.setCurrentIndex(1);
+    QTreeWidget& table = sheet.findChild<ui::CheckOverviewView*>()->Table();
     ASSERT_EQ(table.topLevelItemCount(), 35);
     EXPECT_EQ(table.currentItem()->text(0), "1300") << "it follows the sheet's row";
     EXPECT_TRUE(table.selectedItems().isEmpty()) << "following the sheet selects nothing";
@@ -95,8 +95,8 @@ TEST_F(SheetChecksTest, OverviewListsEveryRowAndLeadsToItsSheet) {
 TEST_F(SheetChecksTest, SettingsInTheSheetWindowApplyAtOnceAndEverywhere) {
     ui::SheetWindow& sheet = OpenSheet(19);  // 2500: all six pass on a blinding layer
     auto& tabs = *sheet.findChild<QTabWidget*>("SheetTabs");
-    auto& overview = *sheet.findChild<ui::CheckOverviewView*>();
     tabs.setCurrentIndex(1);
+    auto& overview = *sheet.findChild<ui::CheckOverviewView*>();
     EXPECT_EQ(overview.Table().topLevelItem(19)->text(3), "6");
 
     RulesItem(sheet, u"有垫层"_qs).trigger();

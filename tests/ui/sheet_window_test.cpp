@@ -145,9 +145,10 @@ TEST_F(SheetWindowTest, NarrowPaneBreaksFormulasOnlyAtEquals) {
         QStringList shown;
         for (QTextBlock block = text.document()->begin(); block.isValid(); block = block.next()) {
             // The lines, not the headings, which wrap as text does.
-            if (block.blockFormat().nonBreakableLines())
+            if (block.blockFormat().nonBreakableLines()) {
                 EXPECT_LE(block.layout()->lineCount(), 1)
                     << block.text().toStdString() << " in " << text.viewport()->width();
+            }
             shown << block.text();
         }
         return shown;
@@ -203,6 +204,29 @@ TEST_F(SheetWindowTest, TabOrderFollowsTheScreen) {
     EXPECT_EQ(order.mid(3, 3), QStringList({u"SheetCheckRules"_qs, u"SheetCurrentDesignSettings"_qs,
                                             u"SheetExact"_qs}));
     EXPECT_EQ(order.back(), u"SheetCopy") << order.join(u' ').toStdString();
+
+    // An overview's table, made when its tab first comes to the front, is
+    // reached right after the tabs and before the buttons; the other
+    // overview's, made later, too.
+    // From the sheet's text, the tab coming to the front hands the focus on
+    // to its table, as it does to a page that was there all along.
+    Sheet()->findChild<QTextBrowser*>("SheetText")->setFocus();
+    const auto afterTabs = [&](int tab) {
+        Sheet()->findChild<QTabWidget*>("SheetTabs")->setCurrentIndex(tab);
+        const QWidget* focused = Sheet()->focusWidget();
+        EXPECT_EQ(focused ? focused->objectName() : QString(),
+                  tab == 1 ? u"CheckOverview"_qs : u"CurrentDesignOverview"_qs);
+        QStringList names;
+        QWidget* widget = Sheet()->findChild<QTabBar*>("qt_tabwidget_tabbar");
+        while (names.size() < 2) {
+            widget = widget->nextInFocusChain();
+            if (widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus))
+                names << widget->objectName();
+        }
+        return names;
+    };
+    EXPECT_EQ(afterTabs(2), QStringList({u"CurrentDesignOverview"_qs, u"SheetCheckRules"_qs}));
+    EXPECT_EQ(afterTabs(1), QStringList({u"CheckOverview"_qs, u"SheetCheckRules"_qs}));
 }
 
 }  // namespace
