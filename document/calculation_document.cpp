@@ -452,14 +452,25 @@ FittedText FitText(const QPaintDevice* device, double width, const QString& text
     return {shown, font};
 }
 
+// Sets `font` unless the painter has it already. Setting a font, even the
+// same again, gives the painter a fresh copy that looks its font engines up
+// anew for the next text it draws or measures: thousands of lines and cells
+// paid that once each.
+void UseFont(QPainter& painter, const QFont& font) {
+    if (painter.font() != font) painter.setFont(font);
+}
+
 void DrawFitted(QPainter& painter, const QRectF& cell, const FittedText& fitted,
                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-    painter.setFont(fitted.font);
+    UseFont(painter, fitted.font);
     painter.drawText(cell, alignment | Qt::TextSingleLine, fitted.shown);
 }
 
 void DrawFitted(QPainter& painter, const QRectF& cell, const QString& text, const QFont& font) {
-    DrawFitted(painter, cell, FitText(painter.device(), cell.width(), text, font));
+    // Measured in the painter's own copy of the font, whose engines are
+    // already found.
+    UseFont(painter, font);
+    DrawFitted(painter, cell, FitText(painter.device(), cell.width(), text, painter.font()));
 }
 
 // A title field as the title block shows it: its first kLongestTitleField
@@ -521,13 +532,13 @@ private:
     }
 
     void Heading(double top) {
-        m_painter.setFont(Font(kHeadingPt));
+        UseFont(m_painter, Font(kHeadingPt));
         m_painter.drawText(QRectF(0, top, m_layout.Width(), Mm(kHeadingMm)),
                            Qt::AlignHCenter | Qt::AlignTop, kHeading);
     }
 
     void Caption(double top, const QString& caption) {
-        m_painter.setFont(Font(kCaptionPt));
+        UseFont(m_painter, Font(kCaptionPt));
         m_painter.drawText(QRectF(0, top, m_layout.Width(), Mm(kCaptionMm)),
                            Qt::AlignLeft | Qt::AlignVCenter, caption);
     }
@@ -590,8 +601,8 @@ private:
         if (framed)
             m_painter.drawRect(
                 QRectF(0, top, m_layout.Width(), m_layout.WrappedHeight(text, font)));
-        m_painter.setFont(font);
-        const QFontMetricsF metrics(font, m_painter.device());
+        UseFont(m_painter, font);
+        const QFontMetricsF metrics(m_painter.font(), m_painter.device());
         double baseline = top + pad + metrics.ascent();
         for (const BrokenLine& line : m_layout.WrappedLines(text, font)) {
             m_painter.drawText(QPointF(pad + line.indent, baseline), line.text);
@@ -615,8 +626,8 @@ private:
     // A sheet's line in the pieces the layout broke it into; a piece marked
     // with a tab goes on under the first.
     void SheetLine(const Layout::Item& item) {
-        m_painter.setFont(Layout::LineFont());
-        const QFontMetricsF metrics(Layout::LineFont(), m_painter.device());
+        UseFont(m_painter, Layout::LineFont());
+        const QFontMetricsF metrics(m_painter.font(), m_painter.device());
         double baseline = item.top + metrics.ascent();
         for (const QString& piece : item.text.split(u'\n')) {
             const bool continued = piece.startsWith(u'\t');
@@ -627,10 +638,10 @@ private:
     }
 
     void SheetText(const Layout::Item& item, const QFont& font, double indent) {
-        m_painter.setFont(font);
+        UseFont(m_painter, font);
         // A heading that fits its line is drawn as a line, on the baseline
         // the wrapping layout below would give it, without laying it out.
-        const QFontMetricsF metrics(font, m_painter.device());
+        const QFontMetricsF metrics(m_painter.font(), m_painter.device());
         if (item.height - Mm(kSectionGapMm) <= metrics.lineSpacing() + 0.01) {
             m_painter.drawText(QPointF(indent, item.top + item.height - metrics.descent()),
                                item.text);
