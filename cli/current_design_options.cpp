@@ -1,8 +1,5 @@
 #include "current_design_options.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "input_options.h"
 #include "number_rules.h"
 
@@ -55,22 +52,18 @@ bool ReadCurrentDesignOption(std::string_view argument, int argc, char** argv, i
     CurrentDesignSettings& settings = options.settings;
     if (name == "--concrete") {
         settings.concrete = Known(ConcreteGradeFromName(text), name, text, ConcreteNames());
-        if (options.settingOption.empty()) options.settingOption = "--concrete";
     } else if (name == "--steel") {
         settings.steel = Known(SteelGradeFromName(text), name, text, SteelNames());
-        if (options.settingOption.empty()) options.settingOption = "--steel";
     } else if (name == "--wall-material") {
         settings.wall = Known(WallMaterialFromKey(text), name, text, WallNames());
-        if (options.settingOption.empty()) options.settingOption = "--wall-material";
     } else {
-        double cover = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), cover);
-        if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(cover) ||
-            cover <= 0)
+        const std::optional<double> cover = DecimalNumber(text);
+        if (!cover || *cover <= 0)
             throw UsageError{"option '--clear-cover' needs a cover in mm, not '" + text + "'"};
-        settings.clearCover = cover;
-        if (options.settingOption.empty()) options.settingOption = "--clear-cover";
+        settings.clearCover = *cover;
     }
+    // The name stands in argv, which outlives the options.
+    if (options.settingOption.empty()) options.settingOption = name;
     return true;
 }
 

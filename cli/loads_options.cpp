@@ -18,14 +18,13 @@ std::string Quoted(std::string_view option) { return "'" + std::string(option) +
 
 // What a field's value must be, for the message that refuses it.
 std::string_view ValidRange(LoadField field) {
-    switch (field) {
-        case LoadField::Gk:
-        case LoadField::EtaB:
-        case LoadField::EtaD: return "0 or more";
-        case LoadField::Qk: return "0 or more, and --gk + --qk above 0";
-        case LoadField::Gamma0: return "1.1, 1.0 or 0.9";
-        default: return "above 0";
+    switch (RuleOf(field)) {
+        case LoadRule::AtLeastZero: return "0 or more";
+        case LoadRule::LoadsNotBothZero: return "0 or more, and --gk + --qk above 0";
+        case LoadRule::SafetyClass: return "1.1, 1.0 or 0.9";
+        case LoadRule::AboveZero: break;
     }
+    return "above 0";
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "report_file.h"
 #include "report_output.h"
 #include "result_list_text.h"
+#include "row_sheet.h"
 #include "run_record.h"
 #include "schedule.h"
 #include "whole_file.h"
@@ -178,10 +179,11 @@ void WriteSheet(double width, const CheckSettings& checks, SheetDigits digits,
                 const OpenReportOutput& open, const std::optional<LoadsDesign>& loads) {
     const RunRecord record = RecordedRun(inputs);
     if (!record.RowOfWidth(width)) throw std::runtime_error(NoSheetReason(record, width));
-    CalculationSheet sheet = *BuildSheetWithChecks(record, width, checks, digits);
-    if (currentDesign.wanted) AddCurrentDesignSection(sheet, record, currentDesign.settings);
-    if (loads) sheet = WithLoadsSection(std::move(sheet), *loads);
-    WriteWhole(SheetText(sheet), open);
+    WriteWhole(SheetText(*RowSheet(
+                   record, width, checks, digits,
+                   currentDesign.wanted ? std::optional(currentDesign.settings) : std::nullopt,
+                   loads ? &*loads : nullptr)),
+               open);
 }
 
 void Run(const ReportOptions& options, const RunInputs& inputs) {

@@ -23,8 +23,8 @@
 #include "check_sheet.h"
 #include "current_design_text.h"
 #include "input_boxes.h"
-#include "line_breaks.h"
 #include "result_list_text.h"
+#include "row_sheet.h"
 #include "save_file.h"
 #include "section_drawing.h"
 #include "shown_text.h"
@@ -124,15 +124,10 @@ struct BrokenLine {
 };
 std::vector<BrokenLine> BreakText(const QString& text, double width, double hanging,
                                   CharacterWidths& widths) {
-    const MeasureText measure = std::ref(widths);
     std::vector<BrokenLine> lines;
     for (const QString& line : text.split(u'\n')) {
-        const std::string utf8 = line.toStdString();
-        if (widths.Fits(utf8, width)) {
-            lines.push_back({line});
-            continue;
-        }
-        const std::vector<std::string> pieces = BreakLine(utf8, width, width - hanging, measure);
+        const std::vector<std::string> pieces =
+            widths.Pieces(line.toStdString(), width, width - hanging);
         for (std::size_t i = 0; i < pieces.size(); ++i)
             lines.push_back({Utf8(pieces[i]), i == 0 ? 0 : hanging});
     }
@@ -173,7 +168,6 @@ public:
         Legend,
         Table,
         Warning,
-        ChapterLegend,  // the text is the item's
         CheckTable,
         CodeTable,
         SheetFigure,
@@ -184,9 +178,12 @@ public:
         Part part;
         double top = 0;
         double height = 0;
-        QString text = {};        // a caption, a sheet's heading or line
+        QString text = {};        // a caption or a sheet's heading
         int first = 0, last = 0;  // table rows [first, last)
         int sheet = 0;            // for a sheet's drawing
+        // A legend, a warning or a sheet's line in the lines it takes,
+        // broken once, when the page is planned.
+        std::vector<BrokenLine> lines = {};
     };
     using Page = std::vector<Item>;
     const std::vector<Page>& Pages() const { return m_pages; }
@@ -201,17 +198,6 @@ public:
     const std::array<QString, 12>& CodeTexts(int row) const { return m_codeTexts[row]; }
     const QFont& CodeFont() const { return m_codeFont; }
     const std::array<double, 12>& CodeWidths() const { return m_codeWidths; }
-    // A text across the page, broken into its lines, and their height with
-    // padding.
-    std::vector<BrokenLine> WrappedLines(const QString& text, const QFont& font) const {
-        return BreakText(text, m_width - 2 * Mm(kCellPaddingMm), Mm(kSheetIndentMm),
-                         WidthsIn(font));
-    }
-    double WrappedHeight(const QString& text, const QFont& font) const {
-        if (text.isEmpty()) return 0;
-        return WrappedLines(text, font).size() * QFontMetricsF(font, &m_device).lineSpacing() +
-               2 * Mm(kCellPaddingMm);
-    }
 
 private:
     // Every column as wide as its widest text, the spare width shared out
@@ -249,14 +235,14 @@ private:
         Place({Part::Caption, 0, 0, kInputsCaption}, Mm(kCaptionMm));
         Place({Part::Inputs}, Mm(kHeaderRowMm + kInputBoxes.size() * kRowMm + kGapMm));
         Place({Part::Caption, 0, 0, kResultsCaption}, Mm(kCaptionMm));
-        Place({Part::Legend}, WrappedHeight(kLegend, Font(kSmallPt)));
+        Place(Wrapped(Part::Legend, kLegend, Font(kSmallPt)));
 
         PlaceRows(Part::Table, static_cast<int>(m_rowTexts.size()), kResultsCaption);
 
-        const double warningHeight = WrappedHeight(m_run.warning, Font(kBodyPt));
-        if (warningHeight > 0) {
-            if (m_y + warningHeight > m_bodyHeight) NewPage();
-            Place({Part::Warning}, warningHeight);
+        if (!m_run.warning.isEmpty()) {
+            Item warning = Wrapped(Part::Warning, m_run.warning, Font(kBodyPt));
+            if (m_y + warning.height > m_bodyHeight) NewPage();
+            Place(std::move(warning));
         }
 
         if (!m_checkTexts.empty()) {
@@ -277,14 +263,25 @@ private:
 
     // A chapter of its own table: the caption and the key go with at least
     // a few of the table's rows, or all of them when there are fewer.
-    void PlaceChapter(const QString& caption, QString legend, Part table, int rows) {
-        const double legendHeight = WrappedHeight(legend, Font(kSmallPt));
+    void PlaceChapter(const QString& caption, const QString& legend, Part table, int rows) {
+        Item key = Wrapped(Part::Legend, legend, Font(kSmallPt));
         const int under = std::min(rows, kRowsUnderCaption);
-        if (m_y + Mm(kCaptionMm + kHeaderRowMm + under * kRowMm) + legendHeight > m_bodyHeight)
+        if (m_y + Mm(kCaptionMm + kHeaderRowMm + under * kRowMm) + key.height > m_bodyHeight)
             NewPage();
         Place({Part::Caption, 0, 0, caption}, Mm(kCaptionMm));
-        Place({Part::ChapterLegend, 0, 0, std::move(legend)}, legendHeight);
+        Place(std::move(key));
         PlaceRows(table, rows, caption);
+    }
+
+    // A text across the page in the lines it takes, and their height with
+    // padding.
+    Item Wrapped(Part part, const QString& text, const QFont& font) const {
+        Item item{part};
+        item.lines =
+            BreakText(text, m_width - 2 * Mm(kCellPaddingMm), Mm(kSheetIndentMm), WidthsIn(font));
+        item.height = item.lines.size() * QFontMetricsF(font, &m_device).lineSpacing() +
+                      2 * Mm(kCellPaddingMm);
+        return item;
     }
 
     // A sheet from the top of a page: its title, the drawing, then its
@@ -299,8 +296,9 @@ private:
         const double lineWidth = m_width - Mm(kSheetIndentMm);
         struct Text {
             Part part;
-            QString text;
+            QString text;  // a heading
             double height;
+            std::vector<BrokenLine> lines = {};  // a line
         };
         std::vector<std::vector<Text>> sections;
         double textHeight = 0;
@@ -311,12 +309,10 @@ private:
                   Mm(kSectionGapMm) + LineHeight(headingMetrics, heading, m_width)}});
             for (const std::string& line : sheet.sections[i].lines) {
                 // Broken here once; the painter draws the pieces as they are.
-                QStringList pieces;
-                for (BrokenLine& piece :
-                     BreakText(Utf8(line), lineWidth, Mm(kSheetIndentMm), WidthsIn(LineFont())))
-                    pieces << (piece.indent > 0 ? QStringLiteral("\t") : QString()) + piece.text;
+                std::vector<BrokenLine> pieces =
+                    BreakText(Utf8(line), lineWidth, Mm(kSheetIndentMm), WidthsIn(LineFont()));
                 const double height = pieces.size() * lineMetrics.lineSpacing();
-                sections.back().push_back({Part::SheetLine, pieces.join(u'\n'), height});
+                sections.back().push_back({Part::SheetLine, {}, height, std::move(pieces)});
             }
             for (const Text& text : sections.back()) textHeight += text.height;
         }
@@ -359,7 +355,9 @@ private:
             fit(section.front().height + (section.size() > 1 ? section[1].height : 0));
             for (Text& text : section) {
                 fit(text.height);
-                Place({text.part, 0, text.height, std::move(text.text)}, text.height);
+                Place({text.part, 0, text.height, std::move(text.text), 0, 0, 0,
+                       std::move(text.lines)},
+                      text.height);
             }
         }
     }
@@ -399,10 +397,13 @@ private:
         m_y = 0;
     }
     void Place(Item item, double height) {
-        item.top = m_y;
         item.height = height;
+        Place(std::move(item));
+    }
+    void Place(Item item) {
+        item.top = m_y;
+        m_y += item.height;
         m_pages.back().push_back(std::move(item));
-        m_y += height;
     }
 
     const RunPrintout& m_run;
@@ -505,10 +506,11 @@ public:
                 case Layout::Part::Caption: Caption(item.top, item.text); break;
                 case Layout::Part::Inputs: Inputs(item.top); break;
                 case Layout::Part::Table: Table(item.top, item.first, item.last); break;
-                case Layout::Part::Legend: Legend(item.top); break;
-                case Layout::Part::Warning: Warning(item.top); break;
-                case Layout::Part::ChapterLegend:
-                    Wrapped(item.top, item.text, Font(kSmallPt), false);
+                case Layout::Part::Legend: Wrapped(item, Font(kSmallPt)); break;
+                case Layout::Part::Warning:
+                    // Framed, so that it is not taken for a legend.
+                    m_painter.drawRect(QRectF(0, item.top, m_layout.Width(), item.height));
+                    Wrapped(item, Font(kBodyPt));
                     break;
                 case Layout::Part::CheckTable: CheckTable(item.top, item.first, item.last); break;
                 case Layout::Part::CodeTable:
@@ -518,7 +520,9 @@ public:
                     break;
                 case Layout::Part::SheetFigure: SheetFigure(item); break;
                 case Layout::Part::SheetHeading: SheetText(item, Layout::HeadingFont(), 0); break;
-                case Layout::Part::SheetLine: SheetLine(item); break;
+                case Layout::Part::SheetLine:
+                    Lines(item.top, item.lines, Layout::LineFont(), Mm(kSheetIndentMm));
+                    break;
             }
         }
         TitleBlockAt(number, count);
@@ -595,22 +599,22 @@ private:
              [&](int row) { return m_layout.CheckTexts(row); });
     }
 
-    // A text across the page, wrapped, framed when it is a warning.
-    void Wrapped(double top, const QString& text, const QFont& font, bool framed) {
-        const double pad = Mm(kCellPaddingMm);
-        if (framed)
-            m_painter.drawRect(
-                QRectF(0, top, m_layout.Width(), m_layout.WrappedHeight(text, font)));
+    // Lines as the layout broke them, one under the other from `top`, each
+    // `indent` in besides its own.
+    void Lines(double top, const std::vector<BrokenLine>& lines, const QFont& font, double indent) {
         UseFont(m_painter, font);
         const QFontMetricsF metrics(m_painter.font(), m_painter.device());
-        double baseline = top + pad + metrics.ascent();
-        for (const BrokenLine& line : m_layout.WrappedLines(text, font)) {
-            m_painter.drawText(QPointF(pad + line.indent, baseline), line.text);
+        double baseline = top + metrics.ascent();
+        for (const BrokenLine& line : lines) {
+            m_painter.drawText(QPointF(indent + line.indent, baseline), line.text);
             baseline += metrics.lineSpacing();
         }
     }
-    void Legend(double top) { Wrapped(top, kLegend, Font(kSmallPt), false); }
-    void Warning(double top) { Wrapped(top, m_layout.Run().warning, Font(kBodyPt), true); }
+    // A text across the page, inside its padding.
+    void Wrapped(const Layout::Item& item, const QFont& font) {
+        const double pad = Mm(kCellPaddingMm);
+        Lines(item.top + pad, item.lines, font, pad);
+    }
 
     // The layout the sheet shows first (with checks, the suggested bars),
     // drawn as the sheet window draws it.
@@ -621,20 +625,6 @@ private:
         DrawSection(m_painter, QRectF(0, item.top, m_layout.Width(), item.height - Mm(kGapMm)),
                     *sheet.figure, sheet.figure->shown);
         m_painter.restore();
-    }
-
-    // A sheet's line in the pieces the layout broke it into; a piece marked
-    // with a tab goes on under the first.
-    void SheetLine(const Layout::Item& item) {
-        UseFont(m_painter, Layout::LineFont());
-        const QFontMetricsF metrics(m_painter.font(), m_painter.device());
-        double baseline = item.top + metrics.ascent();
-        for (const QString& piece : item.text.split(u'\n')) {
-            const bool continued = piece.startsWith(u'\t');
-            m_painter.drawText(QPointF(Mm(kSheetIndentMm) * (continued ? 2 : 1), baseline),
-                               continued ? piece.mid(1) : piece);
-            baseline += metrics.lineSpacing();
-        }
     }
 
     void SheetText(const Layout::Item& item, const QFont& font, double indent) {
@@ -724,11 +714,9 @@ RunPrintout PrintoutOf(const RunRecord& record, QString warning,
     RunPrintout printout{record.texts, record.rows, std::move(warning), {}, {}, {}, {}, {}};
     for (double width : sheetWidths) {
         if (!record.RowOfWidth(width)) continue;
-        std::optional<CalculationSheet> sheet = BuildSheetWithChecks(record, width, checks);
-        if (!sheet) continue;
-        if (currentDesign) AddCurrentDesignSection(*sheet, record, *currentDesign);
-        if (loads) sheet = WithLoadsSection(std::move(*sheet), *loads);
-        printout.sheets.push_back(std::move(*sheet));
+        if (std::optional<CalculationSheet> sheet =
+                RowSheet(record, width, checks, SheetDigits::Engineer, currentDesign, loads))
+            printout.sheets.push_back(std::move(*sheet));
     }
     printout.checkRules = CheckRulesSummary(checks);
     for (const RowCheck& check : CheckRows(record, checks))

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "bar_notation.h"
 #include "number_rules.h"
 
 namespace tavrel::document {
@@ -200,8 +199,7 @@ void LayOutStrip(const Measures& m, const QRectF& box, const SectionFigure& figu
     const double c = figure.cover, h = figure.height;
     g.stripCaptionAt = box.topLeft();
     const auto mark = [&](const BarLayout& bars, int grade) {
-        return QString::fromStdString(chosen.letter.empty() ? BarMark(bars, grade)
-                                                            : BarMark(bars, chosen.letter));
+        return QString::fromStdString(LayoutBarMark(chosen, bars, grade));
     };
     const QString mainText = mark(layout, chosen.grade) + QStringLiteral(u" 受力筋");
     QString distributionText;
@@ -339,17 +337,7 @@ SectionGeometry LayOutSection(const QRectF& area, const SectionFigure& shown, st
     SectionGeometry g;
     const Measures m(metrics);
     const FigureLayout& chosen = shown.layouts.at(layout);
-    // A layout of another design stands in the section it was designed with.
-    SectionFigure own;
-    if (chosen.section) {
-        own = shown;
-        own.cover = chosen.section->cover;
-        own.h0 = chosen.section->h0;
-        own.height = chosen.section->height;
-        own.raised = chosen.section->raised;
-        own.distribution = chosen.section->distribution;
-    }
-    const SectionFigure& figure = chosen.section ? own : shown;
+    const SectionFigure figure = FigureForLayout(shown, layout);
     g.label = QString::fromStdString(chosen.caption);
     const int perMetre = BarsPerMetre(chosen.bars.spacing);
     if (perMetre > 0) g.label += QStringLiteral(u"，每米 %1 根").arg(perMetre);

@@ -1,6 +1,10 @@
 #include "text_measure.h"
 
+#include <functional>
+
 #include <QString>
+
+#include "line_breaks.h"
 
 namespace tavrel::document {
 
@@ -28,6 +32,12 @@ bool CharacterWidths::Fits(std::string_view text, double width) {
     if (estimate > width * (1 + kClose)) return false;
     return m_metrics.horizontalAdvance(
                QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) <= width;
+}
+
+std::vector<std::string> CharacterWidths::Pieces(std::string_view text, double width,
+                                                 double continuedWidth) {
+    if (Fits(text, width)) return {std::string(text)};
+    return BreakLine(text, width, continuedWidth, std::ref(*this));
 }
 
 }  // namespace tavrel::document

@@ -2,8 +2,10 @@
 // advance once, and a text's width the sum of its characters'.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include <QFontMetricsF>
 
@@ -22,6 +24,9 @@ public:
     double operator()(std::string_view text);
     // Whether `text` is at most `width` wide.
     bool Fits(std::string_view text, double width);
+    // `text` whole when it Fits `width`; else in the pieces BreakLine makes,
+    // the first for `width` and the others for `continuedWidth`.
+    std::vector<std::string> Pieces(std::string_view text, double width, double continuedWidth);
 
 private:
     QFontMetricsF m_metrics;

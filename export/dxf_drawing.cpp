@@ -146,12 +146,7 @@ void AppendScaled(DxfDrawing& drawing, const DxfDrawing& part, double scale, dou
     }
 }
 
-double TextWidth(const std::string& text) {
-    double width = 0;
-    ForEachCharacter(text,
-                     [&](std::string_view, char32_t code) { width += IsWide(code) ? 1.35 : 0.9; });
-    return width;
-}
+double TextWidth(const std::string& text) { return WeightedWidth(text, 1.35, 0.9); }
 
 std::string DxfBytes(const DxfDrawing& drawing, const std::filesystem::path& target) {
     DxfEncoder encode;

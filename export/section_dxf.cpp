@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "bar_notation.h"
 #include "check_sheet.h"
 #include "mark_run.h"
 #include "number_rules.h"
@@ -62,7 +61,10 @@ double Callout(DxfDrawing& d, double x, double y, double elbowY, const std::stri
 }  // namespace
 
 SectionExtent AddSection(DxfDrawing& d, const SectionToDraw& section, double x0) {
-    const SectionFigure& f = section.figure;
+    // As the sheet draws it: a layout of another design in its own section.
+    const SectionFigure f = section.layout < section.figure.layouts.size()
+                                ? FigureForLayout(section.figure, section.layout)
+                                : section.figure;
     const double b = f.width, h = f.height, c = f.cover, a = std::max(f.wallWidth, 0.0);
     if (!Positive(b) || !Positive(h) || !std::isfinite(c) || !std::isfinite(f.wallWidth) ||
         section.layout >= f.layouts.size()) {
@@ -103,7 +105,7 @@ SectionExtent AddSection(DxfDrawing& d, const SectionToDraw& section, double x0)
         // cover from each side.
         d.lines.push_back({DxfLayer::Bars, x0 + c, c, x0 + b - c, c});
         const double mainX = x0 + c + (std::min(wallLeft, x0 + b / 2) - x0 - c) * 0.4;
-        const std::string mainText = BarMark(chosen.bars, chosen.grade) + " 受力筋";
+        const std::string mainText = LayoutBarMark(chosen, chosen.bars, chosen.grade) + " 受力筋";
         left = std::min(left, Callout(d, mainX, c, elbowY, mainText, true) - kText);
 
         // The distribution bars along the wall, cut, lying on the main bars.
@@ -121,7 +123,7 @@ SectionExtent AddSection(DxfDrawing& d, const SectionToDraw& section, double x0)
             const double nearest = *std::min_element(at.begin(), at.end(), [&](double p, double q) {
                 return std::abs(p - aim) < std::abs(q - aim);
             });
-            const std::string text = BarMark(dist, 1) + " 分布筋";
+            const std::string text = LayoutBarMark(chosen, dist, 1) + " 分布筋";
             right = std::max(right, Callout(d, nearest, y + radius, elbowY, text, false) + kText);
         }
     }

@@ -122,11 +122,7 @@ private:
 
 }  // namespace
 
-double DisplayWidth(const std::string& text) {
-    double width = 0;
-    ForEachCharacter(text, [&](std::string_view, char32_t code) { width += IsWide(code) ? 2 : 1; });
-    return width;
-}
+double DisplayWidth(const std::string& text) { return WeightedWidth(text, 2, 1); }
 
 void WriteXlsx(const std::filesystem::path& path, const std::vector<ExportTable>& tables) {
     const std::string bytes = BytesWrittenBy(path, [&](const std::string& file) -> std::string {

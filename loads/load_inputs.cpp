@@ -14,14 +14,14 @@ std::optional<LoadField> InvalidLoadField(const LoadInputs& in) {
     for (const LoadFieldInfo& info : kLoadFields) {
         const double value = in.*LoadFieldValue(info.field);
         bool valid = std::isfinite(value);
-        switch (info.field) {
-            case LoadField::Gk:
-            case LoadField::EtaB:
-            case LoadField::EtaD: valid = valid && value >= 0; break;
+        switch (RuleOf(info.field)) {
+            case LoadRule::AtLeastZero: valid = valid && value >= 0; break;
             // A wall with no load at all has no width to find.
-            case LoadField::Qk: valid = valid && value >= 0 && in.gk + value > 0; break;
-            case LoadField::Gamma0: valid = value == 0.9 || value == 1.0 || value == 1.1; break;
-            default: valid = valid && value > 0; break;
+            case LoadRule::LoadsNotBothZero:
+                valid = valid && value >= 0 && in.gk + value > 0;
+                break;
+            case LoadRule::SafetyClass: valid = value == 0.9 || value == 1.0 || value == 1.1; break;
+            case LoadRule::AboveZero: valid = valid && value > 0; break;
         }
         if (!valid) return info.field;
     }

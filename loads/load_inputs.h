@@ -94,9 +94,23 @@ constexpr double LoadInputs::*LoadFieldValue(LoadField field) {
 // The soil's η_b and η_d in `inputs`, and the soil named.
 void TakeSoilRow(LoadInputs& inputs, SoilRow row);
 
-// The first field whose value the calculation cannot take: loads below 0 or
-// both 0, f_ak, γ, γ_m, d or γ_G not above 0, η below 0, γ_0 other than
-// 0.9, 1.0 or 1.1, or any value not finite. Nothing when all are fine.
+// What a field's value must be besides finite: the permanent load and the
+// η at least 0; the variable load at least 0 with the loads not both 0;
+// γ_0 one of the three classes' 1.1, 1.0 and 0.9; every other above 0.
+enum class LoadRule { AtLeastZero, LoadsNotBothZero, SafetyClass, AboveZero };
+constexpr LoadRule RuleOf(LoadField field) {
+    switch (field) {
+        case LoadField::Gk:
+        case LoadField::EtaB:
+        case LoadField::EtaD: return LoadRule::AtLeastZero;
+        case LoadField::Qk: return LoadRule::LoadsNotBothZero;
+        case LoadField::Gamma0: return LoadRule::SafetyClass;
+        default: return LoadRule::AboveZero;
+    }
+}
+
+// The first field whose value breaks its rule (RuleOf), or is not finite.
+// Nothing when all are fine.
 std::optional<LoadField> InvalidLoadField(const LoadInputs& inputs);
 
 }  // namespace tavrel

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "bar_notation.h"
 #include "failure_text.h"
 #include "input_boxes.h"
 #include "sheet_numbers.h"
@@ -349,6 +350,22 @@ std::string SheetText(const CalculationSheet& sheet) {
         }
     }
     return text;
+}
+
+SectionFigure FigureForLayout(const SectionFigure& figure, std::size_t layout) {
+    SectionFigure drawn = figure;
+    if (const auto& own = figure.layouts.at(layout).section) {
+        drawn.cover = own->cover;
+        drawn.h0 = own->h0;
+        drawn.height = own->height;
+        drawn.raised = own->raised;
+        drawn.distribution = own->distribution;
+    }
+    return drawn;
+}
+
+std::string LayoutBarMark(const FigureLayout& layout, const BarLayout& bars, int grade) {
+    return layout.letter.empty() ? BarMark(bars, grade) : BarMark(bars, layout.letter);
 }
 
 }  // namespace tavrel

@@ -94,4 +94,14 @@ std::string RaisedHeightText(double height, int pass, double designHeight);
 // "一、输入": the heading as the sheet numbers it, counting from 1.
 std::string NumberedHeading(std::size_t number, const std::string& heading);
 
+// The figure as its layout `layout` is drawn: a layout of another design
+// stands in the section it was designed with (its cover, h0, height and
+// distribution bars), any other in the figure's own. Whatever draws the
+// section, on screen, on paper or for CAD, draws this.
+SectionFigure FigureForLayout(const SectionFigure& figure, std::size_t layout);
+
+// "C10@170": `bars` as the drawing of `layout` marks them, in its own letter
+// or else in the letter of `grade` (the distribution bars are grade I's).
+std::string LayoutBarMark(const FigureLayout& layout, const BarLayout& bars, int grade);
+
 }  // namespace tavrel

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "utf8_text.h"  // CharacterCount, for the title fields' limit
+
 namespace tavrel {
 
 // The longest title field (project, mark, designer, checker, date), in
@@ -21,9 +23,5 @@ inline constexpr std::size_t kLongestTitleField = 200;
 // sheet has always shown control characters. Valid text without them comes
 // back unchanged.
 std::string ShownText(std::string_view text);
-
-// The number of characters of valid UTF-8 `text` (each invalid byte counts
-// as one).
-std::size_t CharacterCount(std::string_view text);
 
 }  // namespace tavrel

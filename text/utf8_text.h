@@ -1,38 +1,55 @@
-// Walking a UTF-8 text character by character: where a sheet's line may
+// Walking a UTF-8 text character by character, the one decoder of the
+// program: what a text from outside may show, where a sheet's line may
 // break, the widths the exports give their columns, the DXF's code page.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace tavrel {
 
-// Calls take(sequence, code point) for each character; a byte that starts
-// no sequence, or a sequence cut short, comes as itself with code point 0.
+// The length of the well-formed UTF-8 sequence at the start of `text`
+// (overlong forms, surrogates and code points past U+10FFFF are not), and
+// its code point; 0 when the first byte begins none.
+inline std::size_t SequenceAt(std::string_view text, char32_t& codePoint) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) {
+        codePoint = lead;
+        return 1;
+    }
+    std::size_t length = 0;
+    char32_t lowest = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, lowest = 0x80, codePoint = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, lowest = 0x800, codePoint = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, lowest = 0x10000, codePoint = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+        codePoint = (codePoint << 6) | (byte(i) & 0x3F);
+    }
+    if (codePoint < lowest || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+        return 0;
+    return length;
+}
+
+// Calls take(sequence, code point) for each character; a byte that begins
+// no well-formed sequence comes as itself with code point 0.
 template <typename Take>
 void ForEachCharacter(std::string_view text, Take take) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = lead < 0x80                   ? 1
-                             : lead >= 0xC2 && lead < 0xE0 ? 2
-                             : lead >= 0xE0 && lead < 0xF0 ? 3
-                             : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                           : 0;
-        char32_t code = length <= 1 ? lead : lead & (0x7F >> length);
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0;
-            if ((next & 0xC0) != 0x80) {
-                length = 0;
-                break;
-            }
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (length == 0) {
-            take(text.substr(i, 1), char32_t(0));
-            ++i;
-            continue;
-        }
-        take(text.substr(i, length), code);
-        i += length;
+    while (!text.empty()) {
+        char32_t code = 0;
+        const std::size_t length = SequenceAt(text, code);
+        if (length == 0) code = 0;
+        const std::size_t taken = length == 0 ? 1 : length;
+        take(text.substr(0, taken), code);
+        text.remove_prefix(taken);
     }
 }
 
@@ -45,11 +62,21 @@ constexpr bool IsWide(char32_t code) {
            (code >= 0xFFE0 && code <= 0xFFE6);
 }
 
-// How many characters `text` holds, as ForEachCharacter walks it.
+// The number of characters of `text`, each byte that begins no well-formed
+// sequence counting as one.
 inline std::size_t CharacterCount(std::string_view text) {
     std::size_t count = 0;
     ForEachCharacter(text, [&](std::string_view, char32_t) { ++count; });
     return count;
+}
+
+// A text's width when a character IsWide takes `wide` and any other
+// `narrow`: the columns a spreadsheet gives it, the room a CAD font needs.
+inline double WeightedWidth(std::string_view text, double wide, double narrow) {
+    double width = 0;
+    ForEachCharacter(
+        text, [&](std::string_view, char32_t code) { width += IsWide(code) ? wide : narrow; });
+    return width;
 }
 
 }  // namespace tavrel

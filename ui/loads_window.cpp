@@ -39,14 +39,14 @@ QString KeyOf(const LoadFieldInfo& info) { return Utf8(info.option.substr(2)); }
 
 // What a value must be, for the line that refuses it.
 QString ValidRange(LoadField field) {
-    switch (field) {
-        case LoadField::Gk:
-        case LoadField::EtaB:
-        case LoadField::EtaD: return QStringLiteral(u"应不小于 0");
-        case LoadField::Qk: return QStringLiteral(u"应不小于 0，且 F_Gk + F_Qk 大于 0");
-        case LoadField::Gamma0: return QStringLiteral(u"应为 1.1、1.0 或 0.9");
-        default: return QStringLiteral(u"应大于 0");
+    switch (RuleOf(field)) {
+        case LoadRule::AtLeastZero: return QStringLiteral(u"应不小于 0");
+        case LoadRule::LoadsNotBothZero:
+            return QStringLiteral(u"应不小于 0，且 F_Gk + F_Qk 大于 0");
+        case LoadRule::SafetyClass: return QStringLiteral(u"应为 1.1、1.0 或 0.9");
+        case LoadRule::AboveZero: break;
     }
+    return QStringLiteral(u"应大于 0");
 }
 
 QString FieldName(const LoadFieldInfo& info) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QList>
@@ -60,7 +61,8 @@ private:
 // A line's texts for its item.
 QStringList Texts(const auto& columns) {
     QStringList texts;
-    for (const std::string& text : columns) texts << QString::fromStdString(text);
+    for (const std::string_view text : columns)
+        texts << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     return texts;
 }
 

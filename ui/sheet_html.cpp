@@ -1,9 +1,7 @@
 #include "sheet_html.h"
 
-#include <functional>
 #include <vector>
 
-#include "line_breaks.h"
 #include "text_measure.h"
 
 namespace tavrel::ui {
@@ -24,7 +22,6 @@ QString SheetHtml(const CalculationSheet& sheet, const QFontMetricsF& metrics, d
     const double indent = metrics.averageCharWidth() * 3;
     const double hanging = indent * 2;
     document::CharacterWidths widths(metrics);
-    const MeasureText measure = std::ref(widths);
     // The styles stand once in the head: a style attribute on each of the
     // sheet's hundred-odd paragraphs costs more to parse than the text.
     QString html = QStringLiteral(
@@ -45,9 +42,7 @@ QString SheetHtml(const CalculationSheet& sheet, const QFontMetricsF& metrics, d
                 Html(NumberedHeading(i + 1, section.heading)) + QStringLiteral("</b></p>");
         for (const std::string& line : section.lines) {
             const std::vector<std::string> pieces =
-                widths.Fits(line, width - indent)
-                    ? std::vector<std::string>{line}
-                    : BreakLine(line, width - indent, width - hanging, measure);
+                widths.Pieces(line, width - indent, width - hanging);
             for (std::size_t piece = 0; piece < pieces.size(); ++piece)
                 html += (piece == 0 ? first : continued) + MarkedHtml(pieces[piece]) +
                         QStringLiteral("</p>");

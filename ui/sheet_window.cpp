@@ -30,12 +30,11 @@
 #include "check_settings_menu.h"
 #include "check_sheet.h"
 #include "current_design_menu.h"
-#include "current_design_text.h"
 #include "current_design_view.h"
 #include "export_actions.h"
 #include "failure_text.h"
-#include "loads_sheet.h"
 #include "number_rules.h"
+#include "row_sheet.h"
 #include "section_drawing.h"
 #include "sheet_pane.h"
 #include "window_model.h"
@@ -219,12 +218,14 @@ void SheetWindow::ShowSheet(std::optional<double> width) {
     const RunRecord& record = m_model.Run();
     if (!width && record.failure && record.failure->width) width = record.failure->width;
     const SheetDigits digits = m_exact->isChecked() ? SheetDigits::Exact : SheetDigits::Engineer;
-    m_sheet = width ? BuildSheetWithChecks(record, *width, m_model.Checks(), digits) : std::nullopt;
-    if (m_sheet && m_model.CurrentDesign().inSheet)
-        AddCurrentDesignSection(*m_sheet, record, m_model.CurrentDesignToUse());
     // A run on the net pressure from the wall's loads shows how its width came about.
-    if (m_sheet && m_model.Loads())
-        m_sheet = WithLoadsSection(std::move(*m_sheet), *m_model.Loads());
+    const std::optional<LoadsDesign>& loads = m_model.Loads();
+    m_sheet = width ? RowSheet(record, *width, m_model.Checks(), digits,
+                               m_model.CurrentDesign().inSheet
+                                   ? std::optional(m_model.CurrentDesignToUse())
+                                   : std::nullopt,
+                               loads ? &*loads : nullptr)
+                    : std::nullopt;
     BringOverviewUpToDate();
 
     const int chosen = std::max(m_layouts->currentIndex(), 0);
@@ -261,13 +262,15 @@ void SheetWindow::ShowCheckOverview() {
 
 void SheetWindow::BringOverviewUpToDate() {
     // A tab nobody looks at costs nothing: its table is made, filled, sized
-    // and moved to the sheet's width when it comes to the front.
+    // and moved to the sheet's width when it comes to the front of a window
+    // in sight (showEvent brings a hidden window's up to date).
+    if (!isVisible()) return;
     if (m_tabs->currentWidget() == m_overviewPage) {
         CheckOverviewView& overview = Overview();
         if (m_overviewRowsStale) overview.ShowRows(m_model.Run(), m_model.Checks());
         m_overviewRowsStale = false;
         if (m_sheet) overview.SelectWidth(m_sheet->width);
-    } else if (m_tabs->currentWidget() == m_currentDesignPage && isVisible()) {
+    } else if (m_tabs->currentWidget() == m_currentDesignPage) {
         CurrentDesignView& currentDesign = CurrentDesignTable();
         if (m_currentDesignStale)
             currentDesign.ShowRows(m_model.Run(), m_model.CurrentDesignToUse());

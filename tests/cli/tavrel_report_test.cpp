@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "loads_example.h"
 #include "run_process.h"
 #include "temp_folder.h"
 
@@ -52,16 +51,6 @@ protected:
         return tavrel::testing::RunProcess(TAVREL_REPORT_EXE, args, Folder(), stdoutPath);
     }
 };
-
-using tavrel::testing::WorkedExampleLoads;
-
-// The worked example's options without `option` and its value.
-std::vector<std::string> Without(const std::string& option) {
-    std::vector<std::string> args = WorkedExampleLoads();
-    const auto at = std::find(args.begin(), args.end(), option);
-    args.erase(at, at + 2);
-    return args;
-}
 
 const std::string kPushedPressure = "120.0 (净, kN/m2)";
 

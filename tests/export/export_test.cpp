@@ -116,7 +116,7 @@ SectionFigure Figure() {
     f.h0 = 300;
     f.height = 350;
     f.designHeight = 350;
-    f.layouts = {{1, 0, BarLayout{10, 110}, "建议 I 级：A10@110"}};
+    f.layouts = {{1, 0, BarLayout{10, 110}, "建议 I 级：A10@110", {}, {}}};
     f.distribution = BarLayout{8, 300};
     f.blinding = true;
     return f;
@@ -180,6 +180,29 @@ TEST(SectionDxfTest, DrawsTheSectionAtFullSize) {
     const DxfDrawing d = SectionDrawing({{Figure(), 0, "J-1"}});
     EXPECT_EQ(d.circles.front().y, 59);
     EXPECT_EQ(d.circles.front().radius, 4);
+}
+
+// The design to today's codes offered beside the design's layouts: the CAD
+// section, as the sheet's drawing, stands in the section that design made
+// (raised to h = 400, c = 40 + 10/2 = 45 to the bars' centres, so
+// h0 = 400 − 45 = 355) and marks its bars with the HRB400 letter C.
+TEST(SectionDxfTest, ALayoutOfTodaysCodesStandsInItsOwnSection) {
+    SectionFigure figure = Figure();
+    FigureLayout current{2, 0, BarLayout{10, 170}, "现行规范：C10@170", "C", {}};
+    current.section = FigureLayout::OwnSection{45, 355, 400, true, BarLayout{8, 300}};
+    figure.layouts.push_back(current);
+    const DxfDrawing d = SectionDrawing({{figure, 1, "J-1"}});
+    std::vector<double> measured;
+    for (const DxfDimension& dimension : d.dimensions) measured.push_back(Measured(dimension));
+    EXPECT_EQ(measured, (std::vector<double>{2000, 240, 400, 355, 45}));
+    const auto bar = std::find_if(d.lines.begin(), d.lines.end(),
+                                  [](const DxfLine& l) { return l.layer == DxfLayer::Bars; });
+    ASSERT_NE(bar, d.lines.end());
+    EXPECT_EQ(bar->y1, 45);
+    EXPECT_EQ(bar->x2 - bar->x1, 2000 - 2 * 45);
+    const std::vector<std::string> texts = TextsOf(d);
+    for (const char* callout : {"C10@170 受力筋", "C8@300 分布筋"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), callout), texts.end()) << callout;
 }
 
 // Every mark side by side: no section reaches into the next one.

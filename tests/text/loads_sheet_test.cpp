@@ -77,7 +77,9 @@ TEST(LoadsSheet, SaysWhatTheSoilTypedValuesAndAMissingWidthMean) {
         const std::string text = LoadsText(WidthFromLoads(c.inputs, 4000));
         EXPECT_NE(text.find(c.line), std::string::npos) << c.name << "\n" << text;
         // Without a width there is no net pressure to give.
-        if (c.inputs.soil) EXPECT_EQ(text.find("p_j ="), std::string::npos) << c.name;
+        if (c.inputs.soil) {
+            EXPECT_EQ(text.find("p_j ="), std::string::npos) << c.name;
+        }
     }
 }
 
