@@ -40,22 +40,33 @@ std::string CauseLimit(const FailureFacts& facts) {
                : "must be at most " + FormatExactNumber(kHighestTableWidth) + " mm";
 }
 
+// Set member by member: g++ 12 warns of every member a designated
+// initializer leaves to its default.
+FailureFacts MadeFacts(FailureKind kind, std::optional<double> width, std::string detail) {
+    FailureFacts facts;
+    facts.kind = kind;
+    facts.width = width;
+    facts.detail = std::move(detail);
+    return facts;
+}
+
 }  // namespace
 
 CalculationFailure::CalculationFailure(FailureKind kind, std::optional<double> width,
                                        std::string detail)
-    : CalculationFailure(FailureFacts{.kind = kind, .width = width, .detail = std::move(detail)}) {}
+    : CalculationFailure(MadeFacts(kind, width, std::move(detail))) {}
 
 CalculationFailure::CalculationFailure(FailureFacts facts)
     : std::runtime_error(FailureDescription(facts)), m_facts(std::move(facts)) {}
 
 CalculationFailure CalculationFailure::FileFailure(const std::string& fileName, int systemError,
                                                    std::optional<OutputExtent> extent) {
-    return CalculationFailure(FailureFacts{.kind = FailureKind::ReportFile,
-                                           .detail = fileName + ": " + std::strerror(systemError),
-                                           .fileName = fileName,
-                                           .systemError = systemError,
-                                           .extent = extent});
+    FailureFacts facts = MadeFacts(FailureKind::ReportFile, std::nullopt,
+                                   fileName + ": " + std::strerror(systemError));
+    facts.fileName = fileName;
+    facts.systemError = systemError;
+    facts.extent = extent;
+    return CalculationFailure(std::move(facts));
 }
 
 CalculationFailure CalculationFailure::AtWidth(double width) const {
