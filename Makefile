@@ -7,6 +7,8 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
 FUZZ_SECONDS ?= 60
+# How long `make test` runs each fuzz target from its corpus.
+FUZZ_TEST_SECONDS ?= 20
 
 # configure_preset(preset, tree[, flags]): configures one tree, quiet unless it fails.
 configure_preset = cmake --preset $(1) -B $(2) $(3) >/dev/null
@@ -18,7 +20,8 @@ CXX_SOURCES = $(shell find $(SOURCE_DIRS) -type f \( -name '*.cpp' -o -name '*.h
 CLANG_FORMAT ?= clang-format-14
 CLANG_TIDY ?= clang-tidy-14
 
-.PHONY: deps configure build test test-plain test-sanitize run package bench fuzz clean \
+.PHONY: deps configure build test test-plain test-sanitize test-fuzz run package bench fuzz \
+        fuzz-build clean \
         format format-check tidy
 
 deps:
@@ -32,8 +35,10 @@ build: configure
 
 # The style first, as it fails fastest; then every test twice: the ordinary
 # build, then AddressSanitizer and UndefinedBehaviorSanitizer, halting on the
-# first error.
-test: format-check test-plain test-sanitize
+# first error; then every fuzz target from its corpus for FUZZ_TEST_SECONDS,
+# failing on any crash, so that a reader or formatter that a random input
+# breaks does not land.
+test: format-check test-plain test-sanitize test-fuzz
 
 test-plain: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
@@ -63,10 +68,15 @@ bench: deps
 	@cd $(BUILD_DIR)-bench && rm -f bench-children.log && bench/bench_table
 
 # libFuzzer targets (clang), each run for FUZZ_SECONDS; new finds go to build-fuzz/corpus.
-fuzz: deps
+fuzz: fuzz-build
+	@scripts/run-fuzzers $(BUILD_DIR)-fuzz $(FUZZ_SECONDS)
+
+test-fuzz: fuzz-build
+	@scripts/run-fuzzers $(BUILD_DIR)-fuzz $(FUZZ_TEST_SECONDS)
+
+fuzz-build: deps
 	@$(call configure_preset,fuzz,$(BUILD_DIR)-fuzz)
 	@cmake --build $(BUILD_DIR)-fuzz -j $(JOBS) --target fuzz_targets
-	@scripts/run-fuzzers $(BUILD_DIR)-fuzz $(FUZZ_SECONDS)
 
 # .clang-format applied in place, and the check that nothing would change.
 format: deps
