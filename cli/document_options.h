@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "title_block.h"
+
 namespace tavrel::cli {
 
 inline constexpr std::string_view kPdfOption = "--pdf";
@@ -18,17 +20,16 @@ struct DocumentOption {
     std::string_view help;
 };
 
-inline constexpr std::array<DocumentOption, 9> kDocumentOptions = {{
-    {kPdfOption, "FILE", "write the document to FILE (created or replaced)"},
-    {"--sheets", "LIST", "calculation sheets: all, none or widths as 1300,2000 [all]"},
-    {"--project", "TEXT", "title block: project"},
-    {"--mark", "TEXT", "title block: footing mark"},
-    {"--designer", "TEXT", "title block: designed by"},
-    {"--checker", "TEXT", "title block: checked by"},
-    {"--approver", "TEXT", "title block: approved by (审核)"},
-    {"--office", "TEXT", "title block: design office (设计单位)"},
-    {"--date", "TEXT", "title block: date [today, as 2026-12-31]"},
-}};
+// --pdf and --sheets, then one option per field of the title block.
+inline constexpr std::array<DocumentOption, 2 + kTitleFields.size()> kDocumentOptions = [] {
+    std::array<DocumentOption, 2 + kTitleFields.size()> options = {{
+        {kPdfOption, "FILE", "write the document to FILE (created or replaced)"},
+        {"--sheets", "LIST", "calculation sheets: all, none or widths as 1300,2000 [all]"},
+    }};
+    for (std::size_t i = 0; i < kTitleFields.size(); ++i)
+        options[2 + i] = {kTitleFields[i].option, "TEXT", kTitleFields[i].help};
+    return options;
+}();
 
 // The document option called `name`, or nullptr.
 const DocumentOption* DocumentOptionNamed(std::string_view name);

@@ -104,10 +104,12 @@ int WriteProjectBook(const PdfOptions& options) {
         project::Project project = project::LoadProject(*options.projectFile);
         if (const auto mark = options.document.find(kMarkOption); mark != options.document.end())
             project.marks = {MarkNamed(project, mark->second, *options.projectFile)};
-        for (auto [option, field] : {std::pair{"--designer", &project::ProjectTitle::designer},
-                                     {"--checker", &project::ProjectTitle::checker}})
-            if (options.document.contains(option))
-                project.title.*field = options.document.at(option);
+        // A title field given on the command line stands for the project's
+        // own, for every mark (--project and --mark name the file and the mark).
+        for (const TitleFieldInfo& info : kTitleFields)
+            if (const auto given = options.document.find(info.option);
+                info.ofProject && given != options.document.end())
+                project.title.*info.text = given->second;
         const QString date =
             options.document.contains("--date") ? DocumentText(options, "--date") : Today();
         if (document::WriteBookPdf(document::BookOf(project, date), QString::fromStdString(path),
@@ -191,12 +193,11 @@ int main(int argc, char** argv) {
         options.currentDesign.wanted ? std::optional(options.currentDesign.settings) : std::nullopt,
         loads);
 
-    document::TitleBlock title{
-        DocumentText(options, "--project"),  DocumentText(options, "--mark"),
-        DocumentText(options, "--designer"), DocumentText(options, "--checker"),
-        DocumentText(options, "--date"),     DocumentText(options, "--approver"),
-        DocumentText(options, "--office")};
-    if (!options.document.contains("--date")) title.date = Today();
+    TitleBlock title;
+    for (const TitleFieldInfo& info : kTitleFields)
+        if (const auto given = options.document.find(info.option); given != options.document.end())
+            title.*info.text = given->second;
+    if (!options.document.contains("--date")) title.date = Today().toStdString();
 
     const std::string& path = options.document.at(kPdfOption);
     QString error;

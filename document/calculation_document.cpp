@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <numeric>
 #include <span>
@@ -55,13 +56,6 @@ const QString kLegend = QStringLiteral(
     u"(mm²/m)；Ho：有效高度 h0 (mm)；ASI、ASII：I 级、II 级钢筋的三种配筋，直径@间距 "
     u"(mm)；“ 6-300” 表示间距将超过 300 mm 时取 6 mm 钢筋、间距 300 mm。");
 
-const QString kProjectLabel = QStringLiteral(u"项目");
-const QString kMarkLabel = QStringLiteral(u"基础编号");
-const QString kDesignerLabel = QStringLiteral(u"设计");
-const QString kCheckerLabel = QStringLiteral(u"校核");
-const QString kApproverLabel = QStringLiteral(u"审核");
-const QString kOfficeLabel = QStringLiteral(u"设计单位");
-const QString kDateLabel = QStringLiteral(u"日期");
 const QString kPageOf = QStringLiteral(u"第 %1 页 共 %2 页");
 const QString kContinued = QStringLiteral(u"（续）");
 
@@ -477,16 +471,18 @@ void DrawFitted(QPainter& painter, const QRectF& cell, const QString& text, cons
 // A title field as the title block shows it: its first kLongestTitleField
 // characters (the dialog, the batch tools and the settings file take no
 // more), controls and stray bytes shown as the sheet shows them.
-QString TitleFieldShown(const QString& field) {
-    // Any kLongestTitleField characters fit in twice as many UTF-16 units.
-    const std::string shown =
-        ShownText(field.left(2 * static_cast<qsizetype>(kLongestTitleField)).toStdString());
-    std::size_t characters = 0, end = 0;
-    for (; end < shown.size(); ++end) {
-        if ((static_cast<unsigned char>(shown[end]) & 0xC0) == 0x80) continue;
-        if (characters++ == kLongestTitleField) break;
-    }
-    return QString::fromStdString(shown.substr(0, end));
+QString TitleFieldShown(const std::string& field) {
+    // Any kLongestTitleField characters fit in four times as many bytes.
+    const std::string shown = ShownText(std::string_view(field).substr(0, 4 * kLongestTitleField));
+    const std::string_view cut = FirstCharacters(shown, kLongestTitleField);
+    return QString::fromUtf8(cut.data(), static_cast<qsizetype>(cut.size()));
+}
+
+// A field's label and text, as a title row takes them.
+std::array<QString, 2> LabelAndText(const TitleBlock& title, std::string TitleBlock::*text) {
+    const std::string_view label = TitleFieldOf(text).label;
+    return {QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())),
+            TitleFieldShown(title.*text)};
 }
 
 class PagePainter {
@@ -664,20 +660,19 @@ private:
         return row;
     }
     void FitTitleBlock() {
+        const auto cells = [&](std::initializer_list<std::string TitleBlock::*> fields) {
+            std::vector<QString> texts;
+            for (std::string TitleBlock::*field : fields)
+                for (QString& text : LabelAndText(m_title, field)) texts.push_back(std::move(text));
+            return texts;
+        };
         m_titleRows[0] =
-            FitTitleRow({20, 45, 15, 60, 20, 20}, {kOfficeLabel, TitleFieldShown(m_title.office),
-                                                   kProjectLabel, TitleFieldShown(m_title.project),
-                                                   kMarkLabel, TitleFieldShown(m_title.mark)});
-        m_titleRows[1] =
-            FitTitleRow({11, 22, 11, 22, 11, 22, 11, 33, 37}, {kDesignerLabel,
-                                                               TitleFieldShown(m_title.designer),
-                                                               kCheckerLabel,
-                                                               TitleFieldShown(m_title.checker),
-                                                               kApproverLabel,
-                                                               TitleFieldShown(m_title.approver),
-                                                               kDateLabel,
-                                                               TitleFieldShown(m_title.date),
-                                                               {}});
+            FitTitleRow({20, 45, 15, 60, 20, 20},
+                        cells({&TitleBlock::office, &TitleBlock::project, &TitleBlock::mark}));
+        std::vector<QString> second = cells({&TitleBlock::designer, &TitleBlock::checker,
+                                             &TitleBlock::approver, &TitleBlock::date});
+        second.emplace_back();  // the page number's cell
+        m_titleRows[1] = FitTitleRow({11, 22, 11, 22, 11, 22, 11, 33, 37}, second);
     }
     void TitleBlockAt(int number, int count) {
         const double top = m_layout.Height() - Mm(kTitleBlockMm);
@@ -843,9 +838,8 @@ int WritePdfPages(const QString& path, const QString& title,
 int WritePdf(const RunPrintout& run, const TitleBlock& title, const QString& path, QString& error) {
     return WritePdfPages(
         path,
-        title.project.isEmpty()
-            ? kHeading
-            : kHeading + QStringLiteral(u" - ") + TitleFieldShown(title.project),
+        title.project.empty() ? kHeading
+                              : kHeading + QStringLiteral(u" - ") + TitleFieldShown(title.project),
         [&](QPagedPaintDevice& device) { return PaintDocument(run, title, device); }, error);
 }
 

@@ -20,23 +20,17 @@
 #include "code_grades.h"
 #include "loads_sheet.h"
 #include "run_record.h"
+#include "title_block.h"
 
 class QPagedPaintDevice;
 class QPainter;
 
 namespace tavrel::document {
 
-// The title block's fields. They describe the job, not the design, so they
-// never enter a run.
-struct TitleBlock {
-    QString project;
-    QString mark;  // the footing's mark on the drawings
-    QString designer;
-    QString checker;
-    QString date;
-    QString approver;  // 审核: who approves the calculation
-    QString office;    // 设计单位: the design office
-};
+// The title block of every page. It describes the job, not the design, so
+// it never enters a run; the document is dated the day it is made, so the
+// caller fills `date`.
+using tavrel::TitleBlock;
 
 // What the document shows of one run.
 struct RunPrintout {

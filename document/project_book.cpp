@@ -30,7 +30,9 @@ constexpr double kFooterMm = 8;
 
 QFont Font(double points) { return DocumentFont(points); }
 
-QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+QString Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // Places the book's own pages: the title page and the schedule's pages.
 class BookPages {
@@ -58,15 +60,11 @@ public:
         painter.drawText(QRectF(0, Mm(70), m_width, Mm(10)), Qt::AlignCenter,
                          Utf8(m_book.title.project));
         const project::ProjectTitle& t = m_book.title;
-        const std::vector<std::pair<QString, QString>> fields = {
-            {QStringLiteral(u"工程名称"), Utf8(t.project)},
-            {QStringLiteral(u"设计单位"), Utf8(t.office)},
-            {QStringLiteral(u"设计"), Utf8(t.designer)},
-            {QStringLiteral(u"校核"), Utf8(t.checker)},
-            {QStringLiteral(u"审核"), Utf8(t.approver)},
-            {QStringLiteral(u"日期"), m_book.date},
-            {QStringLiteral(u"基础数"), QString::number(m_book.marks.size())},
-        };
+        std::vector<std::pair<QString, QString>> fields;
+        for (const TitleFieldInfo& info : kTitleFields)
+            if (info.ofProject) fields.emplace_back(Utf8(info.caption), Utf8(t.*info.text));
+        fields.emplace_back(Utf8(TitleFieldOf(&TitleBlock::date).caption), m_book.date);
+        fields.emplace_back(QStringLiteral(u"基础数"), QString::number(m_book.marks.size()));
         painter.setFont(Font(kBodyPt));
         const double left = m_width / 2 - Mm(55), labelWidth = Mm(30), valueWidth = Mm(80);
         double y = Mm(150);
@@ -197,14 +195,10 @@ ProjectBook BookOf(const project::Project& project, const QString& date) {
             printout.rows = {record.rows[*index]};
             if (!printout.checkRows.empty()) printout.checkRows = {printout.checkRows[*index]};
         }
-        const project::ProjectTitle& t = project.title;
-        // By name, so that fields the title block gains stay empty until filled.
-        TitleBlock title;
-        title.project = Utf8(t.project);
-        title.mark = Utf8(mark.name);
-        title.designer = Utf8(t.designer);
-        title.checker = Utf8(t.checker);
-        title.date = date;
+        // Every field the project keeps, and the mark's own name.
+        TitleBlock title = ProjectFields(project.title);
+        title.mark = mark.name;
+        title.date = date.toStdString();
         book.marks.push_back({std::move(printout), std::move(title)});
     }
     book.scheduleRows.push_back(Utf8Columns(project::ScheduleTotalColumns(schedule)));

@@ -113,10 +113,14 @@ ExportTable ScheduleTable(const project::Schedule& schedule, const project::Proj
     ExportTable table;
     table.sheetName = "基础配筋表";
     table.title = {"基础配筋表"};
-    if (!title.project.empty()) table.title.push_back("工程名称：" + title.project);
-    if (!title.office.empty()) table.title.push_back("设计单位：" + title.office);
-    table.title.push_back("设计：" + title.designer + "　校核：" + title.checker + "　审核：" +
-                          title.approver);
+    const auto labelled = [&](std::string TitleBlock::*field) {
+        return std::string(TitleFieldOf(field).caption) + "：" + title.*field;
+    };
+    for (std::string TitleBlock::*field : {&TitleBlock::project, &TitleBlock::office})
+        if (!(title.*field).empty()) table.title.push_back(labelled(field));
+    // Who signs, on one line, blank or not: a printed schedule is signed by hand.
+    table.title.push_back(labelled(&TitleBlock::designer) + "　" + labelled(&TitleBlock::checker) +
+                          "　" + labelled(&TitleBlock::approver));
     // The decimals the schedule's own table shows, so that a column adds up
     // on screen as it does in the book.
     constexpr std::array<int, 13> kDecimals = {-1, -1, -1, -1, -1, -1, 0, 2, 3, 3, -1, 1, 2};

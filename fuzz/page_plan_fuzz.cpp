@@ -47,8 +47,6 @@ void StartApplication() {
     static QGuiApplication application(argc, argv);
 }
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -82,9 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                   kSteelGrades[data[0] % kSteelGrades.size()].grade};
     const document::RunPrintout run =
         document::PrintoutOf(record, QStringLiteral(u"警告"), widths, checks, currentDesign);
-    const document::TitleBlock title{Text(texts[9]),  Text(texts[10]), Text(texts[11]),
-                                     Text(texts[12]), Text(texts[13]), Text(texts[14]),
-                                     Text(texts[15])};
+    TitleBlock title;
+    for (std::size_t i = 0; i < kTitleFields.size(); ++i)
+        title.*kTitleFields[i].text = texts[9 + i];
 
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);

@@ -133,12 +133,8 @@ private:
 ProjectTitle ReadTitle(const Json& json) {
     ObjectReader reader(json, "title");
     ProjectTitle title;
-    for (auto [key, field] : {std::pair{"project", &ProjectTitle::project},
-                              {"designer", &ProjectTitle::designer},
-                              {"checker", &ProjectTitle::checker},
-                              {"approver", &ProjectTitle::approver},
-                              {"office", &ProjectTitle::office}})
-        title.*field = reader.TakeText(key).value_or("");
+    for (const TitleFieldInfo& info : kTitleFields)
+        if (info.ofProject) title.*info.text = reader.TakeText(info.key).value_or("");
     title.unknown = reader.Left();
     return title;
 }
@@ -267,11 +263,9 @@ std::string ProjectText(const Project& project) {
     json["format"] = kFormat;
     json["version"] = kVersion;
     const ProjectTitle& t = project.title;
-    Json title = {{"project", t.project},
-                  {"designer", t.designer},
-                  {"checker", t.checker},
-                  {"approver", t.approver},
-                  {"office", t.office}};
+    Json title = Json::object();
+    for (const TitleFieldInfo& info : kTitleFields)
+        if (info.ofProject) title[std::string(info.key)] = t.*info.text;
     AppendUnknown(title, t.unknown);
     json["title"] = title;
     json["checks"] = {{"rules", RuleSetKey(project.checks.rules)},

@@ -15,6 +15,7 @@
 #include "bar_layout.h"
 #include "checks.h"
 #include "input_boxes.h"
+#include "title_block.h"
 
 namespace tavrel::project {
 
@@ -32,8 +33,9 @@ inline constexpr std::size_t kLongestText = 4096;
 // Deepest nesting of objects and lists a file may have.
 inline constexpr int kDeepestNesting = 32;
 
-struct ProjectTitle {
-    std::string project, designer, checker, approver, office;
+// The title block a project keeps for all its marks: the fields of
+// kTitleFields that are ofProject (a mark's name and a page's date are not).
+struct ProjectTitle : TitleBlock {
     Json unknown = Json::object();  // keys of this version not known here, kept on save
 
     friend bool operator==(const ProjectTitle&, const ProjectTitle&) = default;

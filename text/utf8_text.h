@@ -70,6 +70,16 @@ inline std::size_t CharacterCount(std::string_view text) {
     return count;
 }
 
+// The first `count` characters of `text`, counted as CharacterCount counts
+// them: the one way a field is cut to its length.
+inline std::string_view FirstCharacters(std::string_view text, std::size_t count) {
+    std::size_t characters = 0, end = 0;
+    ForEachCharacter(text, [&](std::string_view sequence, char32_t) {
+        if (characters++ < count) end += sequence.size();
+    });
+    return text.substr(0, end);
+}
+
 // A text's width when a character IsWide takes `wide` and any other
 // `narrow`: the columns a spreadsheet gives it, the room a CAD font needs.
 inline double WeightedWidth(std::string_view text, double wide, double narrow) {

@@ -26,16 +26,7 @@ ExportActions::ExportActions(QTreeWidget& list, WindowModel& model, ShowWarning 
 
 std::vector<std::string> ExportActions::TitleBlockLines() const {
     // 项目信息 as the document's title block has it; empty fields left out.
-    const document::TitleBlock title = m_model.Title();
-    const std::pair<const char*, QString> fields[] = {
-        {"工程名称", title.project}, {"基础编号", title.mark}, {"设计单位", title.office},
-        {"设计", title.designer},    {"校核", title.checker},  {"审核", title.approver},
-        {"日期", title.date},
-    };
-    std::vector<std::string> lines;
-    for (const auto& [label, value] : fields)
-        if (!value.isEmpty()) lines.push_back(std::string(label) + "：" + value.toStdString());
-    return lines;
+    return TitleLines(m_model.Title());
 }
 
 void ExportActions::ExportList(QWidget* parent) {

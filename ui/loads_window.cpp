@@ -15,6 +15,7 @@
 
 #include "captions.h"
 #include "loads_sheet.h"
+#include "settings_keys.h"
 #include "sheet_pane.h"
 #include "window_model.h"
 #include "window_settings.h"
@@ -25,8 +26,8 @@ namespace {
 constexpr char kWindowTitle[] = "由荷载确定宽度";
 constexpr char kRunCaption[] = "填入基底净反力并计算";
 constexpr char kCustomSoil[] = "自定义（输入 η_b、η_d）";
-const QString kSettingsGroup = QStringLiteral("loads");
-const QString kSoilKey = QStringLiteral("soil");
+const QString kSettingsGroup = setting::kSoil.Group();
+const QString kSoilKey = setting::kSoil.Key();
 constexpr const char* kCustomSoilName = "custom";
 constexpr SoilRow kFirstSoil = SoilRow::Clay;
 

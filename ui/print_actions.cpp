@@ -106,8 +106,7 @@ std::vector<double> PrintActions::SelectedWidths() const {
     return widths;
 }
 
-std::optional<std::pair<document::RunPrintout, document::TitleBlock>> PrintActions::Ask(
-    QWidget* parent) {
+std::optional<std::pair<document::RunPrintout, TitleBlock>> PrintActions::Ask(QWidget* parent) {
     const std::optional<QString>& lastWarning = m_model.LastWarning();
     if (!lastWarning) {
         QApplication::beep();

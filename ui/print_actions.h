@@ -54,7 +54,7 @@ public:
 private:
     // The document's contents and title block, or nothing when there is no
     // run yet or the user cancelled 项目信息.
-    std::optional<std::pair<document::RunPrintout, document::TitleBlock>> Ask(QWidget* parent);
+    std::optional<std::pair<document::RunPrintout, TitleBlock>> Ask(QWidget* parent);
     std::vector<double> SelectedWidths() const;
 
     QWidget& m_window;

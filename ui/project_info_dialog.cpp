@@ -17,6 +17,10 @@ namespace {
 
 const QString kTitle = QStringLiteral(u"项目信息");
 
+QString Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QRadioButton* AddChoice(QVBoxLayout& group, const char* name, const QString& text) {
     auto* choice = new QRadioButton(text);
     choice->setObjectName(QString::fromLatin1(name));
@@ -24,14 +28,14 @@ QRadioButton* AddChoice(QVBoxLayout& group, const char* name, const QString& tex
     return choice;
 }
 
-QLineEdit* AddField(QFormLayout& form, const char* name, const QString& label,
-                    const QString& text) {
+QLineEdit* AddField(QFormLayout& form, const TitleFieldInfo& info, const std::string& text) {
     auto* field = new QLineEdit;
     // The title block shows no more; a longer paste is cut here, where the
     // user sees it and the hint below says why.
     field->setMaxLength(static_cast<int>(kLongestTitleField));
-    field->setText(text);
-    field->setObjectName(QString::fromLatin1(name));
+    field->setText(QString::fromStdString(text));
+    field->setObjectName(Utf8(info.key));
+    const QString label = Utf8(info.caption);
     field->setAccessibleName(label);
     form.addRow(label, field);
     return field;
@@ -39,31 +43,24 @@ QLineEdit* AddField(QFormLayout& form, const char* name, const QString& label,
 
 }  // namespace
 
-ProjectInfoDialog::ProjectInfoDialog(const document::TitleBlock& title, int selectedRows,
-                                     QWidget* parent)
+ProjectInfoDialog::ProjectInfoDialog(const TitleBlock& title, int selectedRows, QWidget* parent)
     : QDialog(parent) {
     setWindowTitle(kTitle);
     auto* form = new QFormLayout(this);
-    m_project = AddField(*form, "project", QStringLiteral(u"项目名称"), title.project);
-    m_mark = AddField(*form, "mark", QStringLiteral(u"基础编号"), title.mark);
-    m_designer = AddField(*form, "designer", QStringLiteral(u"设计"), title.designer);
-    m_checker = AddField(*form, "checker", QStringLiteral(u"校核"), title.checker);
-    m_approver = AddField(*form, "approver", QStringLiteral(u"审核"), title.approver);
-    m_office = AddField(*form, "office", QStringLiteral(u"设计单位"), title.office);
-    m_date = AddField(*form, "date", QStringLiteral(u"日期"), title.date);
-    m_project->setMinimumWidth(m_project->fontMetrics().averageCharWidth() * 40);
+    for (std::size_t i = 0; i < kTitleFields.size(); ++i)
+        m_fields[i] = AddField(*form, kTitleFields[i], title.*kTitleFields[i].text);
+    m_fields.front()->setMinimumWidth(m_fields.front()->fontMetrics().averageCharWidth() * 40);
 
     auto* limit = new QLabel(
         QStringLiteral(u"每项最多 %1 个字符，超出的部分不会保留。").arg(kLongestTitleField));
     limit->setObjectName(QStringLiteral(u"fieldLimit"));
     form->addRow(limit);
-    const QList<QLineEdit*> fields = {m_project, m_mark, m_designer, m_checker, m_date};
-    const auto showLimit = [limit, fields] {
+    const auto showLimit = [limit, fields = m_fields] {
         limit->setVisible(std::any_of(fields.begin(), fields.end(), [](const QLineEdit* field) {
             return field->text().size() >= field->maxLength();
         }));
     };
-    for (QLineEdit* field : fields) connect(field, &QLineEdit::textChanged, limit, showLimit);
+    for (QLineEdit* field : m_fields) connect(field, &QLineEdit::textChanged, limit, showLimit);
     showLimit();
 
     auto* sheets = new QGroupBox(QStringLiteral(u"计算过程"));
@@ -82,9 +79,11 @@ ProjectInfoDialog::ProjectInfoDialog(const document::TitleBlock& title, int sele
     form->addRow(buttons);
 }
 
-document::TitleBlock ProjectInfoDialog::Title() const {
-    return {m_project->text(), m_mark->text(),     m_designer->text(), m_checker->text(),
-            m_date->text(),    m_approver->text(), m_office->text()};
+TitleBlock ProjectInfoDialog::Title() const {
+    TitleBlock title;
+    for (std::size_t i = 0; i < kTitleFields.size(); ++i)
+        title.*kTitleFields[i].text = m_fields[i]->text().toStdString();
+    return title;
 }
 
 SheetChoice ProjectInfoDialog::Sheets() const {

@@ -1,8 +1,10 @@
-// 项目信息: the title block's fields, asked before a document is printed or
-// exported, and which rows get a calculation sheet. Project, footing mark,
-// designer, checker, approver and office are remembered between starts;
+// 项目信息: the title block's fields (kTitleFields, each box named by its
+// key), asked before a document is printed or exported, and which rows get a
+// calculation sheet. Every field but the date is remembered between starts;
 // the date is today's unless changed.
 #pragma once
+
+#include <array>
 
 #include <QDialog>
 #include <QString>
@@ -22,18 +24,12 @@ class ProjectInfoDialog : public QDialog {
 public:
     // With no row selected the sheets are for all rows unless the user
     // says none.
-    ProjectInfoDialog(const document::TitleBlock& title, int selectedRows, QWidget* parent);
-    document::TitleBlock Title() const;
+    ProjectInfoDialog(const TitleBlock& title, int selectedRows, QWidget* parent);
+    TitleBlock Title() const;
     SheetChoice Sheets() const;
 
 private:
-    QLineEdit* m_project;
-    QLineEdit* m_mark;
-    QLineEdit* m_designer;
-    QLineEdit* m_checker;
-    QLineEdit* m_approver;
-    QLineEdit* m_office;
-    QLineEdit* m_date;
+    std::array<QLineEdit*, kTitleFields.size()> m_fields{};  // in kTitleFields' order
     QRadioButton* m_selected;
     QRadioButton* m_all;
 };

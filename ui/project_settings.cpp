@@ -1,5 +1,6 @@
 #include "project_settings.h"
 
+#include "settings_keys.h"
 #include "window_settings.h"
 
 namespace tavrel::ui {
@@ -8,10 +9,8 @@ namespace {
 // Through the settings file's own reader, which never opens a FIFO or a
 // device and keeps every other line as written. One path per key, since a
 // path may hold any character a list would need to quote.
-const QString kProjectsGroup = QStringLiteral(u"projects");
-const QString kReopenKey = QStringLiteral(u"reopenLast");
-
-QString RecentKey(int i) { return QStringLiteral(u"recent%1").arg(i + 1); }
+QString RecentKey(int i) { return setting::kRecentProject.Key() + QString::number(i + 1); }
+const QString kProjectsGroup = setting::kRecentProject.Group();
 
 }  // namespace
 
@@ -34,12 +33,12 @@ void RememberRecentProject(const QString& path) {
 }
 
 bool LoadReopenLastProject() {
-    return LoadSetting(kProjectsGroup, kReopenKey) == QStringLiteral(u"true");
+    return SwitchValue(setting::kReopenLast,
+                       LoadSetting(setting::kReopenLast.Group(), setting::kReopenLast.Key()));
 }
 
 void SaveReopenLastProject(bool reopen) {
-    SaveSetting(kProjectsGroup, kReopenKey,
-                reopen ? QStringLiteral(u"true") : QStringLiteral(u"false"));
+    SaveSetting(setting::kReopenLast.Group(), setting::kReopenLast.Key(), SwitchText(reopen));
 }
 
 }  // namespace tavrel::ui

@@ -35,13 +35,8 @@ namespace {
 constexpr int kNameColumn = 0;
 constexpr int kLengthColumn = 10;
 
-// The title block's fields in the order of the boxes above the table.
-constexpr std::array<std::pair<const char*, std::string project::ProjectTitle::*>, 5> kTitleFields =
-    {{{"工程名称", &project::ProjectTitle::project},
-      {"设计单位", &project::ProjectTitle::office},
-      {"设计", &project::ProjectTitle::designer},
-      {"校核", &project::ProjectTitle::checker},
-      {"审核", &project::ProjectTitle::approver}}};
+// The boxes above the table: the title block's fields a project keeps.
+const std::vector<TitleFieldInfo> kTitleBoxes = ProjectTitleFields();
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
@@ -65,11 +60,13 @@ ProjectWindow::ProjectWindow(ProjectLink& link, QWidget* parent)
     auto* client = new QWidget(this);
     auto* layout = new QVBoxLayout(client);
     auto* fields = new QHBoxLayout;
-    for (std::size_t i = 0; i < kTitleFields.size(); ++i) {
+    m_titleBoxes.resize(kTitleBoxes.size());
+    for (std::size_t i = 0; i < kTitleBoxes.size(); ++i) {
         auto* form = new QFormLayout;
         m_titleBoxes[i] = new QLineEdit(client);
         m_titleBoxes[i]->setObjectName(QStringLiteral(u"TitleField%1").arg(i));
-        form->addRow(QString::fromUtf8(kTitleFields[i].first), m_titleBoxes[i]);
+        const std::string_view caption = kTitleBoxes[i].caption;
+        form->addRow(QString::fromUtf8(caption.data(), qsizetype(caption.size())), m_titleBoxes[i]);
         fields->addLayout(form, i == 0 ? 2 : 1);
         connect(m_titleBoxes[i], &QLineEdit::editingFinished, this, &ProjectWindow::TitleEdited);
     }
@@ -279,14 +276,14 @@ void ProjectWindow::FillTotal() {
 }
 
 void ProjectWindow::ShowTitle() {
-    for (std::size_t i = 0; i < kTitleFields.size(); ++i)
-        m_titleBoxes[i]->setText(Utf8(m_model.Project().title.*kTitleFields[i].second));
+    for (std::size_t i = 0; i < kTitleBoxes.size(); ++i)
+        m_titleBoxes[i]->setText(Utf8(m_model.Project().title.*kTitleBoxes[i].text));
 }
 
 void ProjectWindow::TitleEdited() {
     project::ProjectTitle title = m_model.Project().title;
-    for (std::size_t i = 0; i < kTitleFields.size(); ++i)
-        title.*kTitleFields[i].second = m_titleBoxes[i]->text().toStdString();
+    for (std::size_t i = 0; i < kTitleBoxes.size(); ++i)
+        title.*kTitleBoxes[i].text = m_titleBoxes[i]->text().toStdString();
     m_model.SetTitle(title);
 }
 

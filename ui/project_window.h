@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include <QMainWindow>
 
@@ -49,7 +50,7 @@ private:
 
     ProjectLink& m_link;
     ProjectModel& m_model;
-    std::array<QLineEdit*, 5> m_titleBoxes{};
+    std::vector<QLineEdit*> m_titleBoxes;  // the project's title fields
     QTableWidget* m_table = nullptr;
     bool m_filling = false;
 };

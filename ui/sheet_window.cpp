@@ -355,9 +355,8 @@ void SheetWindow::EnableButtons() {
 std::optional<exports::SectionToDraw> SheetWindow::ShownSection() const {
     const int layout = m_layouts->currentIndex();
     if (!m_sheet || !m_sheet->figure || layout < 0) return std::nullopt;
-    return exports::SectionToDraw{
-        *m_sheet->figure, static_cast<std::size_t>(layout),
-        exports::SectionTitle(m_model.Title().mark.toStdString(), m_sheet->width)};
+    return exports::SectionToDraw{*m_sheet->figure, static_cast<std::size_t>(layout),
+                                  exports::SectionTitle(m_model.Title().mark, m_sheet->width)};
 }
 
 void SheetWindow::CopySheet() {

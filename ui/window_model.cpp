@@ -11,9 +11,11 @@
 namespace tavrel::ui {
 namespace {
 
-bool SameNames(const document::TitleBlock& a, const document::TitleBlock& b) {
-    return a.project == b.project && a.mark == b.mark && a.designer == b.designer &&
-           a.checker == b.checker && a.approver == b.approver && a.office == b.office;
+// Every field but the date, which is never kept.
+bool SameNames(TitleBlock a, TitleBlock b) {
+    a.date.clear();
+    b.date.clear();
+    return a == b;
 }
 
 }  // namespace
@@ -86,13 +88,13 @@ void WindowModel::SetCurrentDesign(const CurrentDesignChoice& choice) {
     Q_EMIT CurrentDesignChanged();
 }
 
-document::TitleBlock WindowModel::Title() const {
-    document::TitleBlock title = m_title;
-    title.date = QDate::currentDate().toString(Qt::ISODate);
+TitleBlock WindowModel::Title() const {
+    TitleBlock title = m_title;
+    title.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
     return title;
 }
 
-void WindowModel::SetTitle(const document::TitleBlock& title) {
+void WindowModel::SetTitle(const TitleBlock& title) {
     TellIfNotKept(SaveTitleBlock(title, m_title));
     if (SameNames(title, m_title)) return;
     m_title = title;

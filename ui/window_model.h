@@ -68,9 +68,9 @@ public:
 
     // The remembered project, mark, designer, checker, approver and office,
     // dated today: a document is dated the day it is made.
-    document::TitleBlock Title() const;
+    TitleBlock Title() const;
     // Remembers the names; the date is not kept.
-    void SetTitle(const document::TitleBlock& title);
+    void SetTitle(const TitleBlock& title);
 
     // A view that remembers settings of its own tells here when they could
     // not be saved: SettingsNotKept, once.
@@ -101,7 +101,7 @@ private:
     std::optional<QString> m_lastWarning;
     CheckSettings m_checks;
     CurrentDesignChoice m_currentDesign;
-    document::TitleBlock m_title;  // without a date
+    TitleBlock m_title;  // without a date
     bool m_toldNotKept = false;
 };
 

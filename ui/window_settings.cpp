@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include "save_file.h"
+#include "settings_keys.h"
 #include "shown_text.h"
 
 namespace tavrel::ui {
@@ -28,22 +29,9 @@ namespace {
 // QSettings reads "滨江花园, 3 号楼" as a list and "@Variant(…)" as a value
 // of another type, blocks on a FIFO and renames a new file over a device.
 // The layout stays the one QSettings wrote, so older files read the same.
-const QString kChecksGroup = QStringLiteral(u"checks");
-const QString kTitleGroup = QStringLiteral(u"titleBlock");
-const QString kRulesKey = QStringLiteral(u"rules");
-const QString kBlindingKey = QStringLiteral(u"blindingLayer");
-const QString kProjectKey = QStringLiteral(u"project");
-const QString kMarkKey = QStringLiteral(u"mark");
-const QString kDesignerKey = QStringLiteral(u"designer");
-const QString kCheckerKey = QStringLiteral(u"checker");
-const QString kApproverKey = QStringLiteral(u"approver");
-const QString kOfficeKey = QStringLiteral(u"office");
-const QString kCurrentDesignGroup = QStringLiteral(u"currentDesign");
-const QString kConcreteKey = QStringLiteral(u"concrete");
-const QString kSteelKey = QStringLiteral(u"steel");
-const QString kWallMaterialKey = QStringLiteral(u"wallMaterial");
-const QString kClearCoverKey = QStringLiteral(u"clearCover");
-const QString kInSheetKey = QStringLiteral(u"inSheet");
+const SettingKey kCurrentDesignKeys[] = {setting::kConcrete, setting::kSteel,
+                                         setting::kWallMaterial, setting::kClearCover,
+                                         setting::kInSheet};
 
 // A value as QSettings writes it: quoted with backslash escapes when it
 // needs quoting, a leading '@' doubled. Anything else is the text itself.
@@ -136,6 +124,13 @@ struct SettingsFile {
         const QString& line = lines[at];
         return UnquotedValue(line.mid(line.indexOf(u'=') + 1).trimmed());
     }
+    std::optional<QString> Value(const SettingKey& key) const {
+        return Value(key.Group(), key.Key());
+    }
+    bool Holds(const SettingKey& key) const { return LineOf(key.Group(), key.Key()) >= 0; }
+    void Set(const SettingKey& key, const std::optional<QString>& value) {
+        Set(key.Group(), key.Key(), value);
+    }
     void Set(const QString& group, const QString& key, const std::optional<QString>& value) {
         qsizetype end = -1;
         const qsizetype at = LineOf(group, key, &end);
@@ -203,63 +198,67 @@ void Warn(const QString& problem) {
                  QFile::encodeName(SettingsPath()).constData(), problem.toLocal8Bit().constData());
 }
 
-// A remembered switch: anything but "false", "0" or nothing is on.
-bool TrueText(const QString& text) {
-    return text.compare(u"false", Qt::CaseInsensitive) != 0 && text != u"0" && !text.isEmpty();
-}
-
 CheckSettings ChecksOf(const SettingsFile& file) {
     CheckSettings loaded;
-    const QByteArray key = file.Value(kChecksGroup, kRulesKey).value_or(QString()).toUtf8();
+    const QByteArray key = file.Value(setting::kRules).value_or(QString()).toUtf8();
     if (const auto rules = RuleSetFromKey(std::string_view(key.data(), std::size_t(key.size()))))
         loaded.rules = *rules;
-    if (const auto blinding = file.Value(kChecksGroup, kBlindingKey))
-        loaded.blindingLayer = TrueText(*blinding);
+    loaded.blindingLayer =
+        SwitchValue(setting::kBlindingLayer, file.Value(setting::kBlindingLayer));
     return loaded;
 }
 
 CurrentDesignChoice CurrentDesignOf(const SettingsFile& file) {
     CurrentDesignChoice loaded;
     CurrentDesignSettings& settings = loaded.settings;
-    const auto text = [&](const QString& key) {
-        return file.Value(kCurrentDesignGroup, key).value_or(QString()).toStdString();
+    const auto text = [&](const SettingKey& key) {
+        return file.Value(key).value_or(QString()).toStdString();
     };
-    if (const auto grade = ConcreteGradeFromName(text(kConcreteKey))) settings.concrete = *grade;
-    if (const auto grade = SteelGradeFromName(text(kSteelKey))) settings.steel = *grade;
-    if (const auto wall = WallMaterialFromKey(text(kWallMaterialKey))) settings.wall = *wall;
+    if (const auto grade = ConcreteGradeFromName(text(setting::kConcrete)))
+        settings.concrete = *grade;
+    if (const auto grade = SteelGradeFromName(text(setting::kSteel))) settings.steel = *grade;
+    if (const auto wall = WallMaterialFromKey(text(setting::kWallMaterial))) settings.wall = *wall;
     bool number = false;
-    const double cover =
-        file.Value(kCurrentDesignGroup, kClearCoverKey).value_or(QString()).toDouble(&number);
+    const double cover = file.Value(setting::kClearCover).value_or(QString()).toDouble(&number);
     if (number && std::isfinite(cover) && cover > 0) settings.clearCover = cover;
-    if (const auto inSheet = file.Value(kCurrentDesignGroup, kInSheetKey))
-        loaded.inSheet = TrueText(*inSheet);
+    loaded.inSheet = SwitchValue(setting::kInSheet, file.Value(setting::kInSheet));
     return loaded;
 }
 
-// A name longer than the title block takes is cut, and said so.
-QString TitleField(const SettingsFile& file, const QString& key) {
-    const QString text = file.Value(kTitleGroup, key).value_or(QString());
-    const std::string utf8 = text.toStdString();
-    if (CharacterCount(utf8) <= kLongestTitleField) return text;
-    std::fprintf(stderr, "tavrel: settings file: %s holds %zu characters; the first %zu are used\n",
-                 key.toUtf8().constData(), CharacterCount(utf8), kLongestTitleField);
-    QString cut;
-    qsizetype characters = 0;
-    for (qsizetype i = 0; i < text.size() && characters < qsizetype(kLongestTitleField); ++i) {
-        cut += text[i];
-        if (!text[i].isHighSurrogate()) ++characters;
-    }
-    return cut;
+QString Utf16(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-document::TitleBlock TitleOf(const SettingsFile& file) {
-    return {TitleField(file, kProjectKey),
-            TitleField(file, kMarkKey),
-            TitleField(file, kDesignerKey),
-            TitleField(file, kCheckerKey),
-            {},
-            TitleField(file, kApproverKey),
-            TitleField(file, kOfficeKey)};
+const QString kTitleGroup =
+    QString::fromUtf16(setting::kTitleGroup.data(), qsizetype(setting::kTitleGroup.size()));
+
+// A name longer than the title block takes is cut, and said so.
+std::string TitleField(const SettingsFile& file, std::string_view key) {
+    const std::string text = file.Value(kTitleGroup, Utf16(key)).value_or(QString()).toStdString();
+    if (CharacterCount(text) <= kLongestTitleField) return text;
+    std::fprintf(
+        stderr, "tavrel: settings file: %.*s holds %zu characters; the first %zu are used\n",
+        static_cast<int>(key.size()), key.data(), CharacterCount(text), kLongestTitleField);
+    return std::string(FirstCharacters(text, kLongestTitleField));
+}
+
+// Every field but the date, which is the day a document is made.
+TitleBlock TitleOf(const SettingsFile& file) {
+    TitleBlock title;
+    for (const TitleFieldInfo& info : kTitleFields)
+        if (info.text != &TitleBlock::date) title.*info.text = TitleField(file, info.key);
+    return title;
+}
+
+// Removes every line of `keys`; the file is written only when it held one.
+template <std::size_t N>
+void Forget(const SettingKey (&keys)[N]) {
+    SettingsFile file = ReadSettingsFile();
+    if (file.problem || std::none_of(std::begin(keys), std::end(keys),
+                                     [&](const SettingKey& key) { return file.Holds(key); }))
+        return;
+    for (const SettingKey& key : keys) file.Set(key, std::nullopt);
+    WriteSettingsFile(file);
 }
 
 }  // namespace
@@ -278,20 +277,27 @@ RememberedSettings LoadSettings() {
 
 CurrentDesignChoice LoadCurrentDesignChoice() { return CurrentDesignOf(ReadSettingsFile()); }
 
+bool SwitchValue(const SettingKey& key, const std::optional<QString>& text) {
+    const QString value =
+        text.value_or(QString::fromUtf16(key.fallback.data(), qsizetype(key.fallback.size())));
+    return value.compare(u"false", Qt::CaseInsensitive) != 0 && value != u"0" && !value.isEmpty();
+}
+
+QString SwitchText(bool on) { return on ? QStringLiteral(u"true") : QStringLiteral(u"false"); }
+
 std::optional<QString> SaveCurrentDesignChoice(const CurrentDesignChoice& choice) {
     const CurrentDesignSettings& settings = choice.settings;
     SettingsFile file = ReadSettingsFile();
-    const auto set = [&](const QString& key, std::string_view value) {
-        file.Set(kCurrentDesignGroup, key,
-                 QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
+    const auto set = [&](const SettingKey& key, std::string_view value) {
+        file.Set(key, QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
     };
-    set(kConcreteKey, InfoOf(settings.concrete).name);
-    set(kSteelKey, InfoOf(settings.steel).name);
-    set(kWallMaterialKey, InfoOf(settings.wall).key);
-    file.Set(kCurrentDesignGroup, kClearCoverKey,
-             settings.clearCover > 0 ? std::optional(QString::number(settings.clearCover))
-                                     : std::nullopt);
-    set(kInSheetKey, choice.inSheet ? "true" : "false");
+    set(setting::kConcrete, InfoOf(settings.concrete).name);
+    set(setting::kSteel, InfoOf(settings.steel).name);
+    set(setting::kWallMaterial, InfoOf(settings.wall).key);
+    file.Set(setting::kClearCover, settings.clearCover > 0
+                                       ? std::optional(QString::number(settings.clearCover))
+                                       : std::nullopt);
+    file.Set(setting::kInSheet, SwitchText(choice.inSheet));
     return WriteSettingsFile(file);
 }
 
@@ -299,50 +305,26 @@ CheckSettings LoadCheckSettings() { return ChecksOf(ReadSettingsFile()); }
 
 std::optional<QString> SaveCheckSettings(const CheckSettings& checks) {
     SettingsFile file = ReadSettingsFile();
-    file.Set(kChecksGroup, kRulesKey, QString::fromUtf8(RuleSetKey(checks.rules)));
-    file.Set(kChecksGroup, kBlindingKey,
-             checks.blindingLayer ? QStringLiteral(u"true") : QStringLiteral(u"false"));
+    file.Set(setting::kRules, QString::fromUtf8(RuleSetKey(checks.rules)));
+    file.Set(setting::kBlindingLayer, SwitchText(checks.blindingLayer));
     return WriteSettingsFile(file);
 }
 
 void ForgetCheckSettings() {
-    SettingsFile file = ReadSettingsFile();
-    if (file.problem ||
-        (file.LineOf(kChecksGroup, kRulesKey) < 0 && file.LineOf(kChecksGroup, kBlindingKey) < 0))
-        return;
-    file.Set(kChecksGroup, kRulesKey, std::nullopt);
-    file.Set(kChecksGroup, kBlindingKey, std::nullopt);
-    WriteSettingsFile(file);
+    const SettingKey keys[] = {setting::kRules, setting::kBlindingLayer};
+    Forget(keys);
 }
 
-void ForgetCurrentDesignChoice() {
-    const QString keys[] = {kConcreteKey, kSteelKey, kWallMaterialKey, kClearCoverKey, kInSheetKey};
-    SettingsFile file = ReadSettingsFile();
-    if (file.problem || std::none_of(std::begin(keys), std::end(keys), [&](const QString& key) {
-            return file.LineOf(kCurrentDesignGroup, key) >= 0;
-        }))
-        return;
-    for (const QString& key : keys) file.Set(kCurrentDesignGroup, key, std::nullopt);
-    WriteSettingsFile(file);
-}
+void ForgetCurrentDesignChoice() { Forget(kCurrentDesignKeys); }
 
-document::TitleBlock LoadTitleBlock() { return TitleOf(ReadSettingsFile()); }
+TitleBlock LoadTitleBlock() { return TitleOf(ReadSettingsFile()); }
 
-std::optional<QString> SaveTitleBlock(const document::TitleBlock& title,
-                                      const document::TitleBlock& before) {
-    const std::pair<const QString&, QString document::TitleBlock::*> fields[] = {
-        {kProjectKey, &document::TitleBlock::project},
-        {kMarkKey, &document::TitleBlock::mark},
-        {kDesignerKey, &document::TitleBlock::designer},
-        {kCheckerKey, &document::TitleBlock::checker},
-        {kApproverKey, &document::TitleBlock::approver},
-        {kOfficeKey, &document::TitleBlock::office},
-    };
+std::optional<QString> SaveTitleBlock(const TitleBlock& title, const TitleBlock& before) {
     SettingsFile file = ReadSettingsFile();
     bool changed = false;
-    for (const auto& [key, field] : fields) {
-        if (title.*field == before.*field) continue;
-        file.Set(kTitleGroup, key, title.*field);
+    for (const TitleFieldInfo& info : kTitleFields) {
+        if (info.text == &TitleBlock::date || title.*info.text == before.*info.text) continue;
+        file.Set(kTitleGroup, Utf16(info.key), QString::fromStdString(title.*info.text));
         changed = true;
     }
     if (!changed) return file.problem;

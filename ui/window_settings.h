@@ -33,7 +33,7 @@ struct CurrentDesignChoice {
 // read (and will not be written), already told on standard error.
 struct RememberedSettings {
     CheckSettings checks;
-    document::TitleBlock title;  // without a date
+    TitleBlock title;  // without a date
     CurrentDesignChoice currentDesign;
     std::optional<QString> problem;
 };
@@ -58,7 +58,7 @@ void ForgetCheckSettings();
 // exactly the text that the file holds, cut to kLongestTitleField characters
 // (with a warning on standard error). The date is neither read nor kept: a
 // document is dated the day it is made.
-document::TitleBlock LoadTitleBlock();
+TitleBlock LoadTitleBlock();
 
 // One remembered text of `group`, exactly as written; none when it is
 // missing or the file cannot be read (a FIFO or device is never opened).
@@ -70,7 +70,6 @@ std::optional<QString> SaveSetting(const QString& group, const QString& key,
 // Writes the names of `title` that differ from `before`, and only those:
 // a name the user did not change stays in the file as it was written.
 // Empty when saved; else why the names will not be remembered.
-std::optional<QString> SaveTitleBlock(const document::TitleBlock& title,
-                                      const document::TitleBlock& before);
+std::optional<QString> SaveTitleBlock(const TitleBlock& title, const TitleBlock& before);
 
 }  // namespace tavrel::ui

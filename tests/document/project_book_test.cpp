@@ -68,6 +68,10 @@ TEST_F(ProjectBookTest, TitlePageScheduleThenEachMarksPages) {
     for (const auto& mark : marks) {
         const std::string first = PageText(pdf, mark.firstPage);
         EXPECT_NE(first.find(std::string("基础编号 ") + mark.mark), std::string::npos) << mark.mark;
+        // The whole title block of the project, not only its first fields.
+        for (const char* field : {"设计单位 某设计院", "项目 滨江花园 3 号楼", "设计 王工",
+                                  "校核 李工", "审核 张工", "日期 2026-12-12"})
+            EXPECT_NE(first.find(field), std::string::npos) << mark.mark << ": " << field;
         EXPECT_NE(first.find(std::string("\n") + mark.row), std::string::npos) << mark.mark;
         EXPECT_EQ(first.find("\n600 "), std::string::npos) << mark.mark << ": every width";
         EXPECT_NE(PageText(pdf, mark.firstPage + 1).find(mark.sheet), std::string::npos)
@@ -91,6 +95,24 @@ TEST_F(ProjectBookTest, OneMarksBookThroughTavrelReport) {
     EXPECT_NE(schedule.find("J-2 2600"), std::string::npos);
     EXPECT_EQ(schedule.find("J-1 "), std::string::npos);
     EXPECT_NE(schedule.find("合计 12 246.4 10.92"), std::string::npos);
+}
+
+// A title field given on the command line stands for the project's own on
+// every page; the project file keeps its own.
+TEST_F(ProjectBookTest, CommandLineTitleFieldsStandForTheProjects) {
+    const std::string project = (Folder() / "building.json").string();
+    std::ofstream(project, std::ios::binary) << kThreeMarks;
+    const std::string pdf = (Folder() / "j1.pdf").string();
+    const Outcome outcome =
+        RunProcess(TAVREL_PDF_EXE,
+                   {"--project", project, "--mark", "J-1", "--pdf", pdf, "--approver", "赵工",
+                    "--office", "某市建筑设计院", "--designer", "钱工"},
+                   Folder());
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    for (const int page : {1, 3})
+        for (const char* field : {"设计单位 某市建筑设计院", "审核 赵工", "设计 钱工", "校核 李工"})
+            EXPECT_NE(PageText(pdf, page).find(field), std::string::npos)
+                << "page " << page << ": " << field;
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 #include <sys/stat.h>
 
+#include <set>
+#include <utility>
+
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
@@ -14,7 +17,10 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include "check_settings_menu.h"
+#include "code_grades.h"
 #include "project_info_dialog.h"
+#include "project_settings.h"
+#include "settings_keys.h"
 #include "window_fixture.h"
 #include "window_model.h"
 #include "window_settings.h"
@@ -59,6 +65,56 @@ TEST_F(CheckSettingsTest, UnknownStoredValuesReadAsTheDefaults) {
     QSettings(ui::SettingsPath(), QSettings::IniFormat)
         .setValue(QStringLiteral("checks/rules"), QStringLiteral("GB 99999"));
     EXPECT_EQ(ui::LoadCheckSettings(), CheckSettings{});
+}
+
+// Each setting is declared once with what a missing line means; that
+// meaning must be the default the code starts from, or a first start and a
+// start with an emptied file would differ.
+TEST(SettingsDeclaration, FallbacksAreTheCodesDefaults) {
+    const auto fallback = [](const ui::SettingKey& key) {
+        return QString::fromUtf16(key.fallback.data(), qsizetype(key.fallback.size()));
+    };
+    const auto text = [](std::string_view name) {
+        return QString::fromUtf8(name.data(), qsizetype(name.size()));
+    };
+    const CurrentDesignSettings design;
+    EXPECT_EQ(fallback(ui::setting::kRules), text(RuleSetKey(CheckSettings{}.rules)));
+    EXPECT_EQ(fallback(ui::setting::kConcrete), text(InfoOf(design.concrete).name));
+    EXPECT_EQ(fallback(ui::setting::kSteel), text(InfoOf(design.steel).name));
+    EXPECT_EQ(fallback(ui::setting::kWallMaterial), text(InfoOf(design.wall).key));
+    EXPECT_EQ(ui::SwitchValue(ui::setting::kBlindingLayer, std::nullopt),
+              CheckSettings{}.blindingLayer);
+    EXPECT_EQ(ui::SwitchValue(ui::setting::kInSheet, std::nullopt),
+              ui::CurrentDesignChoice{}.inSheet);
+    EXPECT_FALSE(ui::SwitchValue(ui::setting::kReopenLast, std::nullopt));
+
+    std::set<std::pair<std::u16string_view, std::u16string_view>> keys;
+    for (const ui::SettingKey& key : ui::kDeclaredSettings)
+        EXPECT_TRUE(keys.insert({key.group, key.key}).second)
+            << QString::fromUtf16(key.key.data(), qsizetype(key.key.size())).toStdString();
+}
+
+// One reading of an on/off line for every switch: the reopening of the last
+// project once took only "true" as on, where the checks took "1" as well.
+TEST(SettingsDeclaration, EverySwitchReadsTheSameWay) {
+    const struct {
+        std::optional<QString> line;
+        bool on;
+    } cases[] = {
+        {u"true"_qs, true},   {u"1"_qs, true},  {u"yes"_qs, true}, {u"false"_qs, false},
+        {u"FALSE"_qs, false}, {u"0"_qs, false}, {u""_qs, false},
+    };
+    for (const auto& c : cases) {
+        for (const ui::SettingKey& key : ui::kDeclaredSettings) {
+            if (key.type != ui::SettingType::Switch) continue;
+            EXPECT_EQ(ui::SwitchValue(key, c.line), c.on) << c.line->toStdString();
+        }
+        ui::SaveSetting(ui::setting::kReopenLast.Group(), ui::setting::kReopenLast.Key(), c.line);
+        EXPECT_EQ(ui::LoadReopenLastProject(), c.on) << c.line->toStdString();
+    }
+    for (const bool on : {true, false})
+        EXPECT_EQ(ui::SwitchValue(ui::setting::kReopenLast, ui::SwitchText(on)), on);
+    ui::SaveSetting(ui::setting::kReopenLast.Group(), ui::setting::kReopenLast.Key(), std::nullopt);
 }
 
 // A FIFO in the settings file's place once kept the window from opening

@@ -221,14 +221,14 @@ TEST_F(PrintTest, ProjectInfoIsRememberedAndDatedToday) {
     QFile::remove(pdf);
 
     WhenModalShows<ui::ProjectInfoDialog>([](ui::ProjectInfoDialog& dialog) {
-        const document::TitleBlock title = dialog.Title();
-        EXPECT_EQ(title.project, kTitle[0]);
-        EXPECT_EQ(title.mark, kTitle[1]);
-        EXPECT_EQ(title.designer, kTitle[2]);
-        EXPECT_EQ(title.checker, kTitle[3]);
-        EXPECT_EQ(title.approver, kTitle[5]);
-        EXPECT_EQ(title.office, kTitle[6]);
-        EXPECT_EQ(title.date, QDate::currentDate().toString(Qt::ISODate));
+        const TitleBlock title = dialog.Title();
+        EXPECT_EQ(title.project, kTitle[0].toStdString());
+        EXPECT_EQ(title.mark, kTitle[1].toStdString());
+        EXPECT_EQ(title.designer, kTitle[2].toStdString());
+        EXPECT_EQ(title.checker, kTitle[3].toStdString());
+        EXPECT_EQ(title.approver, kTitle[5].toStdString());
+        EXPECT_EQ(title.office, kTitle[6].toStdString());
+        EXPECT_EQ(title.date, QDate::currentDate().toString(Qt::ISODate).toStdString());
     });
     Action("exportPdf").trigger();
     // Cancelled: nothing is written.
@@ -238,8 +238,10 @@ TEST_F(PrintTest, ProjectInfoIsRememberedAndDatedToday) {
 // A title field holds at most 200 characters, whether it comes from the
 // settings or is pasted, and the dialog says so while one is full.
 TEST(ProjectInfoDialogTest, TakesTwoHundredCharactersAFieldAndSaysSo) {
-    const document::TitleBlock title{QString(300, u'项'), u"J-2"_s, {}, {},
-                                     u"2026-12-12"_s,     {},       {}};
+    TitleBlock title;
+    title.project = QString(300, u'项').toStdString();
+    title.mark = "J-2";
+    title.date = "2026-12-12";
     ui::ProjectInfoDialog dialog(title, 0, nullptr);
     auto& project = *dialog.findChild<QLineEdit*>(u"project"_s);
     auto& mark = *dialog.findChild<QLineEdit*>(u"mark"_s);
@@ -251,7 +253,7 @@ TEST(ProjectInfoDialogTest, TakesTwoHundredCharactersAFieldAndSaysSo) {
     project.setText(u"滨江花园"_s);
     EXPECT_FALSE(limit.isVisibleTo(&dialog));
     mark.insert(QString(250, u'J'));
-    EXPECT_EQ(dialog.Title().mark, u"J-2"_s + QString(197, u'J'));
+    EXPECT_EQ(dialog.Title().mark, "J-2" + std::string(197, 'J'));
     EXPECT_TRUE(limit.isVisibleTo(&dialog));
 }
 

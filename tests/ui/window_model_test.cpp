@@ -21,13 +21,18 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-const document::TitleBlock kTitle = {u"滨江花园 3 号楼"_s, u"J-2"_s,  u"王工"_s,          u"李工"_s,
-                                     u"2001-01-01"_s,      u"赵工"_s, u"某市建筑设计院"_s};
+const TitleBlock kTitle = {.office = "某市建筑设计院",
+                           .project = "滨江花园 3 号楼",
+                           .mark = "J-2",
+                           .designer = "王工",
+                           .checker = "李工",
+                           .approver = "赵工",
+                           .date = "2001-01-01"};
 
 // The model's title block with one edit.
-std::function<void(ui::WindowModel&)> EditTitle(std::function<void(document::TitleBlock&)> edit) {
+std::function<void(ui::WindowModel&)> EditTitle(std::function<void(TitleBlock&)> edit) {
     return [edit](ui::WindowModel& model) {
-        document::TitleBlock title = model.Title();
+        TitleBlock title = model.Title();
         edit(title);
         model.SetTitle(title);
     };
@@ -59,14 +64,12 @@ TEST_F(WindowModelTest, EachChangeIsSignalledOnceAndOnlyWhenSomethingChanged) {
          0, 0, 1, 0},
         {"the same checks again", [](ui::WindowModel& m) { m.SetChecks(m.Checks()); }, 0, 0, 0, 0},
         {"a title block", [](ui::WindowModel& m) { m.SetTitle(kTitle); }, 0, 0, 0, 1},
-        {"another checker", EditTitle([](auto& title) { title.checker = u"张工"_s; }), 0, 0, 0, 1},
-        {"another approver", EditTitle([](auto& title) { title.approver = u"张工"_s; }), 0, 0, 0,
-         1},
-        {"another office", EditTitle([](auto& title) { title.office = u"某设计所"_s; }), 0, 0, 0,
-         1},
+        {"another checker", EditTitle([](auto& title) { title.checker = "张工"; }), 0, 0, 0, 1},
+        {"another approver", EditTitle([](auto& title) { title.approver = "张工"; }), 0, 0, 0, 1},
+        {"another office", EditTitle([](auto& title) { title.office = "某设计所"; }), 0, 0, 0, 1},
         // The date is not kept, so another date changes nothing.
-        {"the same names on another day",
-         EditTitle([](auto& title) { title.date = u"1999-12-31"_s; }), 0, 0, 0, 0},
+        {"the same names on another day", EditTitle([](auto& title) { title.date = "1999-12-31"; }),
+         0, 0, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,20 +122,20 @@ TEST_F(WindowModelTest, ChecksAndNamesOutliveTheModelButNotTheDate) {
     {
         ui::WindowModel first;
         EXPECT_EQ(first.Checks(), CheckSettings{}) << "the defaults on a first start";
-        EXPECT_TRUE(first.Title().project.isEmpty());
+        EXPECT_TRUE(first.Title().project.empty());
         first.SetChecks({RuleSet::None, false});
         first.SetTitle(kTitle);
     }
     const ui::WindowModel restarted;
     EXPECT_EQ(restarted.Checks(), (CheckSettings{RuleSet::None, false}));
-    const document::TitleBlock title = restarted.Title();
+    const TitleBlock title = restarted.Title();
     EXPECT_EQ(title.project, kTitle.project);
     EXPECT_EQ(title.mark, kTitle.mark);
     EXPECT_EQ(title.designer, kTitle.designer);
     EXPECT_EQ(title.checker, kTitle.checker);
     EXPECT_EQ(title.approver, kTitle.approver);
     EXPECT_EQ(title.office, kTitle.office);
-    EXPECT_EQ(title.date, QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(title.date, QDate::currentDate().toString(Qt::ISODate).toStdString());
 }
 
 // A settings file as a person may have edited it: each name is read as the
@@ -143,18 +146,18 @@ TEST_F(WindowModelTest, HandEditedNamesReadAsTheirTextAndStayAsWritten) {
     const std::string longName(300, 'x');
     const struct {
         const char* name;
-        std::string line;  // in [titleBlock]
-        QString project;   // as read
+        std::string line;     // in [titleBlock]
+        std::string project;  // as read
     } cases[] = {
-        {"a comma", "project=滨江花园, 3 号楼", u"滨江花园, 3 号楼"_s},
-        {"a variant's look", "project=@Variant(\\0\\0\\0\\x7f)", u"@Variant(\\0\\0\\0\\x7f)"_s},
-        {"a number's look", "project=1e5", u"1e5"_s},
-        {"blanks around it", "project =  A  ", u"A"_s},
-        {"an empty name", "project=", QString()},
-        {"QSettings' quotes", "project=\"a\\\\b \\\"q\\\", c\"", u"a\\b \"q\", c"_s},
-        {"QSettings' doubled @", "project=@@home", u"@home"_s},
+        {"a comma", "project=滨江花园, 3 号楼", "滨江花园, 3 号楼"},
+        {"a variant's look", "project=@Variant(\\0\\0\\0\\x7f)", "@Variant(\\0\\0\\0\\x7f)"},
+        {"a number's look", "project=1e5", "1e5"},
+        {"blanks around it", "project =  A  ", "A"},
+        {"an empty name", "project=", ""},
+        {"QSettings' quotes", "project=\"a\\\\b \\\"q\\\", c\"", "a\\b \"q\", c"},
+        {"QSettings' doubled @", "project=@@home", "@home"},
         // Longer than the title block takes: the first 200 characters.
-        {"300 characters", "project=" + longName, QString(200, u'x')},
+        {"300 characters", "project=" + longName, std::string(200, 'x')},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,9 +170,9 @@ TEST_F(WindowModelTest, HandEditedNamesReadAsTheirTextAndStayAsWritten) {
         }
         ui::WindowModel model;
         EXPECT_EQ(model.Title().project, c.project);
-        EXPECT_EQ(model.Title().designer, u"王工, 李工"_s);
+        EXPECT_EQ(model.Title().designer, "王工, 李工");
 
-        EditTitle([](auto& title) { title.mark = u"J-2"_s; })(model);
+        EditTitle([](auto& title) { title.mark = "J-2"; })(model);
         QFile file(ui::SettingsPath());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll().toStdString(),
@@ -184,9 +187,9 @@ TEST_F(WindowModelTest, EveryWrittenNameReadsBackTheSame) {
         QFile::remove(ui::SettingsPath());
         {
             ui::WindowModel model;
-            EditTitle([&](auto& title) { title.checker = name; })(model);
+            EditTitle([&](auto& title) { title.checker = name.toStdString(); })(model);
         }
-        EXPECT_EQ(ui::WindowModel().Title().checker, name) << name.toStdString();
+        EXPECT_EQ(ui::WindowModel().Title().checker, name.toStdString());
     }
 }
 
