@@ -27,7 +27,7 @@ trap '[ -n "$app" ] && kill $app 2>/dev/null; rm -rf "$work"' EXIT
 mkdir -p "$work/config/tavrel"
 printf '[General]\nfont=Sans Serif,11,-1,5,50,0,0,0,0,0\n' >"$work/config/kdeglobals"
 cp "$docs/example-project.json" "$work/滨江花园.json"
-printf '[projects]\nrecent=%s\nreopenLast=true\n' "$work/滨江花园.json" \
+printf '[projects]\nrecent1=%s\nreopenLast=true\n' "$work/滨江花园.json" \
   >"$work/config/tavrel/tavrel.conf"
 unset QT_QPA_PLATFORMTHEME
 export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1

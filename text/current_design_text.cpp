@@ -134,7 +134,7 @@ std::vector<std::string> CurrentDesignSectionLines(const CurrentDesign& d,
     } else {
         lines.push_back("a1 = b1 = " + Mm(d.a1) + "（混凝土墙，GB 50007-2011 第 8.2.14 条）");
     }
-    lines.push_back("M = ½ p_j a1² = 0.5 × " + Number(d.pressure) + " × " + Operand(d.a1 / 1000) +
+    lines.push_back("M = p_j a1² / 2 = 0.5 × " + Number(d.pressure) + " × " + Operand(d.a1 / 1000) +
                     "² = " + Three(d.moment) + " kN·m/m（GB 50007-2011 第 8.2.14 条）");
     lines.push_back("V_s = p_j b1 = " + Number(d.pressure) + " × " + Operand(d.b1 / 1000) + " = " +
                     One(d.shear) + " kN/m（GB 50007-2011 第 8.2.10 条）");
@@ -187,7 +187,7 @@ std::vector<std::string> CurrentDesignSectionLines(const CurrentDesign& d,
     lines.push_back(main);
     std::string distribution = "分布筋（d = 8、10、12 mm，s ≤ " +
                                Number(kMaximumDistributionSpacing) +
-                               " mm，A_s ≥ 15% × 受力筋实配面积，GB 50007-2011 第 8.2.1-4 条）：";
+                               " mm，A_s ≥ 15% × 受力筋实配面积，GB 50007-2011 第 8.2.1-3 条）：";
     if (d.main && d.distribution) {
         distribution += "15% × " + Number(d.main->area) + " = " +
                         Rounded(d.distributionTarget, 2, SheetDigits::Engineer) + " mm²/m → " +

@@ -26,7 +26,7 @@ TEST(CurrentDesignText, SectionShowsEveryFormulaWithItsNumbersAndClause) {
         "mm，GB 50007-2011 第 8.2.1-3 条）",
         "b1 = (b − a)/2 = (1300 − 240)/2 = 530 mm",
         "a1 = b1 + 60 = 530 + 60 = 590 mm（砖墙，放脚不大于 1/4 砖长，GB 50007-2011 第 8.2.14 条）",
-        "M = ½ p_j a1² = 0.5 × 100 × 0.59² = 17.405 kN·m/m（GB 50007-2011 第 8.2.14 条）",
+        "M = p_j a1² / 2 = 0.5 × 100 × 0.59² = 17.405 kN·m/m（GB 50007-2011 第 8.2.14 条）",
         "V_s = p_j b1 = 100 × 0.53 = 53 kN/m（GB 50007-2011 第 8.2.10 条）",
         "h0 = h − c − d/2 = 300 − 40 − 10/2 = 255 mm",
         "β_hs = (800/h0)^(1/4) = (800/800)^(1/4) = 1（h0 < 800 mm 时取 800）（GB 50007-2011 第 "
@@ -42,7 +42,7 @@ TEST(CurrentDesignText, SectionShowsEveryFormulaWithItsNumbersAndClause) {
         "50007-2011 第 8.2.1-3 条）：C10@170，实配 A_s = 1000 × π × 10²/4 / 170 = 462 mm²/m ≥ "
         "450 mm²/m",
         "分布筋（d = 8、10、12 mm，s ≤ 300 mm，A_s ≥ 15% × 受力筋实配面积，GB 50007-2011 第 "
-        "8.2.1-4 条）：15% × 462 = 69.3 mm²/m → C8@300，实配 168 mm²/m",
+        "8.2.1-3 条）：15% × 462 = 69.3 mm²/m → C8@300，实配 168 mm²/m",
     };
     EXPECT_EQ(
         CurrentDesignSectionLines(DesignToCurrentCodes(1300, 300, 1, 100, 240, kDefault), kDefault),
@@ -70,7 +70,7 @@ TEST(CurrentDesignText, SectionExplainsRaisedHeightsRoundsAndNotes) {
           "条基高度应加大至 350 mm（第1段条基高度为 300 mm）：取满足受剪承载力的最小 50 mm 整倍数",
           "h0 = h − c − d/2 = 350 − 40 − 14/2 = 303 mm",
           "分布筋（d = 8、10、12 mm，s ≤ 300 mm，A_s ≥ 15% × 受力筋实配面积，GB 50007-2011 第 "
-          "8.2.1-4 条）：15% × 1283 = 192.45 mm²/m → C8@260，实配 193 mm²/m",
+          "8.2.1-3 条）：15% × 1283 = 192.45 mm²/m → C8@260，实配 193 mm²/m",
           "注：条基高度应加大至 350 mm（第1段条基高度为 300 mm）"}},
         // b = 2500: 0.9 × 2500 = 2250.
         {"staggered",
