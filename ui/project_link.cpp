@@ -64,6 +64,13 @@ ProjectLink::ProjectLink(QMainWindow& window, const std::array<QLineEdit*, 9>& b
     connect(m_project, &ProjectModel::MarkChanged, this, [this](int index) {
         if (m_project->CurrentMark() == index) UpdateTitle();
     });
+    for (auto signal : {&ProjectModel::ProjectReset, &ProjectModel::CurrentMarkChanged,
+                        &ProjectModel::TitleChanged})
+        connect(m_project, signal, this, &ProjectLink::ShareTitle);
+    connect(m_project, &ProjectModel::MarkChanged, this, [this](int index) {
+        if (m_project->CurrentMark() == index) ShareTitle();
+    });
+    connect(&m_model, &WindowModel::ProjectTitleEdited, this, &ProjectLink::TakeTitle);
     window.installEventFilter(this);
 
     // After the main window shows: the project window over it, or why not.
@@ -184,6 +191,31 @@ void ProjectLink::UpdateTitle() {
     }
     m_window.setWindowTitle(title);
     m_window.setWindowModified(m_project->IsModified());
+}
+
+void ProjectLink::ShareTitle() {
+    const project::Mark* mark = m_project->IsOpen() ? m_project->CurrentMarkData() : nullptr;
+    if (!mark) {
+        m_model.SetProjectTitle(std::nullopt);
+        return;
+    }
+    TitleBlock title = ProjectFields(m_project->Project().title);
+    title.mark = mark->name;
+    m_model.SetProjectTitle(title);
+}
+
+// 项目信息 on a project's mark edits the project: its fields for every mark,
+// and the mark's name.
+void ProjectLink::TakeTitle(const TitleBlock& title) {
+    const std::optional<int> current = m_project->CurrentMark();
+    if (!current) return;
+    project::ProjectTitle kept = m_project->Project().title;
+    for (const TitleFieldInfo& info : kTitleFields)
+        if (info.ofProject) kept.*info.text = title.*info.text;
+    if (!(kept == m_project->Project().title)) m_project->SetTitle(kept);
+    const QString name = QString::fromStdString(title.mark);
+    if (title.mark != m_project->CurrentMarkData()->name && !m_project->RenameMark(*current, name))
+        m_dialogs.warn(&m_window, ProjectModel::kNameRefused.arg(name));
 }
 
 }  // namespace tavrel::ui

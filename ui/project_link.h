@@ -12,6 +12,7 @@
 #include <QPointer>
 
 #include "project_dialogs.h"
+#include "title_block.h"
 
 class QAction;
 class QLineEdit;
@@ -56,6 +57,10 @@ private:
     void LoadMark(int index);
     void SelectCurrentRow();
     void UpdateTitle();
+    // The window's title block: the project's with the mark's name while a
+    // mark is on show.
+    void ShareTitle();
+    void TakeTitle(const TitleBlock& title);
     QAction* AddAction(const char* caption, QKeySequence shortcut, std::function<void()> run);
 
     QMainWindow& m_window;

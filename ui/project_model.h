@@ -50,6 +50,8 @@ public:
     int AddMark();
     int DuplicateMark(int index);
     bool RenameMark(int index, const QString& name);
+    // What the windows say when RenameMark fails, with the name as %1.
+    static inline const QString kNameRefused = QStringLiteral(u"基础编号“%1”已有或为空");
     void DeleteMark(int index);
     // Moves the mark one place up (-1) or down (+1); returns its new index.
     int MoveMark(int index, int step);

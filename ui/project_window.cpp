@@ -292,7 +292,7 @@ void ProjectWindow::CellEdited(int row, int column) {
     const QString text = m_table->item(row, column)->text();
     if (column == kNameColumn) {
         if (!m_model.RenameMark(row, text)) {
-            m_link.Dialogs().warn(this, QStringLiteral(u"基础编号“%1”已有或为空").arg(text));
+            m_link.Dialogs().warn(this, ProjectModel::kNameRefused.arg(text));
             FillRow(row);
         }
     } else if (column == kLengthColumn) {

@@ -89,16 +89,28 @@ void WindowModel::SetCurrentDesign(const CurrentDesignChoice& choice) {
 }
 
 TitleBlock WindowModel::Title() const {
-    TitleBlock title = m_title;
+    TitleBlock title = m_projectTitle.value_or(m_title);
     title.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
     return title;
 }
 
 void WindowModel::SetTitle(const TitleBlock& title) {
+    if (m_projectTitle) {
+        if (!SameNames(title, *m_projectTitle)) Q_EMIT ProjectTitleEdited(title);
+        return;
+    }
     TellIfNotKept(SaveTitleBlock(title, m_title));
     if (SameNames(title, m_title)) return;
     m_title = title;
     m_title.date.clear();
+    Q_EMIT TitleChanged();
+}
+
+void WindowModel::SetProjectTitle(const std::optional<TitleBlock>& title) {
+    std::optional<TitleBlock> undated = title;
+    if (undated) undated->date.clear();
+    if (undated == m_projectTitle) return;
+    m_projectTitle = std::move(undated);
     Q_EMIT TitleChanged();
 }
 

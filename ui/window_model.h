@@ -66,11 +66,18 @@ public:
     // Remembered for the next start at once.
     void SetCurrentDesign(const CurrentDesignChoice& choice);
 
-    // The remembered project, mark, designer, checker, approver and office,
-    // dated today: a document is dated the day it is made.
+    // The title block every document and export of the window carries,
+    // dated today (a document is dated the day it is made): the project's
+    // with the mark's name while a project's mark is on show, else the
+    // remembered one.
     TitleBlock Title() const;
-    // Remembers the names; the date is not kept.
+    // Remembers the names (the date is not kept); while a project's mark is
+    // on show they are the project's and the mark's, and go to the project
+    // through ProjectTitleEdited instead.
     void SetTitle(const TitleBlock& title);
+    // The project's title block with its mark's name, or none when no
+    // project's mark is on show.
+    void SetProjectTitle(const std::optional<TitleBlock>& title);
 
     // A view that remembers settings of its own tells here when they could
     // not be saved: SettingsNotKept, once.
@@ -89,6 +96,8 @@ Q_SIGNALS:
     // comes as ChecksChanged.
     void CurrentDesignChanged();
     void TitleChanged();
+    // 项目信息 changed the title block of the project's mark on show.
+    void ProjectTitleEdited(const TitleBlock& title);
     // The settings could not be saved and will not be remembered; said
     // once, with the reason, however often saving fails again.
     void SettingsNotKept(const QString& reason);
@@ -102,6 +111,7 @@ private:
     CheckSettings m_checks;
     CurrentDesignChoice m_currentDesign;
     TitleBlock m_title;  // without a date
+    std::optional<TitleBlock> m_projectTitle;
     bool m_toldNotKept = false;
 };
 

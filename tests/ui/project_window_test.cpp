@@ -299,6 +299,41 @@ TEST_F(ProjectWindowTest, TheTitleBlockIsEditedAboveTheTable) {
     EXPECT_EQ(checker->text(), "李工");
 }
 
+// A mark on show prints and exports under the project's title block and its
+// own name, not the remembered one; 项目信息 then edits the project, and the
+// remembered block is back once no project is open.
+TEST_F(ProjectWindowTest, AMarkOnShowCarriesTheProjectsTitleBlock) {
+    ui::WindowModel& window = *form.findChild<ui::WindowModel*>();
+    TitleBlock remembered;
+    remembered.project = "别的工程";
+    remembered.mark = "J-1";
+    window.SetTitle(remembered);
+
+    OpenThreeMarks();
+    Table().setCurrentCell(1, 0);
+    QTest::keyClick(Table().viewport(), Qt::Key_Return);
+    TitleBlock title = window.Title();
+    EXPECT_EQ(title.project, "滨江花园 3 号楼");
+    EXPECT_EQ(title.mark, "J-2");
+    EXPECT_EQ(title.office, "某设计院");
+    EXPECT_EQ(title.approver, "张工");
+
+    title.checker = "赵工";
+    title.mark = "J-2a";
+    window.SetTitle(title);
+    EXPECT_EQ(Model().Project().title.checker, "赵工");
+    EXPECT_EQ(Model().Project().marks[1].name, "J-2a");
+    EXPECT_EQ(window.Title().mark, "J-2a");
+    title.mark = "J-1";  // taken by another mark
+    window.SetTitle(title);
+    EXPECT_EQ(warnings.back(), "基础编号“J-1”已有或为空");
+
+    answer = ui::UnsavedChanges::Discard;
+    link.NewProject(&form);
+    EXPECT_EQ(window.Title().project, "别的工程");
+    EXPECT_EQ(window.Title().mark, "J-1");
+}
+
 // The schedule follows the bars chosen for a mark and the blinding setting.
 TEST_F(ProjectWindowTest, ChosenBarsAndBlindingChangeTheSchedule) {
     OpenThreeMarks();
