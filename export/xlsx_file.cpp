@@ -14,7 +14,7 @@ namespace tavrel::exports {
 namespace {
 
 std::string NumberShown(double value, int decimals) {
-    return decimals < 0 ? FormatPlainNumber(value) : project::Fixed(value, decimals);
+    return decimals < 0 ? FormatPlainNumber(value) : FormatFixedNumber(value, decimals);
 }
 
 // "0.00" for two decimals; the general format for -1.

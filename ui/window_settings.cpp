@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include "number_rules.h"
 #include "save_file.h"
 #include "shown_text.h"
 
@@ -230,7 +231,8 @@ CurrentDesignChoice CurrentDesignOf(const SettingsFile& file) {
     bool number = false;
     const double cover =
         file.Value(kCurrentDesignGroup, kClearCoverKey).value_or(QString()).toDouble(&number);
-    if (number && std::isfinite(cover) && cover > 0) settings.clearCover = cover;
+    // A cover edited beyond the range the batch tools take is not the engineer's choice.
+    if (number && cover > 0 && cover <= kLargestClearCover) settings.clearCover = cover;
     if (const auto inSheet = file.Value(kCurrentDesignGroup, kInSheetKey))
         loaded.inSheet = TrueText(*inSheet);
     return loaded;
@@ -289,8 +291,9 @@ std::optional<QString> SaveCurrentDesignChoice(const CurrentDesignChoice& choice
     set(kSteelKey, InfoOf(settings.steel).name);
     set(kWallMaterialKey, InfoOf(settings.wall).key);
     file.Set(kCurrentDesignGroup, kClearCoverKey,
-             settings.clearCover > 0 ? std::optional(QString::number(settings.clearCover))
-                                     : std::nullopt);
+             settings.clearCover > 0
+                 ? std::optional(QString::fromStdString(FormatPlainNumber(settings.clearCover)))
+                 : std::nullopt);
     set(kInSheetKey, choice.inSheet ? "true" : "false");
     return WriteSettingsFile(file);
 }
