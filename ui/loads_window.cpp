@@ -48,15 +48,15 @@ QString ValidRange(const LoadInputs& inputs, LoadField field) {
     switch (RuleOf(field)) {
         case LoadRule::AtLeastZero:
             return QStringLiteral(u"应不小于 0") +
-                   (above ? QStringLiteral(u"且") + most : QString());
+                   (above ? QStringLiteral(u" 且") + most : QString());
         case LoadRule::LoadsNotBothZero:
             return QStringLiteral(u"应不小于 0") +
-                   (above ? QStringLiteral(u"且") + most : QString()) +
+                   (above ? QStringLiteral(u" 且") + most : QString()) +
                    QStringLiteral(u"，且 F_Gk + F_Qk 大于 0");
         case LoadRule::SafetyClass: return QStringLiteral(u"应为 1.1、1.0 或 0.9");
         case LoadRule::AboveZero: break;
     }
-    return QStringLiteral(u"应大于 0") + (above ? QStringLiteral(u"且") + most : QString());
+    return QStringLiteral(u"应大于 0") + (above ? QStringLiteral(u" 且") + most : QString());
 }
 
 QString FieldName(const LoadFieldInfo& info) {
