@@ -23,11 +23,16 @@ namespace {
 using testing::kOddNumbers;
 using testing::LongestDigitRun;
 
-// Valid UTF-8 without control characters, and no number longer than the
-// formatters write.
+// Every line and column valid UTF-8 without control characters, and no
+// number longer than the formatters write.
 void ExpectNumbersOnly(const std::string& text, const std::string& what) {
-    EXPECT_EQ(ShownText(text), text) << what;
-    EXPECT_LE(LongestDigitRun(text), 20u) << what << ": " << text;
+    std::size_t start = 0;
+    for (std::size_t end = 0; end != std::string::npos; start = end + 1) {
+        end = text.find_first_of("\n\t", start);
+        const std::string line = text.substr(start, end - start);
+        EXPECT_EQ(ShownText(line), line) << what;
+        EXPECT_LE(LongestDigitRun(line), 20u) << what << ": " << line;
+    }
 }
 
 // The boxes take any text; these are the ones a double can hold.
@@ -59,13 +64,13 @@ TEST(OddNumbersInTexts, SheetsChecksAndOverviewsShowNumbersOnly) {
         for (const RowCheck& check : CheckRows(record, CheckSettings{}))
             ExpectNumbersOnly(CheckOverviewLine(check), pressure);
     }
-    // The moment of 1e300 kN/m² over a1 = 0.59 m, to two decimals where a
+    // The moment of 1e300 kN/m² over a1 = 0.18 m, to two decimals where a
     // fixed layout has room, in the exponent form beyond it.
     const RunRecord huge = testing::RecordRun({{InputBox::Text1, "1e300"}});
     ASSERT_FALSE(huge.rows.empty());
     const std::string text =
         SheetText(*BuildSheetWithChecks(huge, huge.rows.front().width.NumberValue(), {}));
-    EXPECT_NE(text.find("M = q a1² / 2 = 1.7405E+299 kN·m/m"), std::string::npos) << text;
+    EXPECT_NE(text.find("M = q a1² / 2 = 1.62E+298 kN·m/m"), std::string::npos) << text;
 }
 
 // The design to today's codes and its texts, fed every odd number as the
