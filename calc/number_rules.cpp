@@ -1,5 +1,6 @@
 #include "number_rules.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -243,6 +244,29 @@ std::string FormatExactNumber(double value) {
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
                                       std::chars_format::scientific);
     return LayOutDigits(value, std::string_view(buffer, result.ptr - buffer));
+}
+
+std::string FormatFixedNumber(double value, int decimals) {
+    if (!(std::fabs(value) < 1e15)) return FormatPlainNumber(value);
+    decimals = std::clamp(decimals, 0, kMostDecimals);
+    // Sign, 16 digits (rounding may reach 1E+15), point and decimals.
+    char buffer[1 + 16 + 1 + kMostDecimals];
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (error != std::errc()) return FormatPlainNumber(value);  // beyond the sizes above
+    std::string text(buffer, end);
+    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+    return text;
+}
+
+std::string FormatRoundedNumber(double value, int decimals) {
+    std::string text = FormatFixedNumber(value, decimals);
+    // Only the fixed layout has zeros to drop; "1E+20" keeps its exponent.
+    if (text.find('.') != std::string::npos && text.find('E') == std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') text.pop_back();
+    }
+    return text;
 }
 
 std::string PlainText(const Cell& cell) {

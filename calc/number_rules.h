@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -53,6 +54,26 @@ std::string FormatPlainNumber(double value);
 // needed to read back the very same double, so that 8550.000000000002 does
 // not pass for 8550: "8550.000000000002", "2250.5", "1E+300".
 std::string FormatExactNumber(double value);
+
+// The most decimals FormatFixedNumber and FormatRoundedNumber write; more
+// are taken as this many.
+inline constexpr int kMostDecimals = 15;
+
+// No text of the formatters above and below is longer than this, whatever
+// the value: NaN, infinities, denormals and 1E+308 included.
+inline constexpr std::size_t kLongestNumberText = 40;
+
+// Every number written to a chosen precision goes through these two. Below
+// 1E+15 in magnitude: rounded to `decimals` places (0 up to kMostDecimals),
+// correctly and whatever the locale, without the sign of a value that
+// rounds to zero. FormatFixedNumber keeps the trailing zeros ("14.05",
+// "24", "0.300"); FormatRoundedNumber drops them and a bare point ("25.7",
+// "250"). From 1E+15 on, and for NaN and the infinities, both give
+// FormatPlainNumber's text ("1.62E+305", "Inf"), as the sheet writes every
+// other number of that size: a fixed layout would spell out up to 309
+// digits the double does not hold.
+std::string FormatFixedNumber(double value, int decimals);
+std::string FormatRoundedNumber(double value, int decimals);
 
 // A cell as the results list shows it.
 std::string PlainText(const Cell& cell);

@@ -73,6 +73,11 @@ void FinishCurrentDesignOptions(CurrentDesignOptions& options, const CheckSettin
         throw UsageError{"option '" + std::string(options.settingOption) + "' goes with '" +
                          std::string(kCurrentDesignOption) + "'"};
     const double least = MinimumCover(checks);
+    if (options.settings.clearCover > kLargestClearCover)
+        throw UsageError{"option '--clear-cover' takes " + FormatPlainNumber(least) + " to " +
+                         FormatPlainNumber(kLargestClearCover) + " mm " +
+                         (checks.blindingLayer ? "with" : "without") + " a blinding layer, not " +
+                         FormatPlainNumber(options.settings.clearCover)};
     if (options.settings.clearCover > 0 && options.settings.clearCover < least)
         throw UsageError{"option '--clear-cover' takes at least " + FormatPlainNumber(least) +
                          " mm " + (checks.blindingLayer ? "with" : "without") +
@@ -91,7 +96,8 @@ std::string CurrentDesignOptionsHelp() {
            WallNames() +
            " [brick]: the moment is taken 60 mm inside a brick wall\n"
            "  --clear-cover MM clear cover to the bars [40, or 70 with --no-blinding];\n"
-           "                   never less than that\n";
+           "                   never less than that, nor more than " +
+           FormatPlainNumber(kLargestClearCover) + "\n";
 }
 
 }  // namespace tavrel::cli

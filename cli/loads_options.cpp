@@ -16,15 +16,18 @@ const LoadFieldInfo* LoadOptionNamed(std::string_view name) {
 
 std::string Quoted(std::string_view option) { return "'" + std::string(option) + "'"; }
 
-// What a field's value must be, for the message that refuses it.
-std::string_view ValidRange(LoadField field) {
-    switch (RuleOf(field)) {
-        case LoadRule::AtLeastZero: return "0 or more";
-        case LoadRule::LoadsNotBothZero: return "0 or more, and --gk + --qk above 0";
+// What a field's value must be, for the message that refuses it: its whole
+// range, "0 to 10000 kN/m", "above 0 and at most 30 m".
+std::string ValidRange(const LoadFieldInfo& info) {
+    std::string most = FormatPlainNumber(info.most);
+    if (!info.unit.empty()) most += " " + std::string(info.unit);
+    switch (RuleOf(info.field)) {
+        case LoadRule::AtLeastZero: return "0 to " + most;
+        case LoadRule::LoadsNotBothZero: return "0 to " + most + ", and --gk + --qk above 0";
         case LoadRule::SafetyClass: return "1.1, 1.0 or 0.9";
         case LoadRule::AboveZero: break;
     }
-    return "above 0";
+    return "above 0 and at most " + most;
 }
 
 }  // namespace
@@ -93,9 +96,8 @@ LoadInputs LoadInputsOf(const LoadsOptions& loads) {
     }
     if (const std::optional<LoadField> invalid = InvalidLoadField(inputs)) {
         const LoadFieldInfo& info = LoadFieldInfoOf(*invalid);
-        throw UsageError{"option " + Quoted(info.option) + " must be " +
-                         std::string(ValidRange(*invalid)) + ", not " +
-                         FormatPlainNumber(inputs.*LoadFieldValue(*invalid))};
+        throw UsageError{"option " + Quoted(info.option) + " must be " + ValidRange(info) +
+                         ", not " + FormatPlainNumber(inputs.*LoadFieldValue(*invalid))};
     }
     return inputs;
 }
@@ -131,6 +133,8 @@ std::string LoadsOptionsHelp() {
         if (!info.unit.empty()) line += ", " + std::string(info.unit);
         if (!info.initialText.empty()) line += " [" + std::string(info.initialText) + "]";
         help += line + "\n";
+        if (RuleOf(info.field) != LoadRule::SafetyClass)
+            help += "                   " + ValidRange(info) + "\n";
     }
     return help + "                   below the water table: the effective weights, --gamma-g 10\n";
 }

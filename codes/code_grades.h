@@ -75,6 +75,10 @@ std::optional<ConcreteGrade> ConcreteGradeFromName(std::string_view name);
 std::optional<SteelGrade> SteelGradeFromName(std::string_view name);
 std::optional<WallMaterial> WallMaterialFromKey(std::string_view key);
 
+// The largest clear cover taken, mm: twice the least without a blinding
+// layer, beyond any footing's exposure.
+inline constexpr double kLargestClearCover = 150;
+
 // What the engineer chose; the window remembers it between starts.
 struct CurrentDesignSettings {
     ConcreteGrade concrete = ConcreteGrade::C25;
@@ -82,7 +86,7 @@ struct CurrentDesignSettings {
     WallMaterial wall = WallMaterial::Brick;
     // Clear cover to the bars' surface, mm; 0 takes the least allowed, and a
     // smaller one counts as that least (40 mm with a blinding layer, 70 mm
-    // without).
+    // without). Who reads it refuses more than kLargestClearCover.
     double clearCover = 0;
     // Shared with the checks: whoever builds the settings copies it from
     // CheckSettings, so that one switch serves both.

@@ -2,10 +2,14 @@
 
 #include <dxflib/dl_dxf.h>
 
+#include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <numbers>
+#include <optional>
 
+#include "number_rules.h"
 #include "report_encoding.h"
 #include "scratch_file.h"
 #include "utf8_text.h"
@@ -121,6 +125,27 @@ void WriteEntities(DL_Dxf& dxf, DL_WriterA& dw, const DxfDrawing& drawing, DxfEn
     dw.sectionEnd();
 }
 
+// dxflib writes each coordinate with "%.16f" into 256 bytes of its stack:
+// from about 1E+239 on it overruns them (the fortified build aborts), and
+// NaN or infinity make no drawing. This program's drawings are metres wide;
+// a coordinate beyond a thousand kilometres comes from inputs no footing has.
+constexpr double kFarthestCoordinate = 1e9;  // mm
+
+// The first coordinate or size beyond kFarthestCoordinate, or not finite.
+std::optional<double> CoordinateBeyondReach(const DxfDrawing& drawing) {
+    std::optional<double> beyond;
+    const auto look = [&beyond](std::initializer_list<double> values) {
+        for (const double v : values)
+            if (!beyond && !(std::fabs(v) <= kFarthestCoordinate)) beyond = v;
+    };
+    look({drawing.scale});
+    for (const DxfLine& l : drawing.lines) look({l.x1, l.y1, l.x2, l.y2});
+    for (const DxfCircle& c : drawing.circles) look({c.x, c.y, c.radius});
+    for (const DxfText& t : drawing.texts) look({t.x, t.y, t.height});
+    for (const DxfDimension& d : drawing.dimensions) look({d.x1, d.y1, d.x2, d.y2, d.at});
+    return beyond;
+}
+
 }  // namespace
 
 void AppendScaled(DxfDrawing& drawing, const DxfDrawing& part, double scale, double dx, double dy) {
@@ -149,6 +174,10 @@ void AppendScaled(DxfDrawing& drawing, const DxfDrawing& part, double scale, dou
 double TextWidth(const std::string& text) { return WeightedWidth(text, 1.35, 0.9); }
 
 std::string DxfBytes(const DxfDrawing& drawing, const std::filesystem::path& target) {
+    if (const std::optional<double> beyond = CoordinateBeyondReach(drawing))
+        throw FileWriteError(
+            target, "cannot write",
+            "a coordinate of " + FormatPlainNumber(*beyond) + " mm is beyond any drawing");
     DxfEncoder encode;
     std::string bytes = BytesWrittenBy(target, [&](const std::string& file) -> std::string {
         DL_Dxf dxf;

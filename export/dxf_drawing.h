@@ -74,7 +74,8 @@ inline constexpr double kDimensionText = 2.5;
 // The drawing's DXF R2000 text: code page 936 ($DWGCODEPAGE ANSI_936),
 // millimetres ($INSUNITS 4), every Chinese text and layer name in code page
 // 936 and a character that code page lacks as \U+XXXX. Throws
-// FileWriteError naming `target` when the library cannot write.
+// FileWriteError naming `target` when the library cannot write, or when a
+// coordinate lies beyond any drawing (1000 km) or is not a number.
 std::string DxfBytes(const DxfDrawing& drawing, const std::filesystem::path& target);
 
 // DxfBytes into the file, whole or not at all; throws FileWriteError.

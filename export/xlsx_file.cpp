@@ -3,6 +3,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "number_rules.h"
@@ -14,7 +15,7 @@ namespace tavrel::exports {
 namespace {
 
 std::string NumberShown(double value, int decimals) {
-    return decimals < 0 ? FormatPlainNumber(value) : project::Fixed(value, decimals);
+    return decimals < 0 ? FormatPlainNumber(value) : FormatFixedNumber(value, decimals);
 }
 
 // "0.00" for two decimals; the general format for -1.
@@ -68,10 +69,16 @@ public:
         for (const std::vector<TableCell>& cells : table.rows) {
             for (std::size_t c = 0; c < cells.size() && c < table.columns.size(); ++c) {
                 const int decimals = table.columns[c].decimals;
-                if (const double* number = std::get_if<double>(&cells[c])) {
+                const double* number = std::get_if<double>(&cells[c]);
+                if (number && std::isfinite(*number)) {
                     Check(worksheet_write_number(sheet, row, lxw_col_t(c), *number,
                                                  FormatOf(decimals)));
                     widths[c] = std::max(widths[c], DisplayWidth(NumberShown(*number, decimals)));
+                } else if (number) {
+                    // A spreadsheet has no such number: the file would not open.
+                    const std::string text = FormatPlainNumber(*number);
+                    Check(worksheet_write_string(sheet, row, lxw_col_t(c), text.c_str(), nullptr));
+                    widths[c] = std::max(widths[c], DisplayWidth(text));
                 } else if (const std::string* text = std::get_if<std::string>(&cells[c])) {
                     Check(worksheet_write_string(sheet, row, lxw_col_t(c), text->c_str(), nullptr));
                     widths[c] = std::max(widths[c], DisplayWidth(*text));

@@ -13,7 +13,7 @@ void TakeSoilRow(LoadInputs& inputs, SoilRow row) {
 std::optional<LoadField> InvalidLoadField(const LoadInputs& in) {
     for (const LoadFieldInfo& info : kLoadFields) {
         const double value = in.*LoadFieldValue(info.field);
-        bool valid = std::isfinite(value);
+        bool valid = std::isfinite(value) && value <= info.most;
         switch (RuleOf(info.field)) {
             case LoadRule::AtLeastZero: valid = valid && value >= 0; break;
             // A wall with no load at all has no width to find.
@@ -26,6 +26,10 @@ std::optional<LoadField> InvalidLoadField(const LoadInputs& in) {
         if (!valid) return info.field;
     }
     return std::nullopt;
+}
+
+bool AboveMost(const LoadInputs& in, LoadField field) {
+    return in.*LoadFieldValue(field) > LoadFieldInfoOf(field).most;
 }
 
 }  // namespace tavrel

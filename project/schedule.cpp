@@ -2,7 +2,6 @@
 
 #include "bar_notation.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "checks.h"
@@ -108,16 +107,6 @@ Schedule ScheduleOf(const Project& project) {
     for (const Mark& mark : project.marks)
         schedule.Add(ScheduleRowOf(mark, MarkRun(mark), project.checks));
     return schedule;
-}
-
-std::string Fixed(double value, int decimals) {
-    char text[64];
-    const auto result =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-    std::string fixed(text, result.ptr);
-    if (fixed.starts_with('-') && fixed.find_first_not_of("-0.") == std::string::npos)
-        fixed.erase(0, 1);
-    return fixed;
 }
 
 std::vector<std::string> ScheduleHeader() {

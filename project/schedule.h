@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bar_layout.h"
+#include "number_rules.h"
 #include "project.h"
 #include "run_record.h"
 
@@ -42,6 +43,10 @@ Quantities QuantitiesPerMetre(double width, double height, double clearCover, co
 
 // "B10@170" for the schedule's grade, as the checks write bars (BarMark).
 std::string BarNotation(const BarLayout& layout, BarGrade grade);
+
+// The longest wall length a mark takes, m: ten kilometres of one footing
+// is beyond any building, and keeps the schedule's sums to ordinary numbers.
+inline constexpr double kLongestWallLength = 10000;
 
 struct ScheduleRow {
     std::string mark;
@@ -86,7 +91,8 @@ std::vector<std::string> ScheduleTotalColumns(const Schedule& schedule);
 // Tab-separated UTF-8, LF-ended: header, one line per mark, the total line.
 std::string ScheduleText(const Schedule& schedule);
 
-// `value` with `decimals` digits after the point, whatever the locale.
-std::string Fixed(double value, int decimals);
+// `value` with `decimals` digits after the point, as every number written to
+// a chosen precision (FormatFixedNumber).
+inline std::string Fixed(double value, int decimals) { return FormatFixedNumber(value, decimals); }
 
 }  // namespace tavrel::project

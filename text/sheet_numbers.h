@@ -1,9 +1,7 @@
 // How the calculation sheet and its checks write numbers, shared by both.
 #pragma once
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <charconv>
 #include <string>
 
 #include "number_rules.h"
@@ -15,13 +13,7 @@ inline std::string Number(double value) { return FormatPlainNumber(value); }
 
 // Rounded to `digits` decimals, trailing zeros kept ("14.05", "24"), for
 // the figures an engineer writes to a chosen precision.
-inline std::string Fixed(double value, int digits) {
-    // No "-0.00" for a value that rounds to nothing.
-    if (std::fabs(value) < 0.5 * std::pow(10.0, -digits)) value = 0;
-    char text[64];
-    const int size = std::snprintf(text, sizeof text, "%.*f", digits, value);
-    return std::string(text, size > 0 ? static_cast<std::size_t>(size) : 0);
-}
+inline std::string Fixed(double value, int digits) { return FormatFixedNumber(value, digits); }
 
 // How many digits a sheet shows: an engineer's precision, or every digit
 // the run computed.
@@ -30,13 +22,15 @@ enum class SheetDigits { Engineer, Exact };
 // `value` to `decimals` places without trailing zeros ("25.7", "250"), or
 // every digit for SheetDigits::Exact.
 inline std::string Rounded(double value, int decimals, SheetDigits digits) {
-    if (digits == SheetDigits::Exact) return Number(value);
-    std::string text = Fixed(value, decimals);
-    if (text.find('.') != std::string::npos) {
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.') text.pop_back();
-    }
-    return text == "-0" ? "0" : text;
+    return digits == SheetDigits::Exact ? Number(value) : FormatRoundedNumber(value, decimals);
+}
+
+// The value a rounded text shows, read as the formatters write it, whatever
+// the locale (0 for a text beyond a double, which then differs from the value).
+inline double ShownValue(const std::string& text) {
+    double shown = 0;
+    std::from_chars(text.data(), text.data() + text.size(), shown);
+    return shown;
 }
 
 // A value the design truncates next (A_s before 取整, r / 50, 0.5 x d150,
@@ -45,7 +39,7 @@ inline std::string Rounded(double value, int decimals, SheetDigits digits) {
 // 787), and then every digit.
 inline std::string BeforeTruncation(double value, int decimals, SheetDigits digits) {
     const std::string text = Rounded(value, decimals, digits);
-    const double shown = std::strtod(text.c_str(), nullptr);
+    const double shown = ShownValue(text);
     return TruncateTowardZero(shown) == TruncateTowardZero(value) ? text : Number(value);
 }
 
@@ -53,7 +47,7 @@ inline std::string BeforeTruncation(double value, int decimals, SheetDigits digi
 // would make it look equal to `other` when it is not.
 inline std::string BeforeComparison(double value, double other, int decimals, SheetDigits digits) {
     const std::string text = Rounded(value, decimals, digits);
-    return std::strtod(text.c_str(), nullptr) == other && value != other ? Number(value) : text;
+    return ShownValue(text) == other && value != other ? Number(value) : text;
 }
 
 inline std::string Mm(double value) { return Number(value) + " mm"; }

@@ -7,6 +7,7 @@
 
 #include "captions.h"
 #include "code_grades.h"
+#include "number_rules.h"
 #include "window_model.h"
 
 namespace tavrel::ui {
@@ -17,7 +18,7 @@ constexpr std::array<double, 6> kCovers = {0, 50, 60, 70, 80, 100};
 
 QString CoverCaption(double cover) {
     if (cover == 0) return QStringLiteral(u"最小值（有垫层 40 mm，无垫层 70 mm）");
-    return QString::number(cover) + QStringLiteral(u" mm");
+    return QString::fromStdString(FormatPlainNumber(cover)) + QStringLiteral(u" mm");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "captions.h"
 #include "loads_sheet.h"
+#include "number_rules.h"
 #include "settings_keys.h"
 #include "sheet_pane.h"
 #include "window_model.h"
@@ -38,16 +39,25 @@ QString Utf8(std::string_view text) {
 // The settings' key of a field: its option without the dashes, "gamma-m".
 QString KeyOf(const LoadFieldInfo& info) { return Utf8(info.option.substr(2)); }
 
-// What a value must be, for the line that refuses it.
-QString ValidRange(LoadField field) {
+// What a value must be, for the line that refuses it; above its most, the
+// whole range.
+QString ValidRange(const LoadInputs& inputs, LoadField field) {
+    const LoadFieldInfo& info = LoadFieldInfoOf(field);
+    const QString most = QStringLiteral(u"不大于 ") + Utf8(FormatPlainNumber(info.most)) +
+                         (info.unit.empty() ? QString() : QLatin1Char(' ') + Utf8(info.unit));
+    const bool above = AboveMost(inputs, field);
     switch (RuleOf(field)) {
-        case LoadRule::AtLeastZero: return QStringLiteral(u"应不小于 0");
+        case LoadRule::AtLeastZero:
+            return QStringLiteral(u"应不小于 0") +
+                   (above ? QStringLiteral(u" 且") + most : QString());
         case LoadRule::LoadsNotBothZero:
-            return QStringLiteral(u"应不小于 0，且 F_Gk + F_Qk 大于 0");
+            return QStringLiteral(u"应不小于 0") +
+                   (above ? QStringLiteral(u" 且") + most : QString()) +
+                   QStringLiteral(u"，且 F_Gk + F_Qk 大于 0");
         case LoadRule::SafetyClass: return QStringLiteral(u"应为 1.1、1.0 或 0.9");
         case LoadRule::AboveZero: break;
     }
-    return QStringLiteral(u"应大于 0");
+    return QStringLiteral(u"应大于 0") + (above ? QStringLiteral(u" 且") + most : QString());
 }
 
 QString FieldName(const LoadFieldInfo& info) {
@@ -65,8 +75,9 @@ LoadsWindow::LoadsWindow(WindowModel& model, QWidget* parent)
     m_soil = new QComboBox(this);
     m_soil->setObjectName(QStringLiteral("Soil"));
     for (const SoilRowInfo& row : kSoilRows)
-        m_soil->addItem(Utf8(row.description) +
-                            QStringLiteral(u"（η_b = %1，η_d = %2）").arg(row.etaB).arg(row.etaD),
+        m_soil->addItem(Utf8(row.description) + QStringLiteral(u"（η_b = %1，η_d = %2）")
+                                                    .arg(Utf8(FormatPlainNumber(row.etaB)),
+                                                         Utf8(FormatPlainNumber(row.etaD))),
                         Utf8(row.name));
     m_soil->addItem(QString::fromUtf8(kCustomSoil), QString::fromLatin1(kCustomSoilName));
     m_soil->setAccessibleName(QStringLiteral(u"基底以下土"));
@@ -137,8 +148,8 @@ void LoadsWindow::TakeSoil(int index) {
     m_soil->setToolTip(m_soil->currentText());
     if (index < 0 || index >= static_cast<int>(kSoilRows.size())) return;
     const SoilRowInfo& row = kSoilRows[static_cast<std::size_t>(index)];
-    m_fields[static_cast<std::size_t>(LoadField::EtaB)]->setText(QString::number(row.etaB));
-    m_fields[static_cast<std::size_t>(LoadField::EtaD)]->setText(QString::number(row.etaD));
+    m_fields[static_cast<std::size_t>(LoadField::EtaB)]->setText(Utf8(FormatPlainNumber(row.etaB)));
+    m_fields[static_cast<std::size_t>(LoadField::EtaD)]->setText(Utf8(FormatPlainNumber(row.etaD)));
 }
 
 QString LoadsWindow::ReadInputs(LoadInputs& inputs) const {
@@ -153,8 +164,8 @@ QString LoadsWindow::ReadInputs(LoadInputs& inputs) const {
         inputs.*LoadFieldValue(info.field) = value;
     }
     if (const std::optional<LoadField> invalid = InvalidLoadField(inputs))
-        return FieldName(LoadFieldInfoOf(*invalid)) + QLatin1Char(' ') + ValidRange(*invalid) +
-               QStringLiteral(u"。");
+        return FieldName(LoadFieldInfoOf(*invalid)) + QLatin1Char(' ') +
+               ValidRange(inputs, *invalid) + QStringLiteral(u"。");
     return {};
 }
 

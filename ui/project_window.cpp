@@ -40,13 +40,13 @@ const std::vector<TitleFieldInfo> kTitleBoxes = ProjectTitleFields();
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
-// A length in metres: a plain decimal number, at least 0.
+// A length in metres: a plain decimal number, 0 to kLongestWallLength.
 std::optional<double> ReadLength(const QString& text) {
     const std::string digits = text.trimmed().toStdString();
     double value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value) ||
-        value < 0)
+    if (error != std::errc() || end != digits.data() + digits.size() || !(value >= 0) ||
+        value > project::kLongestWallLength)
         return std::nullopt;
     return value;
 }
@@ -299,7 +299,9 @@ void ProjectWindow::CellEdited(int row, int column) {
         if (const std::optional<double> length = ReadLength(text)) {
             m_model.SetMarkLength(row, *length);
         } else {
-            m_link.Dialogs().warn(this, QStringLiteral(u"长度“%1”不是米数").arg(text));
+            m_link.Dialogs().warn(this, QStringLiteral(u"长度“%1”不是 0 至 %2 的米数")
+                                            .arg(text, QString::fromStdString(FormatPlainNumber(
+                                                           project::kLongestWallLength))));
             FillRow(row);
         }
     }

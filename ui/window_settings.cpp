@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include "number_rules.h"
 #include "save_file.h"
 #include "settings_keys.h"
 #include "shown_text.h"
@@ -220,7 +221,8 @@ CurrentDesignChoice CurrentDesignOf(const SettingsFile& file) {
     if (const auto wall = WallMaterialFromKey(text(setting::kWallMaterial))) settings.wall = *wall;
     bool number = false;
     const double cover = file.Value(setting::kClearCover).value_or(QString()).toDouble(&number);
-    if (number && std::isfinite(cover) && cover > 0) settings.clearCover = cover;
+    // A cover edited beyond the range the batch tools take is not the engineer's choice.
+    if (number && cover > 0 && cover <= kLargestClearCover) settings.clearCover = cover;
     loaded.inSheet = SwitchValue(setting::kInSheet, file.Value(setting::kInSheet));
     return loaded;
 }
@@ -294,9 +296,10 @@ std::optional<QString> SaveCurrentDesignChoice(const CurrentDesignChoice& choice
     set(setting::kConcrete, InfoOf(settings.concrete).name);
     set(setting::kSteel, InfoOf(settings.steel).name);
     set(setting::kWallMaterial, InfoOf(settings.wall).key);
-    file.Set(setting::kClearCover, settings.clearCover > 0
-                                       ? std::optional(QString::number(settings.clearCover))
-                                       : std::nullopt);
+    file.Set(setting::kClearCover,
+             settings.clearCover > 0
+                 ? std::optional(QString::fromStdString(FormatPlainNumber(settings.clearCover)))
+                 : std::nullopt);
     file.Set(setting::kInSheet, SwitchText(choice.inSheet));
     return WriteSettingsFile(file);
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "failure.h"
@@ -164,6 +166,109 @@ TEST(FormatExactNumber, ReadsBackAsTheSameDouble) {
     for (const auto& [in, out] : cases) {
         EXPECT_EQ(FormatExactNumber(in), out) << in;
         EXPECT_EQ(ParseNumberText(out), in) << out;
+    }
+}
+
+// Every formatter, whatever the value and the decimals asked for, writes a
+// bounded text of the characters a number holds: the sanitizer build and the
+// fuzz targets found 300 digits read past a 64-byte buffer here.
+TEST(NumberFormatters, StayShortAndReadableForAnyValue) {
+    const double odd[] = {1e300,
+                          -1e300,
+                          1e308,
+                          -std::numeric_limits<double>::max(),
+                          1e62,
+                          1e15,
+                          999999999999999.9,
+                          std::numeric_limits<double>::infinity(),
+                          -std::numeric_limits<double>::infinity(),
+                          std::numeric_limits<double>::quiet_NaN(),
+                          std::numeric_limits<double>::denorm_min(),
+                          -std::numeric_limits<double>::denorm_min(),
+                          std::numeric_limits<double>::min(),
+                          -0.0,
+                          -1e-300,
+                          123456789012345.67};
+    const auto readable = [](const std::string& text) {
+        return !text.empty() && text.size() <= kLongestNumberText &&
+               text.find_first_not_of("0123456789.-+EInfNa ") == std::string::npos;
+    };
+    for (const double value : odd) {
+        for (const std::string& text :
+             {FormatPlainNumber(value), FormatExactNumber(value), FormatSignedNumber(value)})
+            EXPECT_TRUE(readable(text)) << value << ": " << text;
+        for (int decimals : {-1, 0, 1, 2, 3, kMostDecimals, kMostDecimals + 1, 400}) {
+            EXPECT_TRUE(readable(FormatFixedNumber(value, decimals)))
+                << value << ", " << decimals << ": " << FormatFixedNumber(value, decimals);
+            EXPECT_TRUE(readable(FormatRoundedNumber(value, decimals)))
+                << value << ", " << decimals << ": " << FormatRoundedNumber(value, decimals);
+        }
+    }
+}
+
+TEST(FormatFixedNumber, RoundsToTheDecimalsOrGivesThePlainText) {
+    const struct {
+        double value;
+        int decimals;
+        const char* fixed;
+        const char* rounded;
+    } cases[] = {
+        {14.049999, 2, "14.05", "14.05"},
+        {24, 2, "24.00", "24"},
+        {25.7142857142857, 1, "25.7", "25.7"},
+        {250, 1, "250.0", "250"},
+        {0.3, 3, "0.300", "0.3"},
+        {162.0, 0, "162", "162"},
+        // Exact halves go to the even neighbour, as printf's "%.2f" rounds them.
+        {0.125, 2, "0.12", "0.12"},
+        {0.375, 2, "0.38", "0.38"},
+        // No sign on a value that rounds to nothing.
+        {-0.0, 2, "0.00", "0"},
+        {-0.004, 2, "0.00", "0"},
+        {-0.5, 0, "0", "0"},
+        {-0.006, 2, "-0.01", "-0.01"},
+        {std::numeric_limits<double>::denorm_min(), 2, "0.00", "0"},
+        {999999999999999.4, 0, "999999999999999", "999999999999999"},
+        // From 1E+15 on, and where there are no digits, the plain text: the
+        // exponent keeps its zeros.
+        {1e15, 2, "1E+15", "1E+15"},
+        {1.5e20, 2, "1.5E+20", "1.5E+20"},
+        {1.62e305, 2, "1.62E+305", "1.62E+305"},
+        {-1e300, 2, "-1E+300", "-1E+300"},
+        {1e308, 0, "1E+308", "1E+308"},
+        {1e62, 1, "1E+62", "1E+62"},
+        {std::numeric_limits<double>::infinity(), 2, "Inf", "Inf"},
+        {-std::numeric_limits<double>::infinity(), 2, "-Inf", "-Inf"},
+        {std::numeric_limits<double>::quiet_NaN(), 2, "NaN", "NaN"},
+        // Decimals beyond the most taken are the most.
+        {0.1, 40, "0.100000000000000", "0.1"},
+        {2.5, -3, "2", "2"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatFixedNumber(c.value, c.decimals), c.fixed) << c.value << ", " << c.decimals;
+        EXPECT_EQ(FormatRoundedNumber(c.value, c.decimals), c.rounded)
+            << c.value << ", " << c.decimals;
+    }
+}
+
+// The sheet's and the schedule's figures were written by printf's "%.*f"
+// in the C locale; ordinary values keep those very bytes.
+TEST(FormatFixedNumber, WritesWhatPrintfWroteForOrdinaryValues) {
+    std::mt19937_64 random(20261213);
+    std::uniform_real_distribution<double> spread(-2e6, 2e6);
+    for (int i = 0; i < 20000; ++i) {
+        // Every other value a multiple of 1/8 or 1/1000: exact and near halves.
+        const double value = i % 3 == 0   ? spread(random)
+                             : i % 3 == 1 ? std::floor(spread(random)) / 8
+                                          : std::floor(spread(random)) / 1000;
+        for (int decimals = 0; decimals <= 4; ++decimals) {
+            char expected[64];
+            std::snprintf(expected, sizeof expected, "%.*f", decimals, value);
+            std::string printed = expected;
+            if (printed.find_first_not_of("-0.") == std::string::npos && printed[0] == '-')
+                printed.erase(0, 1);
+            ASSERT_EQ(FormatFixedNumber(value, decimals), printed) << value << ", " << decimals;
+        }
     }
 }
 

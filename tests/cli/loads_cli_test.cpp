@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "loads_example.h"
+#include "odd_numbers.h"
 #include "run_process.h"
 #include "temp_folder.h"
 
@@ -102,6 +103,72 @@ TEST_F(LoadsCliTest, SoilHelpListsEverySoilWithItsCoefficients) {
                              "muck              η_b 0, η_d 1  淤泥和淤泥质土\n"})
         EXPECT_NE(outcome.out.find(line), std::string::npos) << line;
     EXPECT_EQ(std::count(outcome.out.begin(), outcome.out.end(), '\n'), 11);
+}
+
+// Each tool refuses a number beyond its option's range, naming the option and
+// the range; before the bounds --clear-cover 1e308 gave "inf" and --depth 1e308
+// a footing of 600 mm.
+TEST_F(LoadsCliTest, RefusesValuesBeyondTheirRangeNamingOptionAndRange) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {"a load beyond any wall", WorkedExampleLoads({"--gk", "1e300"}),
+         "option '--gk' must be 0 to 10000 kN/m, not 1E+300"},
+        {"a negative load", WorkedExampleLoads({"--gk", "-1"}),
+         "option '--gk' must be 0 to 10000 kN/m, not -1"},
+        {"a variable load beyond any wall", WorkedExampleLoads({"--qk", "10000.5"}),
+         "option '--qk' must be 0 to 10000 kN/m, and --gk + --qk above 0, not 10000.5"},
+        {"a bearing capacity beyond rock", WorkedExampleLoads({"--fak", "1e308"}),
+         "option '--fak' must be above 0 and at most 5000 kPa, not 1E+308"},
+        {"η_b beyond the table", WorkedExampleLoads({"--eta-b", "3.5"}),
+         "option '--eta-b' must be 0 to 3, not 3.5"},
+        {"η_d beyond the table", WorkedExampleLoads({"--eta-d", "1e62"}),
+         "option '--eta-d' must be 0 to 4.4, not 1E+62"},
+        {"a unit weight beyond rock", WorkedExampleLoads({"--gamma", "31"}),
+         "option '--gamma' must be above 0 and at most 30 kN/m³, not 31"},
+        {"a mean unit weight beyond rock", WorkedExampleLoads({"--gamma-m", "1e300"}),
+         "option '--gamma-m' must be above 0 and at most 30 kN/m³, not 1E+300"},
+        {"a depth beyond any footing", WorkedExampleLoads({"--depth", "1e308"}),
+         "option '--depth' must be above 0 and at most 30 m, not 1E+308"},
+        {"no depth", WorkedExampleLoads({"--depth", "0"}),
+         "option '--depth' must be above 0 and at most 30 m, not 0"},
+        {"a footing weight beyond concrete", WorkedExampleLoads({"--gamma-g", "40"}),
+         "option '--gamma-g' must be above 0 and at most 30 kN/m³, not 40"},
+        {"a cover beyond any footing",
+         {"--current-design", "--clear-cover", "1e308"},
+         "option '--clear-cover' takes 40 to 150 mm with a blinding layer, not 1E+308"},
+        {"a cover beyond any footing without blinding",
+         {"--current-design", "--clear-cover", "150.5", "--no-blinding"},
+         "option '--clear-cover' takes 70 to 150 mm without a blinding layer, not 150.5"},
+    };
+    for (const char* tool : {TAVREL_REPORT_EXE, TAVREL_PDF_EXE}) {
+        const bool pdf = std::string(tool) == TAVREL_PDF_EXE;
+        const std::string name = pdf ? "tavrel-pdf" : "tavrel-report";
+        for (const auto& c : cases) {
+            std::vector<std::string> args = c.args;
+            if (pdf) args.insert(args.end(), {"--pdf", (Folder() / "x.pdf").string()});
+            const Outcome outcome = tavrel::testing::RunProcess(tool, args, Folder());
+            EXPECT_EQ(outcome.status, 2) << name << ": " << c.name;
+            EXPECT_EQ(outcome.err.substr(0, outcome.err.find('\n')), name + ": " + c.message)
+                << c.name;
+            EXPECT_EQ(outcome.out, "") << name << ": " << c.name;
+        }
+        EXPECT_FALSE(fs::exists(Folder() / "x.pdf")) << name;
+    }
+}
+
+// The legacy boxes keep taking any number the run reads; the sheet then
+// writes what it computes as numbers, where it once read past its buffer.
+TEST_F(LoadsCliTest, AHugePressureStillRunsAndShowsNumbersOnly) {
+    const Outcome outcome = Run({"--pressure", "1e300", "--sheet", "600"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_NE(outcome.out.find("M = q a1² / 2 = "), std::string::npos);
+    EXPECT_LE(tavrel::testing::LongestDigitRun(outcome.out), 20u) << outcome.out;
+    EXPECT_TRUE(std::none_of(outcome.out.begin(), outcome.out.end(), [](char c) {
+        return c != '\n' && static_cast<unsigned char>(c) < 0x20;
+    })) << outcome.out;
 }
 
 }  // namespace

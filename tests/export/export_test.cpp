@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "export_table.h"
 #include "file_size_limit.h"
 #include "number_rules.h"
+#include "odd_numbers.h"
 #include "project.h"
 #include "project_test_files.h"
 #include "recording_sinks.h"
@@ -252,6 +254,49 @@ TEST(DxfFileTest, WritesChineseInCodePage936) {
 }
 
 class ExportFileTest : public testing::TempFolderTest {};
+
+// A height typed as 1e300 (the legacy boxes take it) once reached the DXF
+// library, whose fixed buffer then overflowed and aborted the program. The
+// drawing is refused by name instead, and a finite one still goes.
+TEST_F(ExportFileTest, ADrawingBeyondAnyFootingIsRefused) {
+    const RunRecord record = RecordRun({{InputBox::Text4, "1e300"}});
+    const std::optional<SectionToDraw> section = RunSection(record, 1300, CheckSettings{});
+    ASSERT_TRUE(section);
+    const fs::path path = Folder() / "huge.dxf";
+    try {
+        WriteSectionDxf(path, {*section});
+        ADD_FAILURE() << "a section 1E+300 mm high was drawn";
+    } catch (const FileWriteError& error) {
+        EXPECT_EQ(error.Reason(), "a coordinate of 1E+300 mm is beyond any drawing");
+    }
+    EXPECT_FALSE(fs::exists(path));
+    for (const double odd : testing::kOddNumbers) {
+        DxfDrawing drawing;
+        drawing.lines.push_back({DxfLayer::Outline, 0, 0, odd, 1000});
+        const bool reachable = std::fabs(odd) <= 1e9;
+        if (reachable) {
+            EXPECT_NO_THROW(DxfBytes(drawing, path)) << odd;
+        } else {
+            EXPECT_THROW(DxfBytes(drawing, path), FileWriteError) << odd;
+        }
+    }
+}
+
+// The spreadsheet's number cells take any double: a finite one stays a
+// number, whatever its size; NaN and infinity, which no spreadsheet holds,
+// become their text.
+TEST_F(ExportFileTest, OddNumbersMakeAWorkbook) {
+    ExportTable table;
+    table.sheetName = "odd";
+    table.columns = {{"general"}, {"two decimals", 2}};
+    for (const double odd : testing::kOddNumbers) table.rows.push_back({odd, odd});
+    const fs::path path = Folder() / "odd.xlsx";
+    WriteXlsx(path, {table});
+    // A zip archive, whole.
+    const std::string bytes = ReadBytes(path);
+    EXPECT_TRUE(bytes.starts_with("PK\x03\x04"));
+    EXPECT_NE(bytes.find("PK\x05\x06"), std::string::npos);
+}
 
 // An existing file survives a writer that cannot finish: here the file size
 // limit stops the write, as a full disk would.

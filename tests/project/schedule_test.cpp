@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "mark_run.h"
+#include "number_rules.h"
+#include "odd_numbers.h"
 #include "project_test_files.h"
 #include "schedule.h"
 
@@ -108,6 +110,34 @@ TEST(ScheduleTest, TheTotalIsTheSumOfTheRowsAsShown) {
     EXPECT_EQ(total[12], Fixed(concrete, 2));
     // 36.5 + 12 + 8.25 = 56.75 m.
     EXPECT_EQ(total[10], "56.75");
+}
+
+// A wall length no project has still gives numbers in every column and in
+// the total line: from 1E+62 on the fixed layout once left its buffer's
+// bytes unwritten and printed them.
+TEST(ScheduleTest, OddLengthsShowAsNumbers) {
+    for (const double length : tavrel::testing::kOddNumbers) {
+        Project project = ProjectFromText(kThreeMarks);
+        project.marks[0].length = length;
+        const Schedule schedule = ScheduleOf(project);
+        std::vector<std::vector<std::string>> lines;
+        for (const ScheduleRow& row : schedule.rows) lines.push_back(ScheduleColumns(row));
+        lines.push_back(ScheduleTotalColumns(schedule));
+        for (const std::vector<std::string>& columns : lines) {
+            // b, h, h0, then the quantities and the length: numbers only.
+            for (const std::size_t c : {1, 2, 3, 6, 7, 8, 9, 10, 11, 12}) {
+                if (columns[c].empty()) continue;  // the total line has no b
+                EXPECT_LE(columns[c].size(), kLongestNumberText) << length << ": " << columns[c];
+                EXPECT_EQ(columns[c].find_first_not_of("0123456789.-+EInfNa"), std::string::npos)
+                    << length << ": " << columns[c];
+            }
+        }
+    }
+    Project project = ProjectFromText(kThreeMarks);
+    project.marks[0].length = 1e62;
+    const std::vector<std::string> total = ScheduleTotalColumns(ScheduleOf(project));
+    EXPECT_EQ(total[10], "1E+62");
+    EXPECT_EQ(total[11].substr(total[11].size() - 4), "E+62");
 }
 
 TEST(ScheduleTest, AMarkWithoutItsRowSaysWhy) {

@@ -128,6 +128,10 @@ TEST_F(CurrentDesignViewTest, StoredValuesReadBackOrAsTheDefaults) {
          {{"concrete", "C12"}, {"steel", "HRB335"}, {"wallMaterial", "stone"}},
          {}},
         {"a cover that is no length", {{"clearCover", "-40"}, {"inSheet", "0"}}, {}},
+        {"a cover beyond any footing", {{"clearCover", "1e300"}}, {}},
+        {"the largest cover",
+         {{"clearCover", "150"}},
+         {{ConcreteGrade::C25, SteelGrade::HRB400, WallMaterial::Brick, 150}}},
     };
     for (const auto& c : cases) {
         ui::ForgetCurrentDesignChoice();

@@ -124,6 +124,13 @@ TEST_F(LoadsWindowTest, OffersNoRunWithoutAWidth) {
           {"gamma-m", "17"},
           {"depth", "1"}},
          u"b > 4000 mm：宽度表内没有满足 p_k ≤ f_a 的宽度"_qs},
+        // Beyond its most a value names its whole range.
+        {"a depth beyond any footing",
+         {{"depth", "1e308"}},
+         u"基础埋置深度 d 应大于 0 且不大于 30 m。"_qs},
+        {"a load beyond any wall",
+         {{"depth", "1"}, {"gk", "20000"}},
+         u"永久荷载标准值 F_Gk 应不小于 0 且不大于 10000 kN/m。"_qs},
     };
     for (const auto& c : cases) {
         Type(window, c.values);

@@ -282,6 +282,30 @@ TEST_F(ProjectWindowTest, MarksAreAddedDuplicatedRenamedMovedAndDeleted) {
     EXPECT_TRUE(Model().IsModified());
 }
 
+// A wall length beyond any building is refused with the range, as text that
+// is no number is; the length stays, and the schedule with it.
+TEST_F(ProjectWindowTest, ALengthBeyondAnyWallIsRefused) {
+    OpenThreeMarks();
+    Activate(Window());
+    for (const char* typed : {"1e62", "10000.5", "-1", "abc"}) {
+        Table().setCurrentCell(0, 10);
+        QTest::keyClick(&Table(), Qt::Key_F2);
+        auto* length = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(length, nullptr) << typed;
+        length->selectAll();
+        QTest::keyClicks(length, typed);
+        QTest::keyClick(length, Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !warnings.isEmpty(); })) << typed;
+        EXPECT_EQ(
+            warnings,
+            QStringList{
+                QStringLiteral(u"长度“%1”不是 0 至 10000 的米数").arg(QString::fromLatin1(typed))});
+        warnings.clear();
+        EXPECT_EQ(Model().Project().marks[0].length, 36.5) << typed;
+        EXPECT_EQ(Cell(0, 10), "36.5") << typed;
+    }
+}
+
 // The title block's boxes above the table are the project's title block.
 TEST_F(ProjectWindowTest, TheTitleBlockIsEditedAboveTheTable) {
     OpenThreeMarks();
