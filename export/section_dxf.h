@@ -11,6 +11,7 @@
 #include "calculation_sheet.h"
 #include "dxf_drawing.h"
 #include "project.h"
+#include "section_geometry.h"
 
 namespace tavrel::exports {
 
@@ -49,6 +50,8 @@ struct SectionExtent {
 // figure that cannot be drawn to scale (no positive width or height) gets
 // its title and a note only.
 SectionExtent AddSection(DxfDrawing& drawing, const SectionToDraw& section, double x);
+// The same for a section's geometry.
+SectionExtent AddSection(DxfDrawing& drawing, const SectionGeometry& geometry, double x);
 
 // The sections side by side, left to right, in one drawing.
 DxfDrawing SectionDrawing(const std::vector<SectionToDraw>& sections);
