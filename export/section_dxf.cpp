@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "check_sheet.h"
 #include "mark_run.h"
 #include "number_rules.h"
+#include "row_sheet.h"
 #include "schedule_dxf.h"
 
 namespace tavrel::exports {
@@ -143,8 +143,10 @@ std::string SectionTitle(const std::string& mark, double width) {
 }
 
 std::optional<SectionToDraw> RunSection(const RunRecord& record, double width,
-                                        const CheckSettings& checks) {
-    const std::optional<CalculationSheet> sheet = BuildSheetWithChecks(record, width, checks);
+                                        const CheckSettings& checks,
+                                        const std::optional<CurrentDesignSettings>& currentDesign) {
+    const std::optional<CalculationSheet> sheet =
+        RowSheet(record, width, checks, SheetDigits::Engineer, currentDesign, nullptr);
     if (!sheet || !sheet->figure || sheet->figure->layouts.empty()) return std::nullopt;
     const std::size_t shown = std::min(sheet->figure->shown, sheet->figure->layouts.size() - 1);
     return SectionToDraw{*sheet->figure, shown, SectionTitle("", width)};

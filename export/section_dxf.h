@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calculation_sheet.h"
+#include "code_grades.h"
 #include "dxf_drawing.h"
 #include "project.h"
 #include "section_geometry.h"
@@ -31,10 +32,12 @@ struct SectionToDraw {
 std::string SectionTitle(const std::string& mark, double width);
 
 // The section of a run's row of `width` as its sheet with the checks draws
-// it, with the layout the sheet shows first; empty when the run has no
-// complete design for that width.
-std::optional<SectionToDraw> RunSection(const RunRecord& record, double width,
-                                        const CheckSettings& checks);
+// it, with the layout the sheet shows first: with `currentDesign`, the
+// design to today's codes in its own section and letters. Empty when the
+// run has no complete design for that width.
+std::optional<SectionToDraw> RunSection(
+    const RunRecord& record, double width, const CheckSettings& checks,
+    const std::optional<CurrentDesignSettings>& currentDesign = std::nullopt);
 
 // Every mark's section, in the project's order, each with the main bars its
 // schedule lists (the suggestion or the chosen design layout of its grade).

@@ -16,9 +16,9 @@
 namespace tavrel::testing {
 namespace {
 
+using document::DrawnSection;
 using document::DrawSection;
 using document::LayOutSection;
-using document::SectionGeometry;
 
 SectionFigure FigureOf(double width) {
     MapInputs inputs;
@@ -56,7 +56,7 @@ TEST(SectionDrawing, BarsSitAtTheirSpacingInTrueProportions) {
             QPainter painter(&image);
             const QRectF area(QPointF(0, 0), QSizeF(size));
             DrawSection(painter, area, c.figure, c.layout);
-            const SectionGeometry g =
+            const DrawnSection g =
                 LayOutSection(area, c.figure, c.layout, QFontMetricsF(painter.font(), &image));
             painter.end();
 
@@ -90,7 +90,7 @@ TEST(SectionDrawing, ADesignToTodaysCodesIsDrawnInItsOwnSection) {
     const SectionFigure& figure = *sheet.figure;
     const std::size_t layout = figure.layouts.size() - 1;
     QImage image(600, 800, QImage::Format_RGB32);
-    const SectionGeometry g =
+    const DrawnSection g =
         LayOutSection(QRectF(0, 0, 600, 800), figure, layout, QFontMetricsF(QFont(), &image));
     ASSERT_TRUE(g.drawable);
     EXPECT_TRUE(g.label.startsWith(u"现行规范：C14@120"));
@@ -160,7 +160,7 @@ TEST(SectionDrawing, ReadsAtEveryWidth) {
             const QRectF area(QPointF(0, 0), QSizeF(size));
             DrawSection(painter, area, figure, figure.shown);
             const QFontMetricsF metrics(painter.font(), &image);
-            const SectionGeometry g = LayOutSection(area, figure, figure.shown, metrics);
+            const DrawnSection g = LayOutSection(area, figure, figure.shown, metrics);
             painter.end();
             if (qEnvironmentVariableIsSet("TAVREL_DRAWING_OUT"))
                 image.save(qEnvironmentVariable("TAVREL_DRAWING_OUT") +
