@@ -160,9 +160,9 @@ double LayOutCrossSection(const Measures& m, const QRectF& box, const SectionGeo
             case Side::Right: {
                 Dimension right = Vertical(m, g.footing.right() + m.gap + m.tick, y(d.to.y),
                                            y(d.from.y), x(d.from.x), text, Dimension::Side::Right);
-                const Dimension& previous = g.dimensions.back();
-                if (previous.side == Dimension::Side::Right)
-                    right.textAt.setY(std::max(right.textAt.y(), previous.textAt.y() + m.line));
+                if (!g.dimensions.empty() && g.dimensions.back().side == Dimension::Side::Right)
+                    right.textAt.setY(
+                        std::max(right.textAt.y(), g.dimensions.back().textAt.y() + m.line));
                 g.dimensions.push_back(right);
                 break;
             }

@@ -78,7 +78,7 @@ SectionExtent AddSection(DxfDrawing& d, const SectionGeometry& g, double x0) {
         Rectangle(d, x0 + g.blinding.x, g.blinding.y, x0 + g.blinding.Right(), g.blinding.Top());
     if (!g.wall.Empty()) Wall(d, x0 + g.wall.x, x0 + g.wall.Right(), g.wall.y, g.wall.Top());
 
-    // The dimensions' lines a plotted 15 mm beyond what they clear; the
+    // The dimensions' lines 15 mm on paper beyond what they clear; the
     // width's extension lines from the blinding's underside rather than
     // through it. Only a dimension with a length: CAD has no dimension of
     // nothing.
