@@ -33,8 +33,10 @@ void WriteDxfFile(const ReportOptions& options, const std::optional<project::Pro
     const double width = *options.sheetWidth;
     const RunRecord record = RecordedRun(inputs);
     if (!record.RowOfWidth(width)) throw std::runtime_error(NoSheetReason(record, width));
-    std::optional<exports::SectionToDraw> section =
-        exports::RunSection(record, width, options.checkSettings);
+    std::optional<exports::SectionToDraw> section = exports::RunSection(
+        record, width, options.checkSettings,
+        options.currentDesign.wanted ? std::optional(options.currentDesign.settings)
+                                     : std::nullopt);
     if (!section) throw std::runtime_error(NoSheetReason(record, width));
     if (options.markName) section->title = exports::SectionTitle(*options.markName, width);
     exports::WriteSectionDxf(path, {*section});

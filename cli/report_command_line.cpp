@@ -34,7 +34,10 @@ void CheckExportOptions(const ReportOptions& options) {
     if (options.xlsxPath) refuse(options.sheetWidth.has_value(), "--sheet");
     if (options.dxfPath) {
         refuse(options.checks, "--checks");
-        refuse(options.currentDesign.wanted, "--current-design");
+        // Today's design is drawn for one width: the sheet's, or the mark's.
+        if (options.currentDesign.wanted && options.projectFile && !options.markName &&
+            !options.schedule)
+            throw UsageError{"'--current-design' with '--project FILE --dxf' needs --mark NAME"};
         if (!options.projectFile && !options.sheetWidth)
             throw UsageError{"--dxf needs --sheet WIDTH or --project FILE"};
         if (options.projectFile && !options.markName)

@@ -11,9 +11,6 @@
 namespace tavrel::document {
 namespace {
 
-// The strip along the wall: the main bars' area is per metre of footing.
-constexpr double kStripLength = 1000;
-
 const QColor kConcrete(0xE4, 0xE4, 0xE4);
 const QColor kMasonry(0xF2, 0xDD, 0xC4);
 const QColor kSteel(0xA0, 0x10, 0x10);
@@ -59,17 +56,7 @@ Dimension Vertical(const Measures& m, double x, double y1, double y2, double obj
 
 bool Positive(double value) { return std::isfinite(value) && value > 0; }
 
-// The footing's height as its dimension says it: "1150（加高）" where the
-// shear check raised h0 above the range's height less c.
-QString HeightText(const SectionFigure& figure) {
-    QString text = NumberText(figure.height);
-    if (figure.raised) text += QStringLiteral(u"（加高）");
-    return text;
-}
-
-// The blinding layer: 100 mm thick, 100 mm wider than the footing each side.
-constexpr double kBlindingDepth = 100;
-constexpr double kBlindingProjection = 100;
+QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 // Where a length x (mm from the footing's left edge) is drawn, from the
 // drawing's left edge, when each overhang loses a length in its middle:
@@ -90,39 +77,42 @@ struct BrokenWidth {
     }
 };
 
-BrokenWidth BreakWidth(const SectionFigure& figure) {
-    BrokenWidth w{figure.width, std::max(figure.wallWidth, 0.0), 0, false};
-    if (figure.width <= kBreakRatio * figure.height) return w;
-    const double most = kDrawnRatio * figure.height;
+BrokenWidth BreakWidth(double b, double a, double h) {
+    BrokenWidth w{b, a, 0, false};
+    if (b <= kBreakRatio * h) return w;
+    const double most = kDrawnRatio * h;
     // A kept length never shorter than the footing is high, so the bars'
     // ends and the cover still show.
-    w.edge = std::max((most - w.a) / 4, figure.height);
-    w.broken = 4 * w.edge + w.a < figure.width;
+    w.edge = std::max((most - w.a) / 4, h);
+    w.broken = 4 * w.edge + w.a < b;
     return w;
 }
 
 // The cross-section under the wall, in `box` below its caption; returns
 // the bottom of what it drew.
-double LayOutCrossSection(const Measures& m, const QRectF& box, const SectionFigure& figure,
-                          const BarLayout& layout, SectionGeometry& g) {
-    const double b = figure.width, a = figure.wallWidth, c = figure.cover, h = figure.height;
-    const BrokenWidth broken = BreakWidth(figure);
+double LayOutCrossSection(const Measures& m, const QRectF& box, const SectionGeometry& s,
+                          DrawnSection& g) {
+    const double b = s.footing.width, h = s.footing.height;
+    const double a = s.wall.Empty() ? 0 : s.wall.width;
+    const BrokenWidth broken = BreakWidth(b, a, h);
     const double drawn = broken.Drawn();
-    const double projection = figure.blinding ? kBlindingProjection : 0;
-    const double under = figure.blinding ? kBlindingDepth : 0;
+    const bool blinding = !s.blinding.Empty();
+    const double projection = blinding ? -s.blinding.x : 0;
+    const double under = blinding ? s.blinding.height : 0;
     g.sectionCaptionAt = box.topLeft();
-    const QString heightText = HeightText(figure);
+    QString heightText;
+    for (const SectionDimension& d : s.dimensions)
+        if (d.side == SectionDimension::Side::Left) heightText = Text(DimensionText(d));
     // The wall's break line rises above its top: the wall's dimension goes above that.
     const double rise = m.line * 0.6;
     const double left = m.Width(heightText) + 2 * m.gap + 2 * m.tick;
     const double right =
-        std::max(m.Width(NumberText(figure.h0)), m.Width(NumberText(c))) + 2 * m.gap + m.tick;
+        std::max(m.Width(NumberText(s.h0)), m.Width(NumberText(s.cover))) + 2 * m.gap + m.tick;
     const double top = m.line + (Positive(a) ? 1.1 * m.line + m.gap + m.tick + rise : 0);
     const double bottom = m.gap + 2 * m.tick + 1.1 * m.line;
     const QRectF inner = box.adjusted(left, top, -right, -bottom);
 
-    // The wall is cut off at 0.6 of the footing's height: it goes on upward.
-    const double stub = Positive(a) ? h * 0.6 : 0;
+    const double stub = s.wall.Empty() ? 0 : s.wall.height;
     const double scale = std::min(inner.width() / std::max(drawn + 2 * projection, a),
                                   inner.height() / (h + stub + under));
     if (!Positive(scale)) return box.bottom();
@@ -131,10 +121,11 @@ double LayOutCrossSection(const Measures& m, const QRectF& box, const SectionFig
     const double bottomY = inner.top() + (h + stub) * scale;
     g.footing = QRectF(centre - drawn * scale / 2, bottomY - h * scale, drawn * scale, h * scale);
     const auto x = [&](double mm) { return g.footing.left() + broken.Map(mm) * scale; };
+    const auto y = [&](double mm) { return bottomY - mm * scale; };
     if (Positive(a))
         g.wall =
             QRectF(centre - a * scale / 2, g.footing.top() - stub * scale, a * scale, stub * scale);
-    if (figure.blinding)
+    if (blinding)
         g.blinding = QRectF(g.footing.left() - projection * scale, bottomY,
                             (drawn + 2 * projection) * scale, under * scale);
     if (broken.broken)
@@ -142,98 +133,108 @@ double LayOutCrossSection(const Measures& m, const QRectF& box, const SectionFig
                     g.footing.left() + (3 * broken.edge + a) * scale};
     const double lowest = bottomY + under * scale;
 
-    using Side = Dimension::Side;
-    g.dimensions.push_back(Horizontal(m, g.footing.left(), g.footing.right(),
-                                      lowest + m.gap + m.tick, bottomY, b, Side::Below));
-    if (Positive(a))
-        g.dimensions.push_back(Horizontal(m, g.wall.left(), g.wall.right(),
-                                          g.wall.top() - rise - m.gap, g.wall.top(), a,
-                                          Side::Above));
-    const double heightX =
-        std::min(g.footing.left(), g.blinding.isEmpty() ? g.footing.left() : g.blinding.left()) -
-        m.gap - m.tick;
-    g.dimensions.push_back(
-        Vertical(m, heightX, g.footing.top(), bottomY, g.footing.left(), heightText, Side::Left));
-
-    // The bars lie at the cover above the bottom, within the cover of each side.
-    if (c >= 0 && c <= h && b > 2 * c) {
-        const double barY = bottomY - c * scale;
-        const auto segment = [&](double from, double to) {
-            if (to > from) g.mainBars.emplace_back(x(from), barY, x(to), barY);
-        };
-        if (broken.broken) {
-            segment(c, broken.edge);
-            segment(broken.MiddleStart(), broken.MiddleEnd());
-            segment(b - broken.edge, b - c);
-        } else {
-            segment(c, b - c);
+    // b under everything, a over the wall's break line, h left of the
+    // blinding, h0 and c right of the footing, the lower value pushed below
+    // the upper one's rather than onto it.
+    using Side = SectionDimension::Side;
+    for (const SectionDimension& d : s.dimensions) {
+        const QString text = Text(DimensionText(d));
+        switch (d.side) {
+            case Side::Below:
+                g.dimensions.push_back(Horizontal(m, x(d.from.x), x(d.to.x),
+                                                  lowest + m.gap + m.tick, y(d.from.y), d.value,
+                                                  Dimension::Side::Below));
+                break;
+            case Side::Above:
+                g.dimensions.push_back(Horizontal(m, x(d.from.x), x(d.to.x),
+                                                  y(d.from.y) - rise - m.gap, y(d.from.y), d.value,
+                                                  Dimension::Side::Above));
+                break;
+            case Side::Left: {
+                const double at = std::min(
+                    g.footing.left(), g.blinding.isEmpty() ? g.footing.left() : g.blinding.left());
+                g.dimensions.push_back(Vertical(m, at - m.gap - m.tick, y(d.to.y), y(d.from.y),
+                                                x(d.from.x), text, Dimension::Side::Left));
+                break;
+            }
+            case Side::Right: {
+                Dimension right = Vertical(m, g.footing.right() + m.gap + m.tick, y(d.to.y),
+                                           y(d.from.y), x(d.from.x), text, Dimension::Side::Right);
+                if (!g.dimensions.empty() && g.dimensions.back().side == Dimension::Side::Right)
+                    right.textAt.setY(
+                        std::max(right.textAt.y(), g.dimensions.back().textAt.y() + m.line));
+                g.dimensions.push_back(right);
+                break;
+            }
         }
-        // The diameter to scale, but never past the underside: at most c.
-        g.mainBarWidth = std::min(std::max(layout.diameter * scale, m.line / 10), c * scale);
-        const double rx = g.footing.right() + m.gap + m.tick;
-        Dimension depth = Vertical(m, rx, g.footing.top(), barY, g.footing.right(),
-                                   NumberText(figure.h0), Side::Right);
-        Dimension cover =
-            Vertical(m, rx, barY, bottomY, g.footing.right(), NumberText(c), Side::Right);
-        // A thin cover pushes its value below the depth's rather than onto it.
-        cover.textAt.setY(std::max(cover.textAt.y(), depth.textAt.y() + m.line));
-        g.dimensions.push_back(depth);
-        g.dimensions.push_back(cover);
+    }
 
-        if (figure.distribution && Positive(figure.distribution->spacing)) {
-            const BarLayout& d = *figure.distribution;
-            g.distributionRadius = std::max(d.diameter / 2 * scale, m.line * 0.06);
-            const double y = barY - g.mainBarWidth / 2 - g.distributionRadius;
-            for (double at = c; at <= b - c && g.distributionDots.size() < 2000; at += d.spacing)
-                if (broken.Shown(at)) g.distributionDots.emplace_back(x(at), y);
-        }
+    if (!s.mainBars) return lowest + bottom;
+    const double c = s.mainBars->from.y, from = s.mainBars->from.x, to = s.mainBars->to.x;
+    const double barY = y(c);
+    const auto segment = [&](double start, double end) {
+        start = std::max(start, from);
+        end = std::min(end, to);
+        if (end > start) g.mainBars.emplace_back(x(start), barY, x(end), barY);
+    };
+    if (broken.broken) {
+        segment(from, broken.edge);
+        segment(broken.MiddleStart(), broken.MiddleEnd());
+        segment(b - broken.edge, to);
+    } else {
+        segment(from, to);
+    }
+    // The diameter to scale, but never past the underside: at most c.
+    g.mainBarWidth = std::min(std::max(s.mainDiameter * scale, m.line / 10), c * scale);
+    if (!s.distributionDots.empty()) {
+        g.distributionRadius = std::max(s.distributionDiameter / 2 * scale, m.line * 0.06);
+        // Drawn lying on the main bars as drawn, whatever width they need to be seen.
+        const double dotY = barY - g.mainBarWidth / 2 - g.distributionRadius;
+        for (const SectionPoint& dot : s.distributionDots)
+            if (broken.Shown(dot.x)) g.distributionDots.emplace_back(x(dot.x), dotY);
     }
     return lowest + bottom;
 }
 
 // One metre along the wall: the main bars cut, as dots at their spacing,
 // the distribution bars along them, and call-outs to the right.
-void LayOutStrip(const Measures& m, const QRectF& box, const SectionFigure& figure,
-                 const FigureLayout& chosen, SectionGeometry& g) {
-    const BarLayout& layout = chosen.bars;
-    const double c = figure.cover, h = figure.height;
+void LayOutStrip(const Measures& m, const QRectF& box, const SectionGeometry& s, DrawnSection& g) {
+    const double length = s.strip.width, h = s.strip.height;
     g.stripCaptionAt = box.topLeft();
-    const auto mark = [&](const BarLayout& bars, int grade) {
-        return QString::fromStdString(LayoutBarMark(chosen, bars, grade));
-    };
-    const QString mainText = mark(layout, chosen.grade) + QStringLiteral(u" 受力筋");
+    const QString mainText = Text(CalloutText(s, CalloutBars::Main));
     QString distributionText;
-    if (figure.distribution)
-        distributionText = mark(*figure.distribution, 1) + QStringLiteral(u" 分布筋");
+    if (s.distributionMark) distributionText = Text(CalloutText(s, CalloutBars::Distribution));
     const double left = m.Width(NumberText(h)) + 2 * m.gap + 2 * m.tick;
     const double right = std::max(m.Width(mainText), m.Width(distributionText)) + 3 * m.gap;
     const double top = m.line + m.gap + m.line;  // room for a call-out above the bars
     const double bottom = 2 * (m.gap + m.tick + m.line) + m.tick + 0.1 * m.line;
     const QRectF inner = box.adjusted(left, top, -right, -bottom);
-    const double scale = std::min(inner.width() / kStripLength, inner.height() / h);
+    const double scale = std::min(inner.width() / length, inner.height() / h);
     if (!Positive(scale)) return;
 
-    g.strip = QRectF(inner.left() + (inner.width() - kStripLength * scale) / 2, inner.top(),
-                     kStripLength * scale, h * scale);
-    using Side = Dimension::Side;
-    g.dimensions.push_back(Vertical(m, g.strip.left() - m.gap - m.tick, g.strip.top(),
-                                    g.strip.bottom(), g.strip.left(), NumberText(h), Side::Left));
+    g.strip = QRectF(inner.left() + (inner.width() - length * scale) / 2, inner.top(),
+                     length * scale, h * scale);
+    const auto x = [&](double mm) { return g.strip.left() + mm * scale; };
+    const auto y = [&](double mm) { return g.strip.bottom() - mm * scale; };
+    // The spacing between the bars nearer, the metre's length under it.
     const double spacingY = g.strip.bottom() + m.gap + m.tick;
     const double lengthY = spacingY + m.line + m.gap + m.tick;
-    g.dimensions.push_back(Horizontal(m, g.strip.left(), g.strip.right(), lengthY, g.strip.bottom(),
-                                      kStripLength, Side::Below));
+    for (const SectionDimension& d : s.stripDimensions) {
+        if (d.side == SectionDimension::Side::Left) {
+            g.dimensions.push_back(Vertical(m, g.strip.left() - m.gap - m.tick, y(d.to.y),
+                                            y(d.from.y), x(d.from.x), Text(DimensionText(d)),
+                                            Dimension::Side::Left));
+        } else {
+            g.dimensions.push_back(Horizontal(m, x(d.from.x), x(d.to.x),
+                                              d.to.x - d.from.x < length ? spacingY : lengthY,
+                                              y(d.from.y), d.value, Dimension::Side::Below));
+        }
+    }
 
-    if (c < 0 || c > h) return;
-    const double barY = g.strip.bottom() - c * scale;
-    const int count = BarsPerMetre(layout.spacing);
-    for (int i = 0; i < count; ++i)
-        g.bars.emplace_back(g.strip.left() + (layout.spacing / 2 + i * layout.spacing) * scale,
-                            barY);
+    const double barY = y(s.cover);
+    for (const SectionPoint& bar : s.stripBars) g.bars.emplace_back(x(bar.x), y(bar.y));
     // True size, but never smaller than a dot one can see.
-    g.barRadius = std::max(layout.diameter / 2 * scale, m.line * 0.12);
-    if (g.bars.size() >= 2)
-        g.dimensions.push_back(Horizontal(m, g.bars[0].x(), g.bars[1].x(), spacingY, barY,
-                                          layout.spacing, Side::Below));
+    g.barRadius = std::max(s.mainDiameter / 2 * scale, m.line * 0.12);
 
     // Call-outs to the right: the main bars' below their line, the
     // distribution bars' above it, so that the two never meet.
@@ -243,14 +244,18 @@ void LayOutStrip(const Measures& m, const QRectF& box, const SectionFigure& figu
         out.textBox = QRectF(elbowX + m.gap / 2, y - m.line / 2, m.Width(text), m.line);
         g.callouts.push_back(out);
     };
-    if (!g.bars.empty())
-        callout(g.bars.back(), std::max(barY + m.line * 0.7, g.strip.bottom() + m.line * 0.1),
-                mainText);
-    if (figure.distribution) {
-        g.distributionWidth = std::max(figure.distribution->diameter * scale, m.line / 10);
-        const double y = barY - g.barRadius - g.distributionWidth / 2;
-        g.distributionBar = QLineF(g.strip.left(), y, g.strip.right(), y);
-        callout(QPointF(g.strip.right() - m.gap, y), y - m.line * 0.9, distributionText);
+    for (const SectionCallout& c : s.stripCallouts) {
+        if (c.bars == CalloutBars::Main) {
+            callout(QPointF(x(c.at.x), y(c.at.y)),
+                    std::max(barY + m.line * 0.7, g.strip.bottom() + m.line * 0.1), mainText);
+        } else {
+            g.distributionWidth = std::max(s.distributionDiameter * scale, m.line / 10);
+            // Drawn lying on the dots as drawn.
+            const double at = barY - g.barRadius - g.distributionWidth / 2;
+            g.distributionBar =
+                QLineF(x(s.stripDistribution->from.x), at, x(s.stripDistribution->to.x), at);
+            callout(QPointF(x(c.at.x) - m.gap, at), at - m.line * 0.9, distributionText);
+        }
     }
 }
 
@@ -308,7 +313,7 @@ void DrawWall(QPainter& painter, const QRectF& wall, double step) {
 
 }  // namespace
 
-std::vector<QRectF> SectionGeometry::TextBoxes(const QFontMetricsF& metrics) const {
+std::vector<QRectF> DrawnSection::TextBoxes(const QFontMetricsF& metrics) const {
     std::vector<QRectF> boxes;
     const auto add = [&](const QString& text, QPointF topLeft) {
         boxes.emplace_back(topLeft, QSizeF(metrics.horizontalAdvance(text), metrics.height()));
@@ -325,47 +330,40 @@ std::vector<QRectF> SectionGeometry::TextBoxes(const QFontMetricsF& metrics) con
     return boxes;
 }
 
-int BarsPerMetre(double spacing) {
-    if (!Positive(spacing)) return 0;
-    int count = 0;
-    for (double x = spacing / 2; x < kStripLength && count < 1000; x += spacing) ++count;
-    return count;
-}
-
-SectionGeometry LayOutSection(const QRectF& area, const SectionFigure& shown, std::size_t layout,
-                              const QFontMetricsF& metrics) {
-    SectionGeometry g;
+DrawnSection LayOutSection(const QRectF& area, const SectionGeometry& s,
+                           const QFontMetricsF& metrics) {
+    DrawnSection g;
     const Measures m(metrics);
-    const FigureLayout& chosen = shown.layouts.at(layout);
-    const SectionFigure figure = FigureForLayout(shown, layout);
-    g.label = QString::fromStdString(chosen.caption);
-    const int perMetre = BarsPerMetre(chosen.bars.spacing);
-    if (perMetre > 0) g.label += QStringLiteral(u"，每米 %1 根").arg(perMetre);
+    g.label = Text(s.caption);
+    if (s.barsPerMetre > 0) g.label += QStringLiteral(u"，每米 %1 根").arg(s.barsPerMetre);
     g.labelAt = area.topLeft();
-    g.sectionCaption = QStringLiteral(u"横截面（尺寸 mm）");
-    if (figure.blinding)
-        g.sectionCaption = QStringLiteral(u"横截面（尺寸 mm；垫层 100 厚，每边宽出 100）");
-    g.stripCaption = QStringLiteral(u"沿墙方向 1 m：受力筋截面");
-
-    if (!Positive(figure.width) || !Positive(figure.height) || !std::isfinite(figure.wallWidth) ||
-        !std::isfinite(figure.cover))
-        return g;
+    g.sectionCaption = Text(CrossSectionCaption(s));
+    g.stripCaption = Text(kStripCaption);
+    if (!s.drawable) return g;
     // The cross-section takes what it needs of 0.6 of the height, the strip
     // along the wall the rest.
     const QRectF below = area.adjusted(0, m.line + m.gap, 0, 0);
     const double most = below.top() + below.height() * 0.6;
-    const double split = LayOutCrossSection(
-        m, QRectF(below.topLeft(), QPointF(below.right(), most)), figure, chosen.bars, g);
-    LayOutStrip(m, QRectF(QPointF(below.left(), split + m.gap), below.bottomRight()), figure,
-                chosen, g);
+    const double split =
+        LayOutCrossSection(m, QRectF(below.topLeft(), QPointF(below.right(), most)), s, g);
+    LayOutStrip(m, QRectF(QPointF(below.left(), split + m.gap), below.bottomRight()), s, g);
     g.drawable = !g.footing.isEmpty() && !g.strip.isEmpty();
     return g;
 }
 
+DrawnSection LayOutSection(const QRectF& area, const SectionFigure& figure, std::size_t layout,
+                           const QFontMetricsF& metrics) {
+    return LayOutSection(area, SectionGeometryOf(figure, layout), metrics);
+}
+
 void DrawSection(QPainter& painter, const QRectF& area, const SectionFigure& figure,
                  std::size_t layout) {
+    DrawSection(painter, area, SectionGeometryOf(figure, layout));
+}
+
+void DrawSection(QPainter& painter, const QRectF& area, const SectionGeometry& geometry) {
     const QFontMetricsF metrics(painter.font(), painter.device());
-    const SectionGeometry g = LayOutSection(area, figure, layout, metrics);
+    const DrawnSection g = LayOutSection(area, geometry, metrics);
     const double line = metrics.height();
 
     painter.save();
@@ -374,7 +372,7 @@ void DrawSection(QPainter& painter, const QRectF& area, const SectionFigure& fig
     painter.drawText(QRectF(g.labelAt, QSizeF(area.width(), line)), Qt::AlignLeft | Qt::AlignTop,
                      g.label);
     if (!g.drawable) {
-        painter.drawText(area, Qt::AlignCenter, QStringLiteral(u"尺寸无法按比例绘出"));
+        painter.drawText(area, Qt::AlignCenter, Text(kNotToScaleText));
         painter.restore();
         return;
     }

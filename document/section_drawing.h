@@ -19,6 +19,7 @@
 #include <QString>
 
 #include "calculation_sheet.h"
+#include "section_geometry.h"
 
 class QPainter;
 
@@ -43,10 +44,11 @@ struct Callout {
     QRectF textBox;
 };
 
-// Where everything goes in the drawing's area, in the painter's coordinates.
-struct SectionGeometry {
+// The section's geometry placed in the drawing's area, in the painter's
+// coordinates: everything the painter draws, and where its texts go.
+struct DrawnSection {
     bool drawable = false;  // false: sizes that cannot be drawn to scale
-    QString label;          // the layout: "I 级 1： 8@ 70"
+    QString label;          // the layout: "I 级 1： 8@ 70，每米 14 根"
     QPointF labelAt;        // the label's top-left corner
 
     QString sectionCaption, stripCaption;
@@ -81,18 +83,16 @@ struct SectionGeometry {
 inline constexpr double kBreakRatio = 12;
 inline constexpr double kDrawnRatio = 8;
 
-// How many bars at `spacing` mm lie in one metre of footing when the first
-// sits half a spacing from the metre's start (so a metre holds 1000 / s
-// bars, rounded). None for a spacing of 0 or less.
-int BarsPerMetre(double spacing);
-
-// The geometry for `figure` with its layout number `layout` (0 to 5) inside
-// `area`; `metrics` measures the texts.
-SectionGeometry LayOutSection(const QRectF& area, const SectionFigure& figure, std::size_t layout,
-                              const QFontMetricsF& metrics);
+// `geometry` placed inside `area`; `metrics` measures the texts.
+DrawnSection LayOutSection(const QRectF& area, const SectionGeometry& geometry,
+                           const QFontMetricsF& metrics);
+// The same for `figure` with its layout number `layout`.
+DrawnSection LayOutSection(const QRectF& area, const SectionFigure& figure, std::size_t layout,
+                           const QFontMetricsF& metrics);
 
 // Paints the drawing into `area` with the painter's font; the background is
 // left as it is (white paper or the widget's white).
+void DrawSection(QPainter& painter, const QRectF& area, const SectionGeometry& geometry);
 void DrawSection(QPainter& painter, const QRectF& area, const SectionFigure& figure,
                  std::size_t layout);
 

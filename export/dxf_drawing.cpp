@@ -116,9 +116,12 @@ void WriteEntities(DL_Dxf& dxf, DL_WriterA& dw, const DxfDrawing& drawing, DxfEn
         const double dx = d.vertical ? d.at : d.x2, dy = d.vertical ? d.y2 : d.at;
         const double mx = d.vertical ? d.at - gap : (d.x1 + d.x2) / 2;
         const double my = d.vertical ? (d.y1 + d.y2) / 2 : d.at + gap;
+        DL_DimensionData data(dx, dy, 0, mx, my, 0, 0, 5, 1, 1.0, encode(d.text), "Standard", 0.0);
+        // The library's constructor leaves the arrows' flip flags (codes 74
+        // and 75) unset, so that the file would carry whatever the memory held.
+        data.arrow1Flipped = data.arrow2Flipped = false;
         dxf.writeDimLinear(
-            dw,
-            DL_DimensionData(dx, dy, 0, mx, my, 0, 0, 5, 1, 1.0, encode(d.text), "Standard", 0.0),
+            dw, data,
             DL_DimLinearData(d.x1, d.y1, 0, d.x2, d.y2, 0, d.vertical ? kRightAngle : 0, 0),
             on(DxfLayer::Dimensions));
     }

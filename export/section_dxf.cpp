@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "check_sheet.h"
 #include "mark_run.h"
 #include "number_rules.h"
+#include "row_sheet.h"
 #include "schedule_dxf.h"
 
 namespace tavrel::exports {
@@ -14,13 +14,10 @@ namespace {
 constexpr double kText = 3.5 * kSectionScale;            // texts and call-outs
 constexpr double kTitleText = 5 * kSectionScale;         // the title
 constexpr double kDimensionOffset = 15 * kSectionScale;  // object to dimension line
-// The blinding layer: 100 mm of lean concrete, 100 mm wider each side.
-constexpr double kBlindingDepth = 100;
-constexpr double kBlindingProjection = 100;
 // Room kept each side of a section for its dimensions' texts.
 constexpr double kSideRoom = 40 * kSectionScale;
-
-bool Positive(double value) { return std::isfinite(value) && value > 0; }
+// At full size a bar thinner than this would not show as a circle.
+constexpr double kThinnestBar = 1;
 
 void Rectangle(DxfDrawing& d, double x1, double y1, double x2, double y2) {
     d.lines.push_back({DxfLayer::Outline, x1, y1, x2, y1});
@@ -61,79 +58,82 @@ double Callout(DxfDrawing& d, double x, double y, double elbowY, const std::stri
 }  // namespace
 
 SectionExtent AddSection(DxfDrawing& d, const SectionToDraw& section, double x0) {
-    // As the sheet draws it: a layout of another design in its own section.
-    const SectionFigure f = section.layout < section.figure.layouts.size()
-                                ? FigureForLayout(section.figure, section.layout)
-                                : section.figure;
-    const double b = f.width, h = f.height, c = f.cover, a = std::max(f.wallWidth, 0.0);
-    if (!Positive(b) || !Positive(h) || !std::isfinite(c) || !std::isfinite(f.wallWidth) ||
-        section.layout >= f.layouts.size()) {
-        d.texts.push_back({DxfLayer::Texts, x0, 0, kTitleText, section.title});
-        d.texts.push_back({DxfLayer::Texts, x0, -2 * kTitleText, kText, "尺寸无法按比例绘出"});
-        return {x0, x0 + std::max(TextWidth(section.title) * kTitleText, 2000.0)};
+    return AddSection(d, SectionGeometryOf(section.figure, section.layout, section.title), x0);
+}
+
+SectionExtent AddSection(DxfDrawing& d, const SectionGeometry& g, double x0) {
+    if (!g.drawable) {
+        d.texts.push_back({DxfLayer::Texts, x0, 0, kTitleText, g.title});
+        d.texts.push_back({DxfLayer::Texts, x0, -2 * kTitleText, kText, kNotToScaleText});
+        return {x0, x0 + std::max(TextWidth(g.title) * kTitleText, 2000.0)};
     }
-    const FigureLayout& chosen = f.layouts[section.layout];
-    const double projection = f.blinding ? kBlindingProjection : 0;
-    const double bottom = f.blinding ? -kBlindingDepth : 0;
-    double left = x0 - projection - kSideRoom;
-    double right = x0 + b + projection + kSideRoom;
+    // What the dimensions and texts stand clear of: the blinding where there is one.
+    const SectionBox& base = g.blinding.Empty() ? g.footing : g.blinding;
+    const double bottom = base.y;
+    double left = x0 + base.x - kSideRoom;
+    double right = x0 + base.Right() + kSideRoom;
 
-    Rectangle(d, x0, 0, x0 + b, h);
-    if (f.blinding) Rectangle(d, x0 - projection, bottom, x0 + b + projection, 0);
-    // The wall stands centred on the footing, cut off at 0.6 of its height.
-    const double wallLeft = x0 + b / 2 - a / 2, wallRight = x0 + b / 2 + a / 2;
-    const double wallTop = h + h * 0.6;
-    if (Positive(a)) Wall(d, wallLeft, wallRight, h, wallTop);
+    Rectangle(d, x0, 0, x0 + g.footing.Right(), g.footing.Top());
+    if (!g.blinding.Empty())
+        Rectangle(d, x0 + g.blinding.x, g.blinding.y, x0 + g.blinding.Right(), g.blinding.Top());
+    if (!g.wall.Empty()) Wall(d, x0 + g.wall.x, x0 + g.wall.Right(), g.wall.y, g.wall.Top());
 
-    // b under everything, the wall's a above it, h to the left, h0 and c
-    // (to the bars' centres) to the right.
-    d.dimensions.push_back({x0, bottom, x0 + b, bottom, false, bottom - kDimensionOffset, ""});
-    if (Positive(a))
-        d.dimensions.push_back(
-            {wallLeft, wallTop, wallRight, wallTop, false, wallTop + kDimensionOffset, ""});
-    d.dimensions.push_back(
-        {x0, 0, x0, h, true, x0 - projection - kDimensionOffset, f.raised ? "<>（加高）" : ""});
-
-    // The call-outs' shoulders above the footing, clear of its top edge.
-    const double elbowY = h + 2 * kText;
-    if (c > 0 && c < h && b > 2 * c) {
-        const double right0 = x0 + b + projection + kDimensionOffset;
-        d.dimensions.push_back({x0 + b, c, x0 + b, h, true, right0, ""});
-        d.dimensions.push_back({x0 + b, 0, x0 + b, c, true, right0, ""});
-
-        // The main bars across the footing at the cover, stopping at the
-        // cover from each side.
-        d.lines.push_back({DxfLayer::Bars, x0 + c, c, x0 + b - c, c});
-        const double mainX = x0 + c + (std::min(wallLeft, x0 + b / 2) - x0 - c) * 0.4;
-        const std::string mainText = LayoutBarMark(chosen, chosen.bars, chosen.grade) + " 受力筋";
-        left = std::min(left, Callout(d, mainX, c, elbowY, mainText, true) - kText);
-
-        // The distribution bars along the wall, cut, lying on the main bars.
-        if (f.distribution && Positive(f.distribution->spacing)) {
-            const BarLayout& dist = *f.distribution;
-            const double radius = std::max(dist.diameter, 1.0) / 2;
-            const double y = c + std::max(chosen.bars.diameter, 0.0) / 2 + radius;
-            std::vector<double> at;
-            for (double x = c; x <= b - c + 1e-9 && at.size() < 2000; x += dist.spacing)
-                at.push_back(x0 + x);
-            for (double x : at) d.circles.push_back({DxfLayer::Bars, x, y, radius});
-            // The call-out names the dot nearest to 0.4 of the right overhang
-            // in from the footing's edge, clear of the wall and the dimensions.
-            const double aim = x0 + b - (x0 + b - std::max(wallRight, x0 + b / 2)) * 0.4;
-            const double nearest = *std::min_element(at.begin(), at.end(), [&](double p, double q) {
-                return std::abs(p - aim) < std::abs(q - aim);
-            });
-            const std::string text = LayoutBarMark(chosen, dist, 1) + " 分布筋";
-            right = std::max(right, Callout(d, nearest, y + radius, elbowY, text, false) + kText);
+    // The dimensions' lines 15 mm on paper beyond what they clear; the
+    // width's extension lines from the blinding's underside rather than
+    // through it. Only a dimension with a length: CAD has no dimension of
+    // nothing.
+    using Side = SectionDimension::Side;
+    for (const SectionDimension& dim : g.dimensions) {
+        if (!(std::abs(dim.to.x - dim.from.x) + std::abs(dim.to.y - dim.from.y) > 0)) continue;
+        const std::string text = dim.raised ? std::string("<>") + kRaisedNote : "";
+        switch (dim.side) {
+            case Side::Below:
+                d.dimensions.push_back({x0 + dim.from.x, bottom, x0 + dim.to.x, bottom, false,
+                                        bottom - kDimensionOffset, text});
+                break;
+            case Side::Above:
+                d.dimensions.push_back({x0 + dim.from.x, dim.from.y, x0 + dim.to.x, dim.to.y, false,
+                                        dim.from.y + kDimensionOffset, text});
+                break;
+            case Side::Left:
+                d.dimensions.push_back({x0 + dim.from.x, dim.from.y, x0 + dim.to.x, dim.to.y, true,
+                                        x0 + base.x - kDimensionOffset, text});
+                break;
+            case Side::Right:
+                d.dimensions.push_back({x0 + dim.from.x, dim.from.y, x0 + dim.to.x, dim.to.y, true,
+                                        x0 + base.Right() + kDimensionOffset, text});
+                break;
         }
+    }
+
+    if (g.mainBars)
+        d.lines.push_back({DxfLayer::Bars, x0 + g.mainBars->from.x, g.mainBars->from.y,
+                           x0 + g.mainBars->to.x, g.mainBars->to.y});
+    const double radius = std::max(g.distributionDiameter, kThinnestBar) / 2;
+    for (const SectionPoint& dot : g.distributionDots)
+        d.circles.push_back({DxfLayer::Bars, x0 + dot.x, dot.y, radius});
+    // The call-outs' shoulders above the footing, clear of its top edge: the
+    // main bars' to the left, the distribution bars' from the top of their
+    // dot to the right.
+    const double elbowY = g.footing.Top() + 2 * kText;
+    for (const SectionCallout& callout : g.callouts) {
+        const std::string text = CalloutText(g, callout.bars);
+        if (callout.bars == CalloutBars::Main)
+            left = std::min(
+                left, Callout(d, x0 + callout.at.x, callout.at.y, elbowY, text, true) - kText);
+        else
+            right = std::max(
+                right,
+                Callout(d, x0 + callout.at.x, callout.at.y + radius, elbowY, text, false) + kText);
     }
 
     // The title under the width's dimension, the layout and scale under it.
     const double titleY = bottom - kDimensionOffset - 2.5 * kTitleText;
+    const double middle = x0 + g.footing.width / 2;
     d.texts.push_back(
-        {DxfLayer::Texts, x0 + b / 2, titleY, kTitleText, section.title, DxfText::Align::Centre});
-    d.texts.push_back({DxfLayer::Texts, x0 + b / 2, titleY - 1.8 * kText, kText,
-                       chosen.caption + "　1:" + FormatPlainNumber(kSectionScale) + "（尺寸 mm）",
+        {DxfLayer::Texts, middle, titleY, kTitleText, g.title, DxfText::Align::Centre});
+    d.texts.push_back({DxfLayer::Texts, middle, titleY - 1.8 * kText, kText,
+                       g.caption + "　1:" + FormatPlainNumber(kSectionScale) + "（尺寸 mm）",
                        DxfText::Align::Centre});
     return {left, right};
 }
@@ -143,8 +143,10 @@ std::string SectionTitle(const std::string& mark, double width) {
 }
 
 std::optional<SectionToDraw> RunSection(const RunRecord& record, double width,
-                                        const CheckSettings& checks) {
-    const std::optional<CalculationSheet> sheet = BuildSheetWithChecks(record, width, checks);
+                                        const CheckSettings& checks,
+                                        const std::optional<CurrentDesignSettings>& currentDesign) {
+    const std::optional<CalculationSheet> sheet =
+        RowSheet(record, width, checks, SheetDigits::Engineer, currentDesign, nullptr);
     if (!sheet || !sheet->figure || sheet->figure->layouts.empty()) return std::nullopt;
     const std::size_t shown = std::min(sheet->figure->shown, sheet->figure->layouts.size() - 1);
     return SectionToDraw{*sheet->figure, shown, SectionTitle("", width)};

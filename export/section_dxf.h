@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "calculation_sheet.h"
+#include "code_grades.h"
 #include "dxf_drawing.h"
 #include "project.h"
+#include "section_geometry.h"
 
 namespace tavrel::exports {
 
@@ -30,10 +32,12 @@ struct SectionToDraw {
 std::string SectionTitle(const std::string& mark, double width);
 
 // The section of a run's row of `width` as its sheet with the checks draws
-// it, with the layout the sheet shows first; empty when the run has no
-// complete design for that width.
-std::optional<SectionToDraw> RunSection(const RunRecord& record, double width,
-                                        const CheckSettings& checks);
+// it, with the layout the sheet shows first: with `currentDesign`, the
+// design to today's codes in its own section and letters. Empty when the
+// run has no complete design for that width.
+std::optional<SectionToDraw> RunSection(
+    const RunRecord& record, double width, const CheckSettings& checks,
+    const std::optional<CurrentDesignSettings>& currentDesign = std::nullopt);
 
 // Every mark's section, in the project's order, each with the main bars its
 // schedule lists (the suggestion or the chosen design layout of its grade).
@@ -49,6 +53,8 @@ struct SectionExtent {
 // figure that cannot be drawn to scale (no positive width or height) gets
 // its title and a note only.
 SectionExtent AddSection(DxfDrawing& drawing, const SectionToDraw& section, double x);
+// The same for a section's geometry.
+SectionExtent AddSection(DxfDrawing& drawing, const SectionGeometry& geometry, double x);
 
 // The sections side by side, left to right, in one drawing.
 DxfDrawing SectionDrawing(const std::vector<SectionToDraw>& sections);

@@ -11,6 +11,7 @@
 #include "number_rules.h"
 #include "project.h"
 #include "run_record.h"
+#include "section_geometry.h"
 
 namespace tavrel::project {
 
@@ -21,9 +22,9 @@ double BarMass(double diameter);
 // From this footing width on, half the main bars may be 0.9 b long,
 // staggered with full ones (GB 50007-2011, 8.2.1, item 5).
 inline constexpr double kStaggeredFromWidth = 2500;  // mm
-// Blinding: 100 mm of lean concrete, 100 mm wider than the footing each side.
-inline constexpr double kBlindingThickness = 0.1;  // m
-inline constexpr double kBlindingOverhang = 0.2;   // m, both sides together
+// The blinding layer the section is drawn on, in metres.
+inline constexpr double kBlindingThickness = kBlindingDepth / 1000;
+inline constexpr double kBlindingOverhang = 2 * kBlindingProjection / 1000;  // both sides
 
 // The quantities of one metre of footing.
 struct Quantities {

@@ -485,6 +485,10 @@ TEST_F(TavrelReportTest, BadUsageExitsWithStatus2) {
         {"a drawing of the checks",
          {"--dxf", "x.dxf", "--sheet", "2000", "--checks"},
          "option '--checks' does not go with '--dxf'"},
+        // Today's design is drawn for one width, not for every mark at once.
+        {"today's design of every mark",
+         {"--project", "p.json", "--dxf", "x.dxf", "--current-design"},
+         "'--current-design' with '--project FILE --dxf' needs --mark NAME"},
         {"a drawing with --pdf",
          {"--pdf", "x.pdf", "--dxf", "x.dxf"},
          "option '--dxf' is not for --pdf: the document is written by tavrel-pdf"},

@@ -12,13 +12,14 @@
 #include "current_design_text.h"
 #include "recording_sinks.h"
 #include "section_drawing.h"
+#include "section_dxf.h"
 
 namespace tavrel::testing {
 namespace {
 
+using document::DrawnSection;
 using document::DrawSection;
 using document::LayOutSection;
-using document::SectionGeometry;
 
 SectionFigure FigureOf(double width) {
     MapInputs inputs;
@@ -56,7 +57,7 @@ TEST(SectionDrawing, BarsSitAtTheirSpacingInTrueProportions) {
             QPainter painter(&image);
             const QRectF area(QPointF(0, 0), QSizeF(size));
             DrawSection(painter, area, c.figure, c.layout);
-            const SectionGeometry g =
+            const DrawnSection g =
                 LayOutSection(area, c.figure, c.layout, QFontMetricsF(painter.font(), &image));
             painter.end();
 
@@ -90,7 +91,7 @@ TEST(SectionDrawing, ADesignToTodaysCodesIsDrawnInItsOwnSection) {
     const SectionFigure& figure = *sheet.figure;
     const std::size_t layout = figure.layouts.size() - 1;
     QImage image(600, 800, QImage::Format_RGB32);
-    const SectionGeometry g =
+    const DrawnSection g =
         LayOutSection(QRectF(0, 0, 600, 800), figure, layout, QFontMetricsF(QFont(), &image));
     ASSERT_TRUE(g.drawable);
     EXPECT_TRUE(g.label.startsWith(u"现行规范：C14@120"));
@@ -99,6 +100,48 @@ TEST(SectionDrawing, ADesignToTodaysCodesIsDrawnInItsOwnSection) {
     QStringList callouts;
     for (const document::Callout& callout : g.callouts) callouts << callout.text;
     EXPECT_EQ(callouts, QStringList({u"C14@120 受力筋"_qs, u"C8@260 分布筋"_qs}));
+}
+
+// The page and the CAD file draw one geometry, here of today's design at
+// q = 300, b = 1900 (raised to h = 350; c = 40 + 14 / 2 = 47, h0 = 303):
+// the same call-outs, the same dimensions, the same distribution dots
+// (47 + 6 × 260 = 1607 the last before 1900 − 47).
+TEST(SectionDrawing, ThePageAndTheCadFileDrawOneGeometry) {
+    const RunRecord record = RecordRun({{InputBox::Text1, "300"}});
+    CalculationSheet sheet = *BuildSheetWithChecks(record, 1900, CheckSettings{});
+    AddCurrentDesignSection(sheet, record, CurrentDesignSettings{});
+    const SectionGeometry geometry = SectionGeometryOf(*sheet.figure, sheet.figure->shown, "J-1");
+
+    QImage image(600, 800, QImage::Format_RGB32);
+    const DrawnSection page =
+        LayOutSection(QRectF(0, 0, 600, 800), geometry, QFontMetricsF(QFont(), &image));
+    exports::DxfDrawing cad;
+    exports::AddSection(cad, geometry, 0);
+    ASSERT_TRUE(page.drawable);
+
+    QStringList pageCallouts;
+    for (const document::Callout& callout : page.callouts) pageCallouts << callout.text;
+    QStringList cadCallouts;
+    for (const exports::DxfText& text : cad.texts)
+        if (text.text.ends_with("筋")) cadCallouts << QString::fromStdString(text.text);
+    EXPECT_EQ(pageCallouts, QStringList({u"C14@120 受力筋"_qs, u"C8@260 分布筋"_qs}));
+    EXPECT_EQ(cadCallouts, pageCallouts);
+
+    // The cross-section's five come first on the page, the metre's after.
+    QStringList pageDimensions, cadDimensions;
+    for (std::size_t i = 0; i < 5; ++i) pageDimensions << page.dimensions.at(i).text;
+    for (const exports::DxfDimension& d : cad.dimensions) {
+        const double measured = d.vertical ? d.y2 - d.y1 : d.x2 - d.x1;
+        QString text = QString::fromStdString(d.text);
+        text.replace(u"<>"_qs, QString::number(measured));
+        cadDimensions << (text.isEmpty() ? QString::number(measured) : text);
+    }
+    EXPECT_EQ(pageDimensions,
+              QStringList({u"1900"_qs, u"240"_qs, u"350（加高）"_qs, u"303"_qs, u"47"_qs}));
+    EXPECT_EQ(cadDimensions, pageDimensions);
+
+    EXPECT_EQ(page.distributionDots.size(), 7u);
+    EXPECT_EQ(cad.circles.size(), page.distributionDots.size());
 }
 
 TEST(SectionDrawing, SizesThatCannotBeDrawnSaySo) {
@@ -160,7 +203,7 @@ TEST(SectionDrawing, ReadsAtEveryWidth) {
             const QRectF area(QPointF(0, 0), QSizeF(size));
             DrawSection(painter, area, figure, figure.shown);
             const QFontMetricsF metrics(painter.font(), &image);
-            const SectionGeometry g = LayOutSection(area, figure, figure.shown, metrics);
+            const DrawnSection g = LayOutSection(area, figure, figure.shown, metrics);
             painter.end();
             if (qEnvironmentVariableIsSet("TAVREL_DRAWING_OUT"))
                 image.save(qEnvironmentVariable("TAVREL_DRAWING_OUT") +

@@ -182,6 +182,19 @@ TEST(SectionDxfTest, DrawsTheSectionAtFullSize) {
     const DxfDrawing d = SectionDrawing({{Figure(), 0, "J-1"}});
     EXPECT_EQ(d.circles.front().y, 59);
     EXPECT_EQ(d.circles.front().radius, 4);
+
+    // Bars on the underside (a cover of 0) are drawn as the page draws them,
+    // with h0 = h; the cover's dimension of nothing is left out.
+    SectionFigure noCover = Figure();
+    noCover.cover = 0;
+    noCover.h0 = 350;
+    const DxfDrawing bare = SectionDrawing({{noCover, 0, "J-1"}});
+    std::vector<double> measured;
+    for (const DxfDimension& dimension : bare.dimensions) measured.push_back(Measured(dimension));
+    EXPECT_EQ(measured, (std::vector<double>{2000, 240, 350, 350}));
+    EXPECT_EQ(std::count_if(bare.lines.begin(), bare.lines.end(),
+                            [](const DxfLine& l) { return l.layer == DxfLayer::Bars; }),
+              1);
 }
 
 // The design to today's codes offered beside the design's layouts: the CAD

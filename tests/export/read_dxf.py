@@ -73,6 +73,25 @@ with tempfile.TemporaryDirectory() as folder:
     section(msp, "--sheet 2000", [2000, 240, 350, 300, 50])
     check("条形基础剖面 b = 2000" in texts(msp), f"title: {texts(msp)}")
 
+    # The design to today's codes at b = 1300, drawn as the sheet draws it:
+    # h 300, c = 40 clear + 10 / 2 = 45 to the bars, h0 = 300 − 45 = 255,
+    # its bars in HRB400's letter C as the sheet's section names them.
+    today = os.path.join(folder, "today.dxf")
+    outcome = run("--dxf", today, "--sheet", "1300", "--current-design")
+    check(outcome.returncode == 0, f"--dxf --current-design: {outcome.stderr}")
+    msp = read(today)
+    measured = [round(d.get_measurement(), 6) for d in msp.query("DIMENSION")]
+    check(measured == [1300, 240, 300, 255, 45], f"--current-design: dimensions {measured}")
+    callouts = [t for t in texts(msp) if t.endswith("受力筋") or t.endswith("分布筋")]
+    check(callouts == ["C10@170 受力筋", "C8@300 分布筋"], f"--current-design: {callouts}")
+    sheet = run("--sheet", "1300", "--current-design").stdout
+    today_lines = sheet[sheet.index("按现行规范设计"):].splitlines()
+    for callout, label in zip(callouts, ["受力筋（", "分布筋（"]):
+        line = next((l for l in today_lines if l.strip().startswith(label)), "")
+        mark = callout.split()[0]
+        check(re.search(r"[：→] ?" + re.escape(mark) + "，", line),
+              f"--current-design: {mark} not the sheet's ({line})")
+
     # The example project's three marks side by side, over the schedule:
     # J-1 b 1300, range 1 h 300, c 45: h0 = 255 (r = 100 × 0.5 × 1060 / 700 = 75.7);
     # J-2 b 2600, range 2 h 350, c 50: h0 = 300 (r = 100 × 0.5 × 2360 / 700 = 168.6);

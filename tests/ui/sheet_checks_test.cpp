@@ -56,7 +56,7 @@ TEST_F(SheetChecksTest, DrawingCanShowTheSuggestedBars) {
     const SectionFigure& figure = *sheet.Sheet()->figure;
     QImage image(400, 500, QImage::Format_RGB32);
     const QRectF area(0, 0, 400, 500);
-    const document::SectionGeometry g =
+    const document::DrawnSection g =
         document::LayOutSection(area, figure, 6, QFontMetricsF(QFont(), &image));
     EXPECT_EQ(g.bars.size(), 6u);
     EXPECT_TRUE(g.label.startsWith(u"建议 I 级：A10@170"));
