@@ -12,6 +12,7 @@
 #include "project_model.h"
 #include "project_settings.h"
 #include "project_window.h"
+#include "shown_text.h"
 #include "window_model.h"
 
 namespace tavrel::ui {
@@ -180,7 +181,7 @@ void ProjectLink::UpdateTitle() {
     if (m_project->IsOpen()) {
         title += QStringLiteral(u" - ") + m_project->DisplayName() + QStringLiteral(u"[*]");
         if (const project::Mark* mark = m_project->CurrentMarkData())
-            title += QStringLiteral(u" - ") + QString::fromStdString(mark->name);
+            title += QStringLiteral(u" - ") + QString::fromStdString(ShownText(mark->name));
     }
     m_window.setWindowTitle(title);
     m_window.setWindowModified(m_project->IsModified());

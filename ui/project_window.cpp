@@ -27,6 +27,8 @@
 #include "project_model.h"
 #include "project_settings.h"
 #include "section_dxf.h"
+#include "show_warning.h"
+#include "shown_text.h"
 #include "xlsx_file.h"
 
 namespace tavrel::ui {
@@ -44,6 +46,14 @@ constexpr std::array<std::pair<const char*, std::string project::ProjectTitle::*
       {"审核", &project::ProjectTitle::approver}}};
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+
+// A title field or a path as a box or a menu shows it; a box left as shown
+// keeps the field as read.
+QString Shown(const std::string& field) { return Utf8(ShownText(field)); }
+std::string TitleTyped(const QString& box, const std::string& field) {
+    const std::string typed = box.toStdString();
+    return typed == ShownText(field) ? field : ShownText(typed);
+}
 
 // A length in metres: a plain decimal number, at least 0.
 std::optional<double> ReadLength(const QString& text) {
@@ -129,7 +139,7 @@ void ProjectWindow::BuildMenus() {
     connect(recent, &QMenu::aboutToShow, this, [this, recent] {
         recent->clear();
         for (const QString& path : m_model.RecentProjects())
-            connect(recent->addAction(path), &QAction::triggered, this,
+            connect(recent->addAction(Shown(path.toStdString())), &QAction::triggered, this,
                     [this, path] { m_link.OpenProject(this, path); });
     });
     add(file, "保存", QKeySequence::Save, [this] { m_link.SaveProject(this); });
@@ -236,7 +246,8 @@ QString ProjectWindow::ExportPdf(const QString& path) const {
     if (document::WriteBookPdf(
             document::BookOf(m_model.Project(), QDate::currentDate().toString(Qt::ISODate)), path,
             error) == 0)
-        return QStringLiteral(u"无法写入 %1：%2").arg(path, error);
+        return QStringLiteral(u"无法写入 %1：%2")
+            .arg(EscapedForWarning(path), EscapedForWarning(error));
     return {};
 }
 
@@ -280,13 +291,14 @@ void ProjectWindow::FillTotal() {
 
 void ProjectWindow::ShowTitle() {
     for (std::size_t i = 0; i < kTitleFields.size(); ++i)
-        m_titleBoxes[i]->setText(Utf8(m_model.Project().title.*kTitleFields[i].second));
+        m_titleBoxes[i]->setText(Shown(m_model.Project().title.*kTitleFields[i].second));
 }
 
 void ProjectWindow::TitleEdited() {
     project::ProjectTitle title = m_model.Project().title;
     for (std::size_t i = 0; i < kTitleFields.size(); ++i)
-        title.*kTitleFields[i].second = m_titleBoxes[i]->text().toStdString();
+        title.*kTitleFields[i].second =
+            TitleTyped(m_titleBoxes[i]->text(), title.*kTitleFields[i].second);
     m_model.SetTitle(title);
 }
 
@@ -295,14 +307,16 @@ void ProjectWindow::CellEdited(int row, int column) {
     const QString text = m_table->item(row, column)->text();
     if (column == kNameColumn) {
         if (!m_model.RenameMark(row, text)) {
-            m_link.Dialogs().warn(this, QStringLiteral(u"基础编号“%1”已有或为空").arg(text));
+            m_link.Dialogs().warn(
+                this, QStringLiteral(u"基础编号“%1”已有或为空").arg(EscapedForWarning(text)));
             FillRow(row);
         }
     } else if (column == kLengthColumn) {
         if (const std::optional<double> length = ReadLength(text)) {
             m_model.SetMarkLength(row, *length);
         } else {
-            m_link.Dialogs().warn(this, QStringLiteral(u"长度“%1”不是米数").arg(text));
+            m_link.Dialogs().warn(this,
+                                  QStringLiteral(u"长度“%1”不是米数").arg(EscapedForWarning(text)));
             FillRow(row);
         }
     }
