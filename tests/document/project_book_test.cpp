@@ -2,7 +2,6 @@
 // count through the whole book, the schedule and each mark's own pages.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -121,10 +120,11 @@ TEST_F(ProjectBookTest, NamesAndTitlesShowNoControlCharacters) {
                   std::string::npos)
             << names[i].kind;
     }
-    std::string all = Tool("pdftotext", {"-raw", pdf, "-"});
-    std::replace_if(
-        all.begin(), all.end(), [](char c) { return c == '\n' || c == '\f'; }, ' ');
-    EXPECT_EQ(ShownText(all), all);
+    std::istringstream all(Tool("pdftotext", {"-raw", pdf, "-"}));
+    for (std::string line; std::getline(all, line);) {
+        std::erase(line, '\f');  // between pages
+        EXPECT_EQ(ShownText(line), line);
+    }
 }
 
 }  // namespace
