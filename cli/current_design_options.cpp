@@ -2,6 +2,7 @@
 
 #include "input_options.h"
 #include "number_rules.h"
+#include "shown_text.h"
 
 namespace tavrel::cli {
 namespace {
@@ -31,8 +32,8 @@ template <typename Value>
 Value Known(std::optional<Value> value, std::string_view option, const std::string& text,
             const std::string& allowed) {
     if (!value)
-        throw UsageError{"option '" + std::string(option) + "' takes one of " + allowed +
-                         ", not '" + text + "'"};
+        throw UsageError{"option '" + std::string(option) + "' takes one of " + allowed + ", not " +
+                         QuotedForMessage(text)};
     return *value;
 }
 
@@ -59,7 +60,8 @@ bool ReadCurrentDesignOption(std::string_view argument, int argc, char** argv, i
     } else {
         const std::optional<double> cover = DecimalNumber(text);
         if (!cover || *cover <= 0)
-            throw UsageError{"option '--clear-cover' needs a cover in mm, not '" + text + "'"};
+            throw UsageError{"option '--clear-cover' needs a cover in mm, not " +
+                             QuotedForMessage(text)};
         settings.clearCover = *cover;
     }
     // The name stands in argv, which outlives the options.

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "input_options.h"
+#include "shown_text.h"
 
 namespace tavrel::cli {
 
@@ -38,7 +39,7 @@ int HandOverToPdfTool(char** argv) {
     const std::string tool = (self.parent_path() / "tavrel-pdf").string();
     argv[0] = const_cast<char*>(tool.c_str());
     execv(tool.c_str(), argv);
-    std::fprintf(stderr, "tavrel-report: cannot start %s: %s\n", tool.c_str(),
+    std::fprintf(stderr, "tavrel-report: cannot start %s: %s\n", EscapedForMessage(tool).c_str(),
                  std::strerror(errno));
     return 1;
 }

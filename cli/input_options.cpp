@@ -8,6 +8,7 @@
 #include "input_notice.h"
 #include "loads_options.h"
 #include "number_rules.h"
+#include "shown_text.h"
 
 namespace tavrel::cli {
 
@@ -18,7 +19,7 @@ std::optional<int> ParseOrExplain(const char* program, std::string (*usage)(),
     } catch (const UsageError& error) {
         // The one line that says what is wrong, not buried under the help.
         std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", program,
-                     error.message.c_str(), program);
+                     EscapedForMessage(error.message).c_str(), program);
         return 2;
     }
     std::fputs(usage().c_str(), stdout);
@@ -37,8 +38,8 @@ std::optional<int> AnswerAboutProgram(const char* program, const char* version, 
 }
 
 UsageError UnknownArgument(std::string_view argument) {
-    return {(argument.starts_with("-") ? "unknown option '" : "unexpected argument '") +
-            std::string(argument) + "'"};
+    return {(argument.starts_with("-") ? "unknown option " : "unexpected argument ") +
+            QuotedForMessage(argument)};
 }
 
 std::string HelpColumn(std::string_view option, std::string_view argument) {
@@ -68,7 +69,7 @@ std::string InputOptionsHelp() {
 std::string OptionValue(std::string_view argument, int argc, char** argv, int& i) {
     const std::size_t equals = argument.find('=');
     if (equals != std::string_view::npos) return std::string(argument.substr(equals + 1));
-    if (i + 1 >= argc) throw UsageError{"option '" + std::string(argument) + "' needs a value"};
+    if (i + 1 >= argc) throw UsageError{"option " + QuotedForMessage(argument) + " needs a value"};
     return argv[++i];
 }
 
@@ -81,7 +82,7 @@ bool ReadCheckOption(std::string_view argument, int argc, char** argv, int& i,
     if (argument.substr(0, argument.find('=')) != "--rules") return false;
     const std::string key = OptionValue(argument, argc, argv, i);
     const std::optional<RuleSet> rules = RuleSetFromKey(key);
-    if (!rules) throw UsageError{"unknown rule set '" + key + "'"};
+    if (!rules) throw UsageError{"unknown rule set " + QuotedForMessage(key)};
     checks.rules = *rules;
     return true;
 }
@@ -102,8 +103,8 @@ std::optional<double> DecimalNumber(const std::string& text) {
 double WidthOption(std::string_view option, const std::string& text) {
     const std::optional<double> width = DecimalNumber(text);
     if (!width)
-        throw UsageError{"option '" + std::string(option) + "' needs a width in mm, not '" + text +
-                         "'"};
+        throw UsageError{"option '" + std::string(option) + "' needs a width in mm, not " +
+                         QuotedForMessage(text)};
     return *width;
 }
 

@@ -5,6 +5,7 @@
 #include "failure.h"
 #include "input_options.h"
 #include "number_rules.h"
+#include "shown_text.h"
 
 namespace tavrel::cli {
 
@@ -70,7 +71,9 @@ LoadInputs LoadInputsOf(const LoadsOptions& loads) {
     LoadInputs inputs;
     if (loads.soil) {
         const std::optional<SoilRow> row = SoilRowNamed(*loads.soil);
-        if (!row) throw UsageError{"unknown soil '" + *loads.soil + "'; '--soil help' lists them"};
+        if (!row)
+            throw UsageError{"unknown soil " + QuotedForMessage(*loads.soil) +
+                             "; '--soil help' lists them"};
         TakeSoilRow(inputs, *row);
     }
     for (const LoadFieldInfo& info : kLoadFields) {
@@ -90,8 +93,8 @@ LoadInputs LoadInputsOf(const LoadsOptions& loads) {
         }
         const std::optional<double> value = DecimalNumber(text);
         if (!value)
-            throw UsageError{"option " + Quoted(info.option) + " needs a number, not '" + text +
-                             "'"};
+            throw UsageError{"option " + Quoted(info.option) + " needs a number, not " +
+                             QuotedForMessage(text)};
         inputs.*LoadFieldValue(info.field) = *value;
     }
     if (const std::optional<LoadField> invalid = InvalidLoadField(inputs)) {

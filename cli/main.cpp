@@ -37,6 +37,7 @@
 #include "row_sheet.h"
 #include "run_record.h"
 #include "schedule.h"
+#include "shown_text.h"
 #include "whole_file.h"
 
 namespace {
@@ -275,7 +276,7 @@ int main(int argc, char** argv) {
                 if (!options.sheetWidth && options.dxfPath) options.sheetWidth = mark.width;
             }
         } catch (const std::exception& error) {
-            std::fprintf(stderr, "%s: %s\n", kProgram, error.what());
+            std::fprintf(stderr, "%s: %s\n", kProgram, EscapedForMessage(error.what()).c_str());
             return 1;
         }
     }
@@ -297,7 +298,9 @@ int main(int argc, char** argv) {
     }
     WarnOfBoxesWithoutNumber(inputs);
     if (failure) {
-        std::fprintf(stderr, "%s: %s\n", kProgram, failure->c_str());
+        // Whatever a message quotes, typed or read, it stays one line and
+        // sends the terminal nothing but text.
+        std::fprintf(stderr, "%s: %s\n", kProgram, EscapedForMessage(*failure).c_str());
         return 1;
     }
     return 0;

@@ -116,11 +116,11 @@ int WriteProjectBook(const PdfOptions& options) {
                                    error) > 0)
             return 0;
     } catch (const std::exception& failure) {
-        std::fprintf(stderr, "%s: %s\n", kProgram, failure.what());
+        std::fprintf(stderr, "%s: %s\n", kProgram, EscapedForMessage(failure.what()).c_str());
         return 1;
     }
-    std::fprintf(stderr, "%s: cannot write %s: %s\n", kProgram, path.c_str(),
-                 error.toStdString().c_str());
+    std::fprintf(stderr, "%s: cannot write %s: %s\n", kProgram, EscapedForMessage(path).c_str(),
+                 EscapedForMessage(error.toStdString()).c_str());
     return 1;
 }
 
@@ -155,7 +155,8 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
         if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fprintf(stderr, "%s: %s\n", kProgram, message.toLocal8Bit().constData());
+            std::fprintf(stderr, "%s: %s\n", kProgram,
+                         EscapedForMessage(message.toStdString()).c_str());
     });
     int qtArgc = 1;
     QGuiApplication application(qtArgc, argv);
@@ -181,10 +182,10 @@ int main(int argc, char** argv) {
     try {
         sheetWidths = SheetWidths(options, record);
     } catch (const std::runtime_error& noRow) {
-        std::fprintf(stderr, "%s: %s\n", kProgram, noRow.what());
+        std::fprintf(stderr, "%s: %s\n", kProgram, EscapedForMessage(noRow.what()).c_str());
         return 1;
     }
-    if (failure) std::fprintf(stderr, "%s: %s\n", kProgram, failureLine.c_str());
+    if (failure) std::fprintf(stderr, "%s: %s\n", kProgram, EscapedForMessage(failureLine).c_str());
     const int status = failure ? 1 : 0;
     // The document tells what the window's warning would.
     const document::RunPrintout run = document::PrintoutOf(
@@ -202,8 +203,8 @@ int main(int argc, char** argv) {
     const std::string& path = options.document.at(kPdfOption);
     QString error;
     if (document::WritePdf(run, title, QString::fromStdString(path), error) == 0) {
-        std::fprintf(stderr, "%s: cannot write %s: %s\n", kProgram, path.c_str(),
-                     error.toStdString().c_str());
+        std::fprintf(stderr, "%s: cannot write %s: %s\n", kProgram, EscapedForMessage(path).c_str(),
+                     EscapedForMessage(error.toStdString()).c_str());
         return 1;
     }
     return status;

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "shown_text.h"
+
 namespace tavrel::cli {
 
 bool NamesProjectFile(const std::string& value) {
@@ -15,8 +17,9 @@ const project::Mark& MarkNamed(const project::Project& project, const std::strin
     if (const project::Mark* mark = project.MarkNamed(name)) return *mark;
     std::string names;
     for (const project::Mark& mark : project.marks)
-        names += (names.empty() ? "" : ", ") + mark.name;
-    throw std::runtime_error("no mark '" + name + "' in " + path +
+        names += (names.empty() ? "" : ", ") + EscapedForMessage(mark.name);
+    throw std::runtime_error("no mark " + QuotedForMessage(name) + " in " +
+                             EscapedForMessage(path) +
                              (names.empty() ? ", which has none" : "; it has " + names));
 }
 

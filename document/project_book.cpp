@@ -8,6 +8,7 @@
 
 #include "mark_run.h"
 #include "schedule.h"
+#include "shown_text.h"
 
 namespace tavrel::document {
 
@@ -30,9 +31,9 @@ constexpr double kFooterMm = 8;
 
 QFont Font(double points) { return DocumentFont(points); }
 
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+// Every text of the book's own pages as shown: a title or a mark's name as
+// read may hold control or direction characters.
+QString Utf8(std::string_view text) { return QString::fromStdString(ShownText(text)); }
 
 // Places the book's own pages: the title page and the schedule's pages.
 class BookPages {

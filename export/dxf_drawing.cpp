@@ -12,6 +12,7 @@
 #include "number_rules.h"
 #include "report_encoding.h"
 #include "scratch_file.h"
+#include "shown_text.h"
 #include "utf8_text.h"
 #include "whole_file.h"
 
@@ -26,14 +27,16 @@ const char* LayerName(DxfLayer layer) {
 
 // DXF R2000 reads its texts in the drawing's code page, here 936, as the
 // report does. What that page lacks ("²", "³") goes as CAD's own escape
-// \U+XXXX, which every reader of this version decodes.
+// \U+XXXX, which every reader of this version decodes. A mark's name may
+// hold control characters: a NUL would end the text early, a line break
+// split a group code from its value; they go as ShownText's '?'.
 class DxfEncoder {
 public:
     DxfEncoder() : m_encoder(ReportEncoding::Cp936) {}
 
     std::string operator()(const std::string& utf8) {
         std::string out;
-        ForEachCharacter(utf8, [&](std::string_view sequence, char32_t code) {
+        ForEachCharacter(ShownText(utf8), [&](std::string_view sequence, char32_t code) {
             std::string bytes = m_encoder.Encode(sequence).bytes;
             if (bytes == "?" && sequence != "?" && code != 0) {
                 char escaped[16];

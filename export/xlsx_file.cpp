@@ -8,6 +8,7 @@
 
 #include "number_rules.h"
 #include "scratch_file.h"
+#include "shown_text.h"
 #include "utf8_text.h"
 #include "whole_file.h"
 
@@ -49,19 +50,22 @@ public:
     bool Opened() const { return m_book != nullptr; }
 
     std::string Add(const ExportTable& table) {
-        lxw_worksheet* sheet = workbook_add_worksheet(m_book, table.sheetName.c_str());
-        if (!sheet) return "cannot add the worksheet " + table.sheetName;
+        // Every text as ShownText: a name's NUL would cut the cell short
+        // and a control character makes XML that no spreadsheet opens.
+        const std::string sheetName = ShownText(table.sheetName);
+        lxw_worksheet* sheet = workbook_add_worksheet(m_book, sheetName.c_str());
+        if (!sheet) return "cannot add the worksheet " + sheetName;
         lxw_row_t row = 0;
         for (const std::string& line : table.title) {
-            Check(
-                worksheet_write_string(sheet, row, 0, line.c_str(), row == 0 ? m_title : nullptr));
+            Check(worksheet_write_string(sheet, row, 0, ShownText(line).c_str(),
+                                         row == 0 ? m_title : nullptr));
             ++row;
         }
         if (!table.title.empty()) ++row;  // a blank line under the title block
         const lxw_row_t headerRow = row;
         std::vector<double> widths(table.columns.size(), 6);
         for (std::size_t c = 0; c < table.columns.size(); ++c) {
-            const std::string& header = table.columns[c].header;
+            const std::string header = ShownText(table.columns[c].header);
             Check(worksheet_write_string(sheet, row, lxw_col_t(c), header.c_str(), m_header));
             widths[c] = std::max(widths[c], DisplayWidth(header));
         }
@@ -80,8 +84,9 @@ public:
                     Check(worksheet_write_string(sheet, row, lxw_col_t(c), text.c_str(), nullptr));
                     widths[c] = std::max(widths[c], DisplayWidth(text));
                 } else if (const std::string* text = std::get_if<std::string>(&cells[c])) {
-                    Check(worksheet_write_string(sheet, row, lxw_col_t(c), text->c_str(), nullptr));
-                    widths[c] = std::max(widths[c], DisplayWidth(*text));
+                    const std::string shown = ShownText(*text);
+                    Check(worksheet_write_string(sheet, row, lxw_col_t(c), shown.c_str(), nullptr));
+                    widths[c] = std::max(widths[c], DisplayWidth(shown));
                 }
             }
             ++row;
@@ -90,7 +95,7 @@ public:
         // right and leave the columns' widths alone.
         if (!table.notes.empty()) ++row;
         for (const std::string& note : table.notes)
-            Check(worksheet_write_string(sheet, row++, 0, note.c_str(), nullptr));
+            Check(worksheet_write_string(sheet, row++, 0, ShownText(note).c_str(), nullptr));
         for (std::size_t c = 0; c < widths.size(); ++c)
             worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), widths[c] + 2, nullptr);
         worksheet_freeze_panes(sheet, headerRow + 1, 0);

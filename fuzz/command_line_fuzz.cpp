@@ -2,7 +2,8 @@
 // tables. The input holds the arguments separated by NUL bytes.
 //
 // Checks: each reading ends with options or bad usage (UsageError), never
-// anything else; tavrel-report never takes two outputs at once, nor an
+// anything else, and bad usage is told on one line of printable text
+// whatever was typed; tavrel-report never takes two outputs at once, nor an
 // output of its own with --pdf; tavrel-pdf always has a file name, never a
 // title field longer than the title block takes, and never the same sheet
 // twice; with --width-from-loads, a width found puts its net pressure's
@@ -37,6 +38,7 @@ void Parse(Options (*parse)(int, char**), std::vector<std::string> args,
         check(parse(static_cast<int>(args.size()), argv.data()));
     } catch (const UsageError& error) {
         Check(!error.message.empty());
+        Check(EscapedForMessage(error.message) == error.message);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "checks.h"
 #include "mark_run.h"
 #include "number_rules.h"
+#include "shown_text.h"
 
 namespace tavrel::project {
 
@@ -116,11 +117,13 @@ std::vector<std::string> ScheduleHeader() {
 }
 
 std::vector<std::string> ScheduleColumns(const ScheduleRow& row) {
+    // The name as typed may hold what no table, page or file should show.
+    const std::string mark = ShownText(row.mark);
     if (!row.problem.empty())
-        return {row.mark, FormatPlainNumber(row.width),  "", "", row.problem, "", "", "", "",
-                "",       FormatPlainNumber(row.length), "", ""};
+        return {mark, FormatPlainNumber(row.width),  "", "", row.problem, "", "", "", "",
+                "",   FormatPlainNumber(row.length), "", ""};
     const Quantities& q = row.perMetre;
-    return {row.mark,
+    return {mark,
             FormatPlainNumber(row.width),
             FormatPlainNumber(row.height),
             FormatPlainNumber(row.h0),

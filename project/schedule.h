@@ -84,7 +84,7 @@ Schedule ScheduleOf(const Project& project);
 
 // The schedule's columns as texts, for the window's table, the book's page
 // and the batch tool: the header, a row, the total line. A row with a
-// problem shows it in its bar columns' place.
+// problem shows it in its bar columns' place; the mark's name as ShownText.
 std::vector<std::string> ScheduleHeader();
 std::vector<std::string> ScheduleColumns(const ScheduleRow& row);
 std::vector<std::string> ScheduleTotalColumns(const Schedule& schedule);

@@ -28,7 +28,7 @@ ChooseExportFile ExportSaveDialog() {
 
 QString CannotWriteText(const QString& kind, const QString& path, const QString& reason) {
     return QStringLiteral(u"无法写入 %1 文件。\n文件：%2\n原因：%3")
-        .arg(kind, QDir::toNativeSeparators(path), reason);
+        .arg(kind, EscapedForWarning(QDir::toNativeSeparators(path)), EscapedForWarning(reason));
 }
 
 bool ExportFile(QWidget* parent, ExportFormat format, const QString& proposedName,

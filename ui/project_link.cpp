@@ -12,6 +12,7 @@
 #include "project_model.h"
 #include "project_settings.h"
 #include "project_window.h"
+#include "shown_text.h"
 #include "window_model.h"
 
 namespace tavrel::ui {
@@ -187,7 +188,7 @@ void ProjectLink::UpdateTitle() {
     if (m_project->IsOpen()) {
         title += QStringLiteral(u" - ") + m_project->DisplayName() + QStringLiteral(u"[*]");
         if (const project::Mark* mark = m_project->CurrentMarkData())
-            title += QStringLiteral(u" - ") + QString::fromStdString(mark->name);
+            title += QStringLiteral(u" - ") + QString::fromStdString(ShownText(mark->name));
     }
     m_window.setWindowTitle(title);
     m_window.setWindowModified(m_project->IsModified());
@@ -215,7 +216,7 @@ void ProjectLink::TakeTitle(const TitleBlock& title) {
     if (!(kept == m_project->Project().title)) m_project->SetTitle(kept);
     const QString name = QString::fromStdString(title.mark);
     if (title.mark != m_project->CurrentMarkData()->name && !m_project->RenameMark(*current, name))
-        m_dialogs.warn(&m_window, ProjectModel::kNameRefused.arg(name));
+        m_dialogs.warn(&m_window, ProjectModel::kNameRefused.arg(EscapedForWarning(name)));
 }
 
 }  // namespace tavrel::ui

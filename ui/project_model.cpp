@@ -5,6 +5,7 @@
 #include "mark_run.h"
 #include "project_file.h"
 #include "project_settings.h"
+#include "shown_text.h"
 
 namespace tavrel::ui {
 
@@ -17,7 +18,9 @@ const QString kUnnamed = QStringLiteral(u"未命名");
 ProjectModel::ProjectModel(QObject* parent) : QObject(parent) {}
 
 QString ProjectModel::DisplayName() const {
-    return m_path.isEmpty() ? kUnnamed : QFileInfo(m_path).fileName();
+    if (m_path.isEmpty()) return kUnnamed;
+    // Shown in window titles and questions: a file's name may hold anything.
+    return QString::fromStdString(ShownText(QFileInfo(m_path).fileName().toStdString()));
 }
 
 const project::ScheduleRow& ProjectModel::ScheduleRowOf(int index) const {
@@ -61,7 +64,7 @@ QString ProjectModel::Open(const QString& path) {
     try {
         Reset(project::LoadProject(path.toStdString()), path, false);
     } catch (const std::exception& error) {
-        return QString::fromStdString(error.what());
+        return QString::fromStdString(EscapedForMessage(error.what()));
     }
     Remember(path);
     return {};
@@ -74,13 +77,13 @@ QString ProjectModel::Save(const QString& path) {
     for (const project::Mark& mark : m_project.marks) {
         const std::string noRow = project::NoRowReason(project::MarkRun(mark), mark.width);
         if (!noRow.empty())
-            return QString::fromStdString(mark.name + ": " + noRow) +
+            return QString::fromStdString(EscapedForMessage(mark.name) + ": " + noRow) +
                    QStringLiteral(u"；请先在主窗口中选择它的宽度行");
     }
     try {
         project::SaveProject(m_project, target.toStdString());
     } catch (const std::exception& error) {
-        return QString::fromStdString(error.what());
+        return QString::fromStdString(EscapedForMessage(error.what()));
     }
     m_path = target;
     Remember(target);
@@ -125,7 +128,9 @@ int ProjectModel::DuplicateMark(int index) {
 }
 
 bool ProjectModel::RenameMark(int index, const QString& name) {
-    const std::string text = name.trimmed().toStdString();
+    // Kept as shown: a name that no table or page shows as typed is one the
+    // project file's reader refuses.
+    const std::string text = ShownText(name.trimmed().toStdString());
     project::Mark& mark = m_project.marks.at(std::size_t(index));
     if (text == mark.name) return true;
     if (text.empty() || m_project.MarkNamed(text)) return false;

@@ -27,6 +27,8 @@
 #include "project_model.h"
 #include "project_settings.h"
 #include "section_dxf.h"
+#include "show_warning.h"
+#include "shown_text.h"
 #include "xlsx_file.h"
 
 namespace tavrel::ui {
@@ -39,6 +41,14 @@ constexpr int kLengthColumn = 10;
 const std::vector<TitleFieldInfo> kTitleBoxes = ProjectTitleFields();
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+
+// A title field or a path as a box or a menu shows it; a box left as shown
+// keeps the field as read.
+QString Shown(const std::string& field) { return Utf8(ShownText(field)); }
+std::string TitleTyped(const QString& box, const std::string& field) {
+    const std::string typed = box.toStdString();
+    return typed == ShownText(field) ? field : ShownText(typed);
+}
 
 // A length in metres: a plain decimal number, 0 to kLongestWallLength.
 std::optional<double> ReadLength(const QString& text) {
@@ -126,7 +136,7 @@ void ProjectWindow::BuildMenus() {
     connect(recent, &QMenu::aboutToShow, this, [this, recent] {
         recent->clear();
         for (const QString& path : m_model.RecentProjects())
-            connect(recent->addAction(path), &QAction::triggered, this,
+            connect(recent->addAction(Shown(path.toStdString())), &QAction::triggered, this,
                     [this, path] { m_link.OpenProject(this, path); });
     });
     add(file, "保存", QKeySequence::Save, [this] { m_link.SaveProject(this); });
@@ -233,7 +243,8 @@ QString ProjectWindow::ExportPdf(const QString& path) const {
     if (document::WriteBookPdf(
             document::BookOf(m_model.Project(), QDate::currentDate().toString(Qt::ISODate)), path,
             error) == 0)
-        return QStringLiteral(u"无法写入 %1：%2").arg(path, error);
+        return QStringLiteral(u"无法写入 %1：%2")
+            .arg(EscapedForWarning(path), EscapedForWarning(error));
     return {};
 }
 
@@ -277,13 +288,14 @@ void ProjectWindow::FillTotal() {
 
 void ProjectWindow::ShowTitle() {
     for (std::size_t i = 0; i < kTitleBoxes.size(); ++i)
-        m_titleBoxes[i]->setText(Utf8(m_model.Project().title.*kTitleBoxes[i].text));
+        m_titleBoxes[i]->setText(Shown(m_model.Project().title.*kTitleBoxes[i].text));
 }
 
 void ProjectWindow::TitleEdited() {
     project::ProjectTitle title = m_model.Project().title;
     for (std::size_t i = 0; i < kTitleBoxes.size(); ++i)
-        title.*kTitleBoxes[i].text = m_titleBoxes[i]->text().toStdString();
+        title.*kTitleBoxes[i].text =
+            TitleTyped(m_titleBoxes[i]->text(), title.*kTitleBoxes[i].text);
     m_model.SetTitle(title);
 }
 
@@ -292,16 +304,18 @@ void ProjectWindow::CellEdited(int row, int column) {
     const QString text = m_table->item(row, column)->text();
     if (column == kNameColumn) {
         if (!m_model.RenameMark(row, text)) {
-            m_link.Dialogs().warn(this, ProjectModel::kNameRefused.arg(text));
+            m_link.Dialogs().warn(this, ProjectModel::kNameRefused.arg(EscapedForWarning(text)));
             FillRow(row);
         }
     } else if (column == kLengthColumn) {
         if (const std::optional<double> length = ReadLength(text)) {
             m_model.SetMarkLength(row, *length);
         } else {
-            m_link.Dialogs().warn(this, QStringLiteral(u"长度“%1”不是 0 至 %2 的米数")
-                                            .arg(text, QString::fromStdString(FormatPlainNumber(
-                                                           project::kLongestWallLength))));
+            m_link.Dialogs().warn(
+                this,
+                QStringLiteral(u"长度“%1”不是 0 至 %2 的米数")
+                    .arg(EscapedForWarning(text),
+                         QString::fromStdString(FormatPlainNumber(project::kLongestWallLength))));
             FillRow(row);
         }
     }

@@ -10,6 +10,11 @@ class QWidget;
 
 namespace tavrel::ui {
 
+// `text`, typed or read, as a warning quotes it: on one line, its control
+// and direction characters escaped as the batch tools' messages escape
+// them (EscapedForMessage).
+QString EscapedForWarning(const QString& text);
+
 // Shows `text` over `parent`. Tests and benchmarks pass their own, so that
 // nothing waits on a person.
 using ShowWarning = std::function<void(QWidget* parent, const QString& text)>;

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "loads_example.h"
+#include "project_test_files.h"
 #include "run_process.h"
 #include "temp_folder.h"
 
@@ -509,6 +511,73 @@ TEST_F(TavrelReportTest, BadUsageExitsWithStatus2) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Usage: tavrel-report", 0), 0u);
     EXPECT_EQ(help.err, "");
+}
+
+// A message quotes what was typed or read with its control characters
+// escaped: a tab or a line feed split the one line, and an escape sequence
+// reached the terminal (a colour, or a new window title through a mark's
+// name). Each message is one line (usage errors add the line pointing to
+// --help) of printable text only.
+TEST_F(TavrelReportTest, MessagesQuoteControlCharactersEscapedOnOneLine) {
+    const std::string project = (Folder() / "building.json").string();
+    std::ofstream(project, std::ios::binary) << tavrel::testing::kThreeMarks;
+    const fs::path unmade = Folder() / "r\x1b[31m";
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+        std::string message;  // the whole line after the program's name, or a part of it
+    } cases[] = {
+        {"unknown option", {"--x\x1b[31m"}, 2, "unknown option '--x\\x1b[31m'"},
+        {"stray argument", {"a\nb"}, 2, "unexpected argument 'a\\nb'"},
+        {"sheet width",
+         {"--sheet", "2000\t"},
+         2,
+         "option '--sheet' needs a width in mm, not '2000\\t'"},
+        {"sheet width not UTF-8",
+         {"--sheet", "\xff"},
+         2,
+         "option '--sheet' needs a width in mm, not '\\xff'"},
+        {"rule set", {"--rules", "gb\xe2\x80\xae"}, 2, "unknown rule set 'gb\\u{202E}'"},
+        {"concrete grade",
+         {"--current-design", "--concrete", "C\x1b]0;x\x07"},
+         2,
+         "option '--concrete' takes one of C20, C25, C30, C35, C40, C45, C50, not "
+         "'C\\x1b]0;x\\x07'"},
+        {"clear cover",
+         {"--current-design", "--clear-cover",
+          "4\xc2\x85"
+          "0"},
+         2,
+         "option '--clear-cover' needs a cover in mm, not '4\\u{85}0'"},
+        {"a load", tavrel::testing::WorkedExampleLoads({"--gk", "1\x1b[31m"}), 2,
+         "option '--gk' needs a number, not '1\\x1b[31m'"},
+        {"a soil", tavrel::testing::WorkedExampleLoads({"--soil", "clay\x7f"}), 2,
+         "unknown soil 'clay\\x7f'; '--soil help' lists them"},
+        {"a mark's name",
+         {"--project", project, "--mark", "J\x1b]0;x\x07"},
+         1,
+         "no mark 'J\\x1b]0;x\\x07' in " + project + "; it has J-1, J-2, J-3"},
+        {"a box's text in the run's failure", {"--width1", "9\x1b[31m000"}, 1, "'9\\x1b[31m000'"},
+        {"an output file's folder",
+         {"-o", (unmade / "r.txt").string()},
+         1,
+         (Folder() / "r\\x1b[31m").string()},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = Run(c.args);
+        EXPECT_EQ(outcome.status, c.status) << c.name;
+        const std::string line = outcome.err.substr(0, outcome.err.find('\n'));
+        EXPECT_NE(line.find(c.message), std::string::npos) << c.name << ": " << line;
+        if (c.status == 2 || c.name == std::string("a mark's name")) {
+            EXPECT_EQ(line, "tavrel-report: " + c.message) << c.name;
+        }
+        EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), c.status == 2 ? 2 : 1)
+            << c.name << ": " << outcome.err;
+        for (const unsigned char byte : outcome.err)
+            EXPECT_TRUE((byte >= 0x20 && byte < 0x7F) || byte == '\n')
+                << c.name << ": " << int(byte);
+    }
 }
 
 // A typed text that is not UTF-8, or holds C1 or bidirectional controls,

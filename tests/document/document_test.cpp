@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -22,6 +23,7 @@
 #include "failure_text.h"
 #include "input_notice.h"
 #include "loads_example.h"
+#include "project_test_files.h"
 #include "recording_sinks.h"
 #include "result_list_text.h"
 #include "run_process.h"
@@ -405,6 +407,8 @@ TEST_F(DocumentTest, LoadsPutTheirStepsInFrontOfTheirWidthsSheet) {
 }
 
 TEST_F(DocumentTest, UsageAndFileErrors) {
+    const std::string project = (Folder() / "building.json").string();
+    std::ofstream(project, std::ios::binary) << kThreeMarks;
     const struct {
         const char* name;
         const char* program;
@@ -466,11 +470,35 @@ TEST_F(DocumentTest, UsageAndFileErrors) {
          {"--pdf", "x.pdf", "--mark", std::string(200, 'J') + "号"},
          2,
          "tavrel-pdf: option '--mark' takes at most 200 characters, not 201\n"},
+        // What was typed is quoted on its one line, escaped: a raw escape
+        // sequence reached the terminal, a mark's name could set its title.
+        {"an escape sequence in an option",
+         TAVREL_PDF_EXE,
+         {"--pdf", "x.pdf", "--x\x1b[31m"},
+         2,
+         "tavrel-pdf: unknown option '--x\\x1b[31m'\nTry 'tavrel-pdf --help' for more "
+         "information.\n"},
+        {"a tab in a sheet width",
+         TAVREL_PDF_EXE,
+         {"--pdf", "x.pdf", "--sheets", "13\t00"},
+         2,
+         "tavrel-pdf: option '--sheets' needs a width in mm, not '13\\t00'\n"},
+        {"a mark's name that sets a terminal's title",
+         TAVREL_PDF_EXE,
+         {"--pdf", "x.pdf", "--project", project, "--mark", "J\x1b]0;x\x07"},
+         1,
+         "tavrel-pdf: no mark 'J\\x1b]0;x\\x07' in " + project + "; it has J-1, J-2, J-3\n"},
+        {"a line feed in the file's folder",
+         TAVREL_PDF_EXE,
+         {"--pdf", "/nonexistent\n/x.pdf"},
+         1,
+         "tavrel-pdf: cannot write /nonexistent\\n/x.pdf: "},
     };
     for (const auto& c : cases) {
         const Outcome outcome = RunProcess(c.program, c.args, Folder());
         EXPECT_EQ(outcome.status, c.status) << c.name;
         EXPECT_TRUE(outcome.err.starts_with(c.errStart)) << c.name << ": " << outcome.err;
+        EXPECT_EQ(outcome.err.find('\x1b'), std::string::npos) << c.name;
     }
     // Like --help, --version answers before the arguments after it are looked at.
     const Outcome version = RunProcess(TAVREL_PDF_EXE, {"--version", "--bogus"}, Folder());

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "control_named_project.h"
+#include "project_book.h"
 #include "project_test_files.h"
 #include "run_process.h"
+#include "shown_text.h"
 
 namespace tavrel::testing {
 namespace {
@@ -113,6 +116,37 @@ TEST_F(ProjectBookTest, CommandLineTitleFieldsStandForTheProjects) {
         for (const char* field : {"设计单位 某市建筑设计院", "审核 赵工", "设计 钱工", "校核 李工"})
             EXPECT_NE(PageText(pdf, page).find(field), std::string::npos)
                 << "page " << page << ": " << field;
+}
+
+// Names and titles as read may hold control and direction characters; a
+// right-to-left override turned a name around on the schedule's page. The
+// book, built in memory, shows each as ShownText: on the title page, in the
+// schedule and in each mark's title block.
+TEST_F(ProjectBookTest, NamesAndTitlesShowNoControlCharacters) {
+    const std::string pdf = (Folder() / "book.pdf").string();
+    QString error;
+    ASSERT_GT(document::WriteBookPdf(document::BookOf(ControlNamedProject(), "2026-12-12"),
+                                     QString::fromStdString(pdf), error),
+              0)
+        << error.toStdString();
+    const std::string title = PageText(pdf, 1);
+    for (const char* text : {kControlProjectNameShown, kControlOfficeShown})
+        EXPECT_NE(title.find(text), std::string::npos) << text << " in " << title;
+    const std::string schedule = PageText(pdf, 2);
+    const std::vector<ControlText>& names = ControlTexts();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_NE(schedule.find(names[i].shown + " 1300 300 255"), std::string::npos)
+            << names[i].kind;
+        // Each mark's first page, after the title page and the schedule.
+        EXPECT_NE(PageText(pdf, 3 + 3 * int(i)).find("基础编号 " + names[i].shown),
+                  std::string::npos)
+            << names[i].kind;
+    }
+    std::istringstream all(Tool("pdftotext", {"-raw", pdf, "-"}));
+    for (std::string line; std::getline(all, line);) {
+        std::erase(line, '\f');  // between pages
+        EXPECT_EQ(ShownText(line), line);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "control_named_project.h"
 #include "dxf_drawing.h"
 #include "export_table.h"
 #include "file_size_limit.h"
@@ -19,8 +22,10 @@
 #include "project_test_files.h"
 #include "recording_sinks.h"
 #include "result_list_text.h"
+#include "run_process.h"
 #include "schedule_dxf.h"
 #include "section_dxf.h"
+#include "shown_text.h"
 #include "temp_folder.h"
 #include "whole_file.h"
 #include "xlsx_file.h"
@@ -351,6 +356,52 @@ TEST_F(ExportFileTest, AFailedWriteKeepsTheOldFile) {
             EXPECT_EQ(std::string(error.what()), folder.string() + ": is a folder") << c.name;
         }
         fs::remove(folder);
+    }
+}
+
+// Names and titles as read may hold control and direction characters: a
+// NUL cut a cell short, a line feed split a DXF's group from its value, and
+// XML with a control character is a workbook no spreadsheet opens. Read
+// back, every file loads and holds each name as ShownText.
+TEST_F(ExportFileTest, ControlCharactersReachNoFile) {
+    const project::Project project = testing::ControlNamedProject();
+    const project::Schedule schedule = project::ScheduleOf(project);
+    struct Case {
+        const char* file;
+        std::function<void(const fs::path&)> write;
+        std::vector<std::string> expected;  // besides each name as shown
+    } cases[] = {
+        {"sections.dxf",
+         [&](const fs::path& p) { WriteDxf(p, ProjectDrawing(project)); },
+         {"M-?-2 条形基础剖面 b = 1300"}},
+        {"schedule.dxf",
+         [&](const fs::path& p) { WriteScheduleDxf(p, schedule, "基础配筋表"); },
+         {}},
+        {"schedule.xlsx",
+         [&](const fs::path& p) { WriteXlsx(p, {ScheduleTable(schedule, project.title)}); },
+         {std::string("工程名称：") + testing::kControlProjectNameShown,
+          std::string("设计单位：") + testing::kControlOfficeShown}},
+    };
+    std::vector<std::string> args = {TAVREL_DUMP_TEXTS};
+    for (const Case& c : cases) {
+        c.write(Folder() / c.file);
+        args.push_back((Folder() / c.file).string());
+    }
+    const testing::Outcome read = testing::RunProcess(TAVREL_PYTHON3, args, Folder());
+    ASSERT_EQ(read.status, 0) << read.out << read.err;
+    const nlohmann::json files = nlohmann::json::parse(read.out);
+    for (const Case& c : cases) {
+        const std::vector<std::string> texts = files.at((Folder() / c.file).string());
+        for (const std::string& text : texts) EXPECT_EQ(ShownText(text), text) << c.file;
+        const auto holds = [&](const std::string& wanted) {
+            return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
+                return text.find(wanted) != std::string::npos;
+            });
+        };
+        for (const testing::ControlText& name : testing::ControlTexts())
+            EXPECT_TRUE(holds(name.shown)) << c.file << ": " << name.kind;
+        for (const std::string& text : c.expected)
+            EXPECT_TRUE(holds(text)) << c.file << ": " << text;
     }
 }
 

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
+#include "control_named_project.h"
 #include "mark_run.h"
 #include "number_rules.h"
 #include "odd_numbers.h"
 #include "project_test_files.h"
 #include "schedule.h"
+#include "shown_text.h"
 
 namespace tavrel::project {
 namespace {
@@ -146,6 +151,26 @@ TEST(ScheduleTest, AMarkWithoutItsRowSaysWhy) {
     const ScheduleRow row = ScheduleOf(project).rows[0];
     EXPECT_EQ(row.problem, "1300 mm is no row of the mark's run (600 to 1200 mm, every 100 mm)");
     EXPECT_EQ(row.steel, 0);
+}
+
+// A name as read may hold a tab or a line feed, which would split the
+// tab-separated text's columns and lines, and characters that reach a
+// terminal as commands: every mark keeps its one line of 13 columns, named
+// as ShownText.
+TEST(ScheduleTest, NamesReachTheScheduleAsShownText) {
+    const std::vector<testing::ControlText>& names = testing::ControlTexts();
+    std::istringstream text(ScheduleText(ScheduleOf(testing::ControlNamedProject())));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), names.size() + 2);  // the header and the total line
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string& line = lines[i + 1];
+        EXPECT_TRUE(line.starts_with(names[i].shown + "\t1300\t300\t255\t")) << names[i].kind;
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 12) << names[i].kind;
+        std::string columns = line;
+        std::replace(columns.begin(), columns.end(), '\t', ' ');
+        EXPECT_EQ(ShownText(columns), columns) << names[i].kind;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "control_texts.h"
 #include "shown_text.h"
 
 namespace tavrel {
@@ -33,6 +34,7 @@ TEST(ShownText, ShowsWhatIsNotPrintableTextAsQuestionMarks) {
          "??x", 3},
         {"bidi isolates", "\xe2\x81\xa6\xe2\x81\xa9", "??", 2},
         {"direction marks", "\xe2\x80\x8e\xe2\x80\x8f\xd8\x9c", "???", 3},
+        {"line and paragraph separators", "a\xe2\x80\xa8\xe2\x80\xa9", "a??", 3},
         {"lone bytes, one '?' each", "\xff\xfe\x80", "???", 3},
         {"a sequence cut short", "\xe6\xb0", "??", 2},
         {"overlong encodings", "\xc0\xaf\xe0\x80\xaf", "?????", 5},
@@ -43,6 +45,23 @@ TEST(ShownText, ShowsWhatIsNotPrintableTextAsQuestionMarks) {
         EXPECT_EQ(ShownText(c.text), c.shown) << c.name;
         EXPECT_EQ(CharacterCount(c.text), c.characters) << c.name;
     }
+}
+
+// A message names what was typed exactly, on one line, and sends a terminal
+// nothing but text; a table or page shows each such character as '?'.
+TEST(EscapedForMessage, EscapesEveryKindOfControlCharacter) {
+    for (const testing::ControlText& c : testing::ControlTexts()) {
+        EXPECT_EQ(ShownText(c.text), c.shown) << c.kind;
+        EXPECT_EQ(EscapedForMessage(c.text), c.escaped) << c.kind;
+        EXPECT_EQ(QuotedForMessage(c.text), "'" + c.escaped + "'") << c.kind;
+    }
+    // Text without them, a backslash and a quote included, stays as it is.
+    for (const std::string plain :
+         {"J-1", "滨江花园 3 号楼", "C:\\工程\\a.json", "it's", "mm²", ""})
+        EXPECT_EQ(EscapedForMessage(plain), plain) << plain;
+    EXPECT_EQ(EscapedForMessage("a\xe2\x80\xa8"
+                                "b"),
+              "a\\u{2028}b");
 }
 
 }  // namespace

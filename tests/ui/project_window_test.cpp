@@ -8,6 +8,7 @@
 
 #include <fstream>
 
+#include "control_named_project.h"
 #include "project_file.h"
 #include "project_link.h"
 #include "project_model.h"
@@ -304,6 +305,40 @@ TEST_F(ProjectWindowTest, ALengthBeyondAnyWallIsRefused) {
         EXPECT_EQ(Model().Project().marks[0].length, 36.5) << typed;
         EXPECT_EQ(Cell(0, 10), "36.5") << typed;
     }
+}
+
+// A name pasted into the table or a title may hold control and direction
+// characters. The mark keeps the name as shown, as a file must hold it to
+// be read again; the table, the window's title and the title boxes show
+// ShownText; a refused length is quoted on one line, escaped.
+TEST_F(ProjectWindowTest, ControlCharactersReachNoViewOfTheProject) {
+    OpenThreeMarks();
+    Model().SetCurrentMark(0);
+    for (const ControlText& name : ControlTexts()) {
+        const QString typed = QString::fromStdString(name.text);
+        if (typed.toStdString() != name.text) continue;  // not UTF-8: no QString holds it
+        ASSERT_TRUE(Model().RenameMark(0, typed)) << name.kind;
+        EXPECT_EQ(Model().Project().marks[0].name, name.shown) << name.kind;
+        EXPECT_EQ(Cell(0, 0).toStdString(), name.shown) << name.kind;
+        EXPECT_EQ(form.windowTitle().toStdString(), "Tavrel - building.json[*] - " + name.shown)
+            << name.kind;
+    }
+    project::ProjectTitle title = Model().Project().title;
+    title.project = kControlProjectName;
+    title.office = kControlOffice;
+    Model().SetTitle(title);
+    auto* project = Window().findChild<QLineEdit*>(QStringLiteral(u"TitleField0"));
+    auto* office = Window().findChild<QLineEdit*>(QStringLiteral(u"TitleField1"));
+    ASSERT_TRUE(project && office);
+    EXPECT_EQ(project->text().toStdString(), kControlProjectNameShown);
+    EXPECT_EQ(office->text().toStdString(), kControlOfficeShown);
+    // Leaving a box as it shows keeps the field as it was.
+    Q_EMIT project->editingFinished();
+    EXPECT_EQ(Model().Project().title.project, kControlProjectName);
+
+    Table().item(1, 10)->setText(QStringLiteral(u"4\x1b[2J0\n"));
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_EQ(warnings.front(), QStringLiteral(u"长度“4\\x1b[2J0\\n”不是 0 至 10000 的米数"));
 }
 
 // The title block's boxes above the table are the project's title block.
