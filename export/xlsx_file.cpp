@@ -124,7 +124,8 @@ private:
 
 double DisplayWidth(const std::string& text) { return WeightedWidth(text, 2, 1); }
 
-void WriteXlsx(const std::filesystem::path& path, const std::vector<ExportTable>& tables) {
+void WriteXlsx(const std::filesystem::path& path, const std::vector<ExportTable>& tables,
+               StreamTargets streams) {
     const std::string bytes = BytesWrittenBy(path, [&](const std::string& file) -> std::string {
         Workbook book(file);
         if (!book.Opened()) return "the workbook could not be made";
@@ -132,7 +133,7 @@ void WriteXlsx(const std::filesystem::path& path, const std::vector<ExportTable>
             if (std::string failure = book.Add(table); !failure.empty()) return failure;
         return book.Close();
     });
-    WriteWholeFile(path, bytes);
+    WriteWholeFile(path, bytes, {"workbook", streams});
 }
 
 }  // namespace tavrel::exports

@@ -8,13 +8,17 @@
 #include <functional>
 #include <string>
 
-namespace tavrel::exports {
+namespace tavrel {
 
-// Calls `write` with a file name in a new private folder and returns what it
-// wrote there; the folder is gone afterwards. `write` returns an empty text
-// when it succeeded, or why it failed; a failure throws
-// FileWriteError(`target`, "cannot write", that reason).
+// Calls `write` with a file name in a new private folder under $TMPDIR and
+// returns what it wrote there; the folder is gone afterwards, also when a
+// signal ends the program meanwhile (TemporaryPath). What the library
+// prints on standard error during `write` goes nowhere: the failure below
+// says what went wrong, once. `write` returns an empty text when it
+// succeeded, or why it failed. A failure throws FileWriteError(`target`,
+// "", reason), the reason naming the scratch folder and saying when its
+// disk is full.
 std::string BytesWrittenBy(const std::filesystem::path& target,
                            const std::function<std::string(const std::string& file)>& write);
 
-}  // namespace tavrel::exports
+}  // namespace tavrel

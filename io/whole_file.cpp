@@ -6,7 +6,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <system_error>
+
+#include "temporary_paths.h"
 
 namespace tavrel {
 
@@ -14,8 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-[[noreturn]] void FailWithErrno(const fs::path& path, const std::string& doing) {
-    throw FileWriteError(path, doing, std::strerror(errno));
+[[noreturn]] void Fail(const fs::path& path, const std::string& reason) {
+    throw FileWriteError(path, "", reason);
 }
 
 void WriteAll(int fd, std::string_view bytes, const fs::path& path) {
@@ -23,12 +26,7 @@ void WriteAll(int fd, std::string_view bytes, const fs::path& path) {
     while (done < bytes.size()) {
         const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            const int error = written < 0 ? errno : ENOSPC;
-            ::close(fd);
-            errno = error;
-            FailWithErrno(path, "cannot write");
-        }
+        if (written <= 0) Fail(path, std::strerror(written < 0 ? errno : ENOSPC));
         done += std::size_t(written);
     }
 }
@@ -44,7 +42,71 @@ fs::path FinalTarget(const fs::path& path) {
         if (error) return target;
         target = next.is_absolute() ? next : target.parent_path() / next;
     }
-    throw FileWriteError(path, "", "too many symbolic links");
+    Fail(path, "too many symbolic links");
+}
+
+// What a node that is not a regular file is called in a refusal.
+const char* NodeName(mode_t mode) {
+    if (S_ISBLK(mode)) return "block device";
+    if (S_ISCHR(mode)) return "character device";
+    if (S_ISFIFO(mode)) return "FIFO";
+    if (S_ISSOCK(mode)) return "socket";
+    return "special file";
+}
+
+[[noreturn]] void RefuseNode(const fs::path& path, mode_t mode) {
+    Fail(path,
+         std::string("is a ") + NodeName(mode) + ", not a regular file; it is left as it was");
+}
+
+// A device or a pipe takes the bytes as they come: nothing to replace.
+void WriteInPlace(const fs::path& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) Fail(path, std::strerror(errno));
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !(S_ISCHR(opened.st_mode) || S_ISFIFO(opened.st_mode))) {
+        ::close(fd);
+        Fail(path, "was replaced by another file while it was being opened");
+    }
+    try {
+        WriteAll(fd, bytes, path);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    if (::close(fd) != 0) Fail(path, std::strerror(errno));
+}
+
+// Why no new file could be made in `folder`, worded alike for every kind
+// of file: a folder that takes no new file keeps even a writable file from
+// being replaced whole.
+std::string NoNewFileReason(const fs::path& folder, const fs::path& target, bool exists,
+                            const std::string& kind, int error) {
+    std::string reason = "the folder " + folder.string();
+    if (error == EACCES || error == EPERM)
+        reason += " is not writable";
+    else if (error == EROFS)
+        reason += " is on a read-only file system";
+    else
+        reason += " takes no new file (" + std::string(std::strerror(error)) + ")";
+    if (exists && ::access(target.c_str(), W_OK) == 0)
+        reason += "; the " + kind +
+                  " is written beside the file and renamed over it, so a writable file alone is "
+                  "not enough";
+    return reason;
+}
+
+// Gives the new file the old one's owner, group and mode. Who may not give
+// a file away keeps it, with the old group if they are in it; setuid and
+// setgid then go, as they would name someone else's rights.
+void KeepOwnerAndMode(int fd, const struct stat& old) {
+    mode_t mode = old.st_mode & 07777;
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        mode &= ~mode_t(S_ISUID);
+        if (::fchown(fd, uid_t(-1), old.st_gid) != 0) mode &= ~mode_t(S_ISGID);
+    }
+    // After the owner: a change of owner drops setuid and setgid.
+    ::fchmod(fd, mode);
 }
 
 }  // namespace
@@ -54,46 +116,57 @@ FileWriteError::FileWriteError(const fs::path& path, const std::string& what, st
       m_path(path.string()),
       m_reason(std::move(reason)) {}
 
-void WriteWholeFile(const fs::path& path, std::string_view bytes) {
-    const fs::path target = FinalTarget(path);
+void WriteWholeFile(const fs::path& path, std::string_view bytes, const WholeFileOptions& options) {
+    // stat, not open: opening a FIFO waits for a reader.
     struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (exists && (S_ISCHR(old.st_mode) || S_ISFIFO(old.st_mode))) {
-        // Nothing to replace: a device or a pipe takes the bytes as they come.
-        const int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-        if (fd < 0) FailWithErrno(path, "cannot open");
-        WriteAll(fd, bytes, path);
-        if (::close(fd) != 0) FailWithErrno(path, "cannot write");
+    const bool exists = ::stat(path.c_str(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode)) Fail(path, "is a folder");
+    if (exists && !S_ISREG(old.st_mode)) {
+        const bool stream = S_ISCHR(old.st_mode) || S_ISFIFO(old.st_mode);
+        if (!stream || options.streams == StreamTargets::Refuse) RefuseNode(path, old.st_mode);
+        // The path as given: /dev/stdout leads through /proc to a pipe that
+        // has no name to follow.
+        WriteInPlace(path, bytes);
         return;
     }
-    if (exists && S_ISDIR(old.st_mode)) throw FileWriteError(path, "", "is a folder");
 
+    const fs::path target = FinalTarget(path);
+    // A file its owner made read-only stays as it is, although the folder
+    // would let a new one take its place.
+    if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        Fail(path, std::strerror(errno));
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string name = ".";
-    name += target.filename().string();
-    name += ".XXXXXX";
-    std::string temporary = (folder / name).string();
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) FailWithErrno(path, "cannot create a new file beside it");
+    std::optional<TemporaryPath> registered;
+    std::string temporary;
+    int fd = -1;
+    for (int tries = 0; fd < 0; ++tries) {
+        // Built by appending: g++ 12 warns wrongly of an overlap in "." + name.
+        std::string name = ".";
+        name += target.filename().string();
+        name += '.';
+        name += RandomSuffix();
+        temporary = (folder / name).string();
+        registered.reset();
+        registered.emplace(temporary, TemporaryPath::Kind::File);
+        // A new file gets the usual permissions from the umask; a file that
+        // replaces another is private until it has the old one's.
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                    exists ? 0600 : 0666);
+        if (fd < 0 && (errno != EEXIST || tries == 100))
+            Fail(path, NoNewFileReason(folder, target, exists, options.kind, errno));
+    }
     try {
         WriteAll(fd, bytes, path);
-        // The old file's permissions carry over; a new one gets the usual
-        // ones (mkstemp makes it private).
-        const mode_t mode = exists ? (old.st_mode & 07777) : mode_t(0666 & ~[] {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            return mask;
-        }());
-        ::fchmod(fd, mode);
-        if (::fsync(fd) != 0) {
-            const int error = errno;
-            ::close(fd);
-            errno = error;
-            FailWithErrno(path, "cannot write");
-        }
-        if (::close(fd) != 0) FailWithErrno(path, "cannot write");
-        if (::rename(temporary.c_str(), target.c_str()) != 0) FailWithErrno(path, "cannot replace");
+        if (exists) KeepOwnerAndMode(fd, old);
+        ReachWriteStage(WriteStage::TemporaryFileWritten);
+        if (::fsync(fd) != 0) Fail(path, std::strerror(errno));
+        const int closed = ::close(fd);
+        fd = -1;
+        if (closed != 0) Fail(path, std::strerror(errno));
+        if (::rename(temporary.c_str(), target.c_str()) != 0)
+            Fail(path, std::string("cannot be replaced: ") + std::strerror(errno));
     } catch (...) {
+        if (fd >= 0) ::close(fd);
         ::unlink(temporary.c_str());
         throw;
     }

@@ -14,12 +14,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
 
-#include "save_file.h"
 #include "shown_text.h"
+#include "whole_file.h"
 
 namespace tavrel::ui {
 namespace {
@@ -190,11 +189,14 @@ std::optional<QString> WriteSettingsFile(const SettingsFile& file) {
     const QString path = SettingsPath();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return QStringLiteral(u"无法建立文件夹 %1").arg(QFileInfo(path).absolutePath());
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) return out.errorString();
-    out.write((file.lines.join(u'\n') + u'\n').toUtf8());
-    QString error;
-    if (!document::CommitWhole(out, error)) return error;
+    const QByteArray bytes = (file.lines.join(u'\n') + u'\n').toUtf8();
+    try {
+        WriteWholeFile(QFile::encodeName(path).toStdString(),
+                       std::string_view(bytes.constData(), std::size_t(bytes.size())),
+                       {"settings file", StreamTargets::Refuse});
+    } catch (const FileWriteError& failed) {
+        return QString::fromStdString(failed.Reason());
+    }
     return std::nullopt;
 }
 
