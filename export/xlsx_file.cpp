@@ -3,6 +3,8 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <map>
 
 #include "number_rules.h"
@@ -92,10 +94,21 @@ public:
 
     // Writes the file; empty when it went, or why not.
     std::string Close() {
+        errno = 0;
         const lxw_error closed = workbook_close(m_book);
+        const int systemError = errno;
         m_book = nullptr;
-        if (closed != LXW_NO_ERROR) return lxw_strerror(closed);
-        return m_failure;
+        if (closed == LXW_NO_ERROR) return m_failure;
+        // The library's sentence without its full stop, and for a failed
+        // file operation the system's reason, which it prints only.
+        std::string failure = lxw_strerror(closed);
+        if (failure.ends_with('.')) failure.pop_back();
+        const bool fileOperation = closed == LXW_ERROR_CREATING_XLSX_FILE ||
+                                   closed == LXW_ERROR_CREATING_TMPFILE ||
+                                   closed == LXW_ERROR_ZIP_FILE_OPERATION;
+        if (fileOperation && systemError != 0)
+            failure += " (" + std::string(std::strerror(systemError)) + ")";
+        return failure;
     }
 
 private:

@@ -55,7 +55,9 @@ private:
 // write stopping short.
 std::string FullNote(const std::string& folder) {
     struct statvfs space {};
-    if (::statvfs(folder.c_str(), &space) == 0 && (space.f_bavail == 0 || space.f_favail == 0))
+    if (::statvfs(folder.c_str(), &space) != 0) return "";
+    // A file system without a count of inodes (btrfs) says 0 of 0 free.
+    if (space.f_bavail == 0 || (space.f_files > 0 && space.f_favail == 0))
         return " (its file system is full)";
     return "";
 }

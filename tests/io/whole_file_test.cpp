@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <grp.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -291,6 +292,32 @@ TEST_F(WholeFileTest, FailuresNameTheFolder) {
         EXPECT_EQ(Names(Folder()), std::vector<std::string>{"schedule.xlsx"});
     }
     ::unsetenv("TMPDIR");
+}
+
+// A library that stops short in a full $TMPDIR is told as that, naming the
+// scratch folder, not as a fault of the file asked for.
+TEST_F(WholeFileTest, AFullScratchFolderIsSaidSo) {
+    const fs::path small = Folder() / "small";
+    fs::create_directories(small);
+    if (::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=16k") != 0)
+        GTEST_SKIP() << "cannot mount a small file system here";
+    ::setenv("TMPDIR", small.c_str(), 1);
+    try {
+        BytesWrittenBy(Folder() / "x.dxf", [](const std::string& file) {
+            std::ofstream out(file, std::ios::binary);
+            out << std::string(64 * 1024, 'x') << std::flush;
+            return std::string(out ? "" : "the library wrote it only in part");
+        });
+        ADD_FAILURE() << "64 KB fitted into 16 KB";
+    } catch (const FileWriteError& error) {
+        const std::string prefix = "the library wrote it only in part in the scratch folder " +
+                                   (small / "tavrel-export.").string();
+        EXPECT_EQ(error.Reason().substr(0, prefix.size()), prefix) << error.Reason();
+        EXPECT_TRUE(error.Reason().ends_with(" (its file system is full)")) << error.Reason();
+    }
+    ::unsetenv("TMPDIR");
+    EXPECT_TRUE(fs::is_empty(small));
+    ::umount(small.c_str());
 }
 
 // Root writes into any folder; nobody is refused, and told why a writable
