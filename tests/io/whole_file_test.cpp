@@ -301,6 +301,13 @@ TEST_F(WholeFileTest, AFullScratchFolderIsSaidSo) {
     fs::create_directories(small);
     if (::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=16k") != 0)
         GTEST_SKIP() << "cannot mount a small file system here";
+    struct Unmounted {
+        fs::path at;
+        ~Unmounted() {
+            ::unsetenv("TMPDIR");
+            ::umount(at.c_str());
+        }
+    } unmounted{small};
     ::setenv("TMPDIR", small.c_str(), 1);
     try {
         BytesWrittenBy(Folder() / "x.dxf", [](const std::string& file) {
@@ -315,9 +322,7 @@ TEST_F(WholeFileTest, AFullScratchFolderIsSaidSo) {
         EXPECT_EQ(error.Reason().substr(0, prefix.size()), prefix) << error.Reason();
         EXPECT_TRUE(error.Reason().ends_with(" (its file system is full)")) << error.Reason();
     }
-    ::unsetenv("TMPDIR");
     EXPECT_TRUE(fs::is_empty(small));
-    ::umount(small.c_str());
 }
 
 // Root writes into any folder; nobody is refused, and told why a writable
