@@ -14,6 +14,10 @@
 namespace tavrel::cli {
 namespace {
 
+// As a shell's redirection: --dxf /dev/stdout or a named pipe is written
+// into, a pipe's reader awaited.
+constexpr StreamTargets kStreams = StreamTargets::WriteInPlace;
+
 std::optional<std::string> FailureOf(const RunRecord& record) {
     if (!record.failure) return std::nullopt;
     return FailureDescription(*record.failure);
@@ -23,11 +27,11 @@ void WriteDxfFile(const ReportOptions& options, const std::optional<project::Pro
                   const RunInputs& inputs) {
     const std::string& path = *options.dxfPath;
     if (project && options.schedule) {
-        exports::WriteScheduleDxf(path, project::ScheduleOf(*project), "基础配筋表");
+        exports::WriteScheduleDxf(path, project::ScheduleOf(*project), "基础配筋表", kStreams);
         return;
     }
     if (project && !options.markName) {
-        exports::WriteDxf(path, exports::ProjectDrawing(*project));
+        exports::WriteDxf(path, exports::ProjectDrawing(*project), kStreams);
         return;
     }
     const double width = *options.sheetWidth;
@@ -39,7 +43,7 @@ void WriteDxfFile(const ReportOptions& options, const std::optional<project::Pro
                                      : std::nullopt);
     if (!section) throw std::runtime_error(NoSheetReason(record, width));
     if (options.markName) section->title = exports::SectionTitle(*options.markName, width);
-    exports::WriteSectionDxf(path, {*section});
+    exports::WriteSectionDxf(path, {*section}, kStreams);
 }
 
 }  // namespace
@@ -53,7 +57,8 @@ std::optional<std::string> WriteExportFile(const ReportOptions& options,
     }
     if (project && options.schedule) {
         exports::WriteXlsx(*options.xlsxPath,
-                           {exports::ScheduleTable(project::ScheduleOf(*project), project->title)});
+                           {exports::ScheduleTable(project::ScheduleOf(*project), project->title)},
+                           kStreams);
         return std::nullopt;
     }
     const RunRecord record = RecordedRun(inputs);
@@ -62,7 +67,8 @@ std::optional<std::string> WriteExportFile(const ReportOptions& options,
         {options.currentDesign.wanted
              ? exports::CurrentDesignTable(record, options.currentDesign.settings)
          : options.checks ? exports::CheckOverviewTable(record, options.checkSettings)
-                          : exports::ResultListTable(record)});
+                          : exports::ResultListTable(record)},
+        kStreams);
     return FailureOf(record);
 }
 

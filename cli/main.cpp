@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <map>
@@ -259,12 +260,20 @@ int main(int argc, char** argv) {
             const project::Project& project =
                 loaded.emplace(project::LoadProject(*options.projectFile));
             if (options.schedule && !exporting) {
-                const std::unique_ptr<ReportOutput> output =
-                    options.outputPath
-                        ? FileOutput::Create(*options.outputPath)
-                        : std::make_unique<FileOutput>(STDOUT_FILENO, "standard output");
-                output->Write(project::ScheduleText(project::ScheduleOf(project)));
-                output->Close();
+                try {
+                    const std::unique_ptr<ReportOutput> output =
+                        options.outputPath
+                            ? FileOutput::Create(*options.outputPath)
+                            : std::make_unique<FileOutput>(STDOUT_FILENO, "standard output");
+                    output->Write(project::ScheduleText(project::ScheduleOf(project)));
+                    output->Close();
+                } catch (const CalculationFailure& failed) {
+                    // The output's failure speaks of the report; this is the schedule.
+                    const FailureFacts& facts = failed.Facts();
+                    std::fprintf(stderr, "%s: cannot write the schedule to %s: %s\n", kProgram,
+                                 facts.fileName.c_str(), std::strerror(facts.systemError));
+                    return 1;
+                }
                 return 0;
             }
             if (!options.checkOptionGiven) options.checkSettings = project.checks;

@@ -113,7 +113,7 @@ int WriteProjectBook(const PdfOptions& options) {
         const QString date =
             options.document.contains("--date") ? DocumentText(options, "--date") : Today();
         if (document::WriteBookPdf(document::BookOf(project, date), QString::fromStdString(path),
-                                   error) > 0)
+                                   error, StreamTargets::WriteInPlace) > 0)
             return 0;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "%s: %s\n", kProgram, EscapedForMessage(failure.what()).c_str());
@@ -202,7 +202,8 @@ int main(int argc, char** argv) {
 
     const std::string& path = options.document.at(kPdfOption);
     QString error;
-    if (document::WritePdf(run, title, QString::fromStdString(path), error) == 0) {
+    if (document::WritePdf(run, title, QString::fromStdString(path), error,
+                           StreamTargets::WriteInPlace) == 0) {
         std::fprintf(stderr, "%s: cannot write %s: %s\n", kProgram, EscapedForMessage(path).c_str(),
                      EscapedForMessage(error.toStdString()).c_str());
         return 1;

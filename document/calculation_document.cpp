@@ -8,8 +8,8 @@
 #include <numeric>
 #include <span>
 
+#include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -18,7 +18,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPen>
-#include <QSaveFile>
 
 #include "check_overview.h"
 #include "check_sheet.h"
@@ -26,7 +25,6 @@
 #include "input_boxes.h"
 #include "result_list_text.h"
 #include "row_sheet.h"
-#include "save_file.h"
 #include "section_drawing.h"
 #include "shown_text.h"
 #include "text_measure.h"
@@ -776,71 +774,48 @@ int PaintDocument(const RunPrintout& run, const TitleBlock& title, QPagedPaintDe
 
 namespace {
 
-// Paints the pages as PDF into an open file; the page count, or 0.
+// The pages as PDF in memory; the page count, or 0.
 int PaintPdf(const QString& title, const std::function<int(QPagedPaintDevice&)>& paint,
-             QIODevice& file) {
-    QPdfWriter writer(&file);
+             QByteArray& bytes) {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
     writer.setCreator(QStringLiteral(u"Tavrel"));
     writer.setTitle(title);
     SetUpPage(writer);
     return paint(writer);
 }
 
-// Why a file that could not be replaced could not: a folder that takes no
-// new file keeps even a writable file from being replaced whole.
-QString SaveFileError(const QSaveFile& file, const QString& path) {
-    const QFileInfo target(path);
-    const QFileInfo folder(target.absolutePath());
-    if (target.exists() && target.isWritable() && folder.isDir() && !folder.isWritable())
-        return QStringLiteral(
-                   "the folder %1 is not writable; the PDF is written beside the file "
-                   "and renamed over it, so a writable file alone is not enough")
-            .arg(folder.filePath());
-    return file.errorString();
-}
-
 }  // namespace
 
 int WritePdfPages(const QString& path, const QString& title,
-                  const std::function<int(QPagedPaintDevice&)>& paint, QString& error) {
-    // A device, FIFO or socket (also behind a symlink) is written in place:
-    // renaming a new file over it would replace the node itself.
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile() && !target.isDir()) {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) {
-            error = file.errorString();
-            return 0;
-        }
-        const int pages = PaintPdf(title, paint, file);
-        file.close();
-        if (pages == 0 || file.error() != QFileDevice::NoError) {
-            error = file.errorString();
-            return 0;
-        }
-        return pages;
-    }
-    // A regular file or a new name, all or nothing. QSaveFile follows a
-    // symlink and replaces its target, so the link keeps pointing there.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = SaveFileError(file, path);
-        return 0;
-    }
-    const int pages = PaintPdf(title, paint, file);
+                  const std::function<int(QPagedPaintDevice&)>& paint, QString& error,
+                  StreamTargets streams) {
+    QByteArray bytes;
+    const int pages = PaintPdf(title, paint, bytes);
     if (pages == 0) {
-        error = file.errorString();
+        error = QStringLiteral("the pages could not be painted");
         return 0;
     }
-    return CommitWhole(file, error) ? pages : 0;
+    try {
+        WriteWholeFile(QFile::encodeName(path).toStdString(),
+                       std::string_view(bytes.constData(), std::size_t(bytes.size())),
+                       {"PDF", streams});
+    } catch (const FileWriteError& failed) {
+        error = QString::fromStdString(failed.Reason());
+        return 0;
+    }
+    return pages;
 }
 
-int WritePdf(const RunPrintout& run, const TitleBlock& title, const QString& path, QString& error) {
+int WritePdf(const RunPrintout& run, const TitleBlock& title, const QString& path, QString& error,
+             StreamTargets streams) {
     return WritePdfPages(
         path,
         title.project.empty() ? kHeading
                               : kHeading + QStringLiteral(u" - ") + TitleFieldShown(title.project),
-        [&](QPagedPaintDevice& device) { return PaintDocument(run, title, device); }, error);
+        [&](QPagedPaintDevice& device) { return PaintDocument(run, title, device); }, error,
+        streams);
 }
 
 }  // namespace tavrel::document

@@ -21,6 +21,7 @@
 #include "loads_sheet.h"
 #include "run_record.h"
 #include "title_block.h"
+#include "whole_file.h"
 
 class QPagedPaintDevice;
 class QPainter;
@@ -97,15 +98,18 @@ private:
 };
 
 // A PDF file of pages that `paint` paints on a device SetUpPage has
-// prepared, all or nothing, with its title in the file's information.
-// Returns what `paint` returns (the page count), or 0 with the reason in
-// `error`.
+// prepared, with its title in the file's information. The pages are
+// painted in memory and then written whole or not at all (WriteWholeFile,
+// a device or FIFO as `streams` says). Returns what `paint` returns (the
+// page count), or 0 with the reason in `error`.
 int WritePdfPages(const QString& path, const QString& title,
-                  const std::function<int(QPagedPaintDevice&)>& paint, QString& error);
+                  const std::function<int(QPagedPaintDevice&)>& paint, QString& error,
+                  StreamTargets streams = StreamTargets::Refuse);
 
 // Writes the document to `path` as PDF, all or nothing: an existing file
 // is replaced only once the new one is complete. Returns the number of
 // pages, or 0 with the reason in `error`.
-int WritePdf(const RunPrintout& run, const TitleBlock& title, const QString& path, QString& error);
+int WritePdf(const RunPrintout& run, const TitleBlock& title, const QString& path, QString& error,
+             StreamTargets streams = StreamTargets::Refuse);
 
 }  // namespace tavrel::document

@@ -231,10 +231,11 @@ int PaintBook(const ProjectBook& book, QPagedPaintDevice& device) {
     return painter.end() ? count : 0;
 }
 
-int WriteBookPdf(const ProjectBook& book, const QString& path, QString& error) {
+int WriteBookPdf(const ProjectBook& book, const QString& path, QString& error,
+                 StreamTargets streams) {
     return WritePdfPages(
         path, kBookHeading + QStringLiteral(u" - ") + Utf8(book.title.project),
-        [&](QPagedPaintDevice& device) { return PaintBook(book, device); }, error);
+        [&](QPagedPaintDevice& device) { return PaintBook(book, device); }, error, streams);
 }
 
 }  // namespace tavrel::document

@@ -37,6 +37,7 @@ int PaintBook(const ProjectBook& book, QPagedPaintDevice& device);
 
 // The book as a PDF file, all or nothing. Returns the page count, or 0 with
 // the reason in `error`.
-int WriteBookPdf(const ProjectBook& book, const QString& path, QString& error);
+int WriteBookPdf(const ProjectBook& book, const QString& path, QString& error,
+                 StreamTargets streams = StreamTargets::Refuse);
 
 }  // namespace tavrel::document

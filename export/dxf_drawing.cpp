@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <numbers>
@@ -179,13 +180,35 @@ void AppendScaled(DxfDrawing& drawing, const DxfDrawing& part, double scale, dou
 
 double TextWidth(const std::string& text) { return WeightedWidth(text, 1.35, 0.9); }
 
+namespace {
+
+// Whether the library's file ends with its end marker: its stream keeps
+// its errors to itself, so a file without one is what a full disk or a
+// file-size limit cut short.
+bool EndsWithEof(const std::string& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    constexpr std::streamoff kMarker = 4;
+    if (!in || in.tellg() < kMarker) return false;
+    in.seekg(-kMarker, std::ios::end);
+    char tail[kMarker] = {};
+    return bool(in.read(tail, kMarker)) && std::string_view(tail, kMarker) == "EOF\n";
+}
+
+}  // namespace
+
 std::string DxfBytes(const DxfDrawing& drawing, const std::filesystem::path& target) {
     if (const std::optional<double> beyond = CoordinateBeyondReach(drawing))
         throw FileWriteError(
             target, "cannot write",
             "a coordinate of " + FormatPlainNumber(*beyond) + " mm is beyond any drawing");
-    DxfEncoder encode;
-    std::string bytes = BytesWrittenBy(target, [&](const std::string& file) -> std::string {
+    std::optional<DxfEncoder> encoder;
+    try {
+        encoder.emplace();
+    } catch (const NoConversion& missing) {
+        throw FileWriteError(target, "", missing.what());
+    }
+    DxfEncoder& encode = *encoder;
+    return BytesWrittenBy(target, [&](const std::string& file) -> std::string {
         DL_Dxf dxf;
         const std::unique_ptr<DL_WriterA> dw(dxf.out(file.c_str(), DL_Codes::AC1015));
         if (!dw) return "the DXF library could not open its file";
@@ -212,17 +235,12 @@ std::string DxfBytes(const DxfDrawing& drawing, const std::filesystem::path& tar
         dxf.writeObjectsEnd(*dw);
         dw->dxfEOF();
         dw->close();
-        return {};
+        return EndsWithEof(file) ? "" : "the DXF library wrote it only in part";
     });
-    // The library's stream keeps its errors to itself: a file without its
-    // end marker is one that the scratch folder's disk cut short.
-    if (!bytes.ends_with("EOF\n"))
-        throw FileWriteError(target, "cannot write", "the DXF library wrote it only in part");
-    return bytes;
 }
 
-void WriteDxf(const std::filesystem::path& path, const DxfDrawing& drawing) {
-    WriteWholeFile(path, DxfBytes(drawing, path));
+void WriteDxf(const std::filesystem::path& path, const DxfDrawing& drawing, StreamTargets streams) {
+    WriteWholeFile(path, DxfBytes(drawing, path), {"DXF", streams});
 }
 
 }  // namespace tavrel::exports

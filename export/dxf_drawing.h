@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "whole_file.h"
+
 namespace tavrel::exports {
 
 enum class DxfLayer { Outline, Bars, Dimensions, Texts };
@@ -78,8 +80,10 @@ inline constexpr double kDimensionText = 2.5;
 // coordinate lies beyond any drawing (1000 km) or is not a number.
 std::string DxfBytes(const DxfDrawing& drawing, const std::filesystem::path& target);
 
-// DxfBytes into the file, whole or not at all; throws FileWriteError.
-void WriteDxf(const std::filesystem::path& path, const DxfDrawing& drawing);
+// DxfBytes into the file, whole or not at all (WriteWholeFile, a device or
+// FIFO as `streams` says); throws FileWriteError.
+void WriteDxf(const std::filesystem::path& path, const DxfDrawing& drawing,
+              StreamTargets streams = StreamTargets::Refuse);
 
 // A text's width on paper at height 1, on the generous side: CAD programs
 // and renderers scale a TrueType font so that its capitals are the text's

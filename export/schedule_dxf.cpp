@@ -41,8 +41,8 @@ DxfDrawing ScheduleDrawing(const project::Schedule& schedule, const std::string&
 }
 
 void WriteScheduleDxf(const std::filesystem::path& path, const project::Schedule& schedule,
-                      const std::string& title) {
-    WriteDxf(path, ScheduleDrawing(schedule, title));
+                      const std::string& title, StreamTargets streams) {
+    WriteDxf(path, ScheduleDrawing(schedule, title), streams);
 }
 
 }  // namespace tavrel::exports

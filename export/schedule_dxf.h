@@ -21,6 +21,6 @@ DxfDrawing ScheduleDrawing(const project::Schedule& schedule, const std::string&
 
 // ScheduleDrawing into a DXF file, whole or not at all; throws FileWriteError.
 void WriteScheduleDxf(const std::filesystem::path& path, const project::Schedule& schedule,
-                      const std::string& title);
+                      const std::string& title, StreamTargets streams = StreamTargets::Refuse);
 
 }  // namespace tavrel::exports

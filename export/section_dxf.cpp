@@ -198,9 +198,9 @@ DxfDrawing ProjectDrawing(const project::Project& project) {
     return drawing;
 }
 
-void WriteSectionDxf(const std::filesystem::path& path,
-                     const std::vector<SectionToDraw>& sections) {
-    WriteDxf(path, SectionDrawing(sections));
+void WriteSectionDxf(const std::filesystem::path& path, const std::vector<SectionToDraw>& sections,
+                     StreamTargets streams) {
+    WriteDxf(path, SectionDrawing(sections), streams);
 }
 
 }  // namespace tavrel::exports

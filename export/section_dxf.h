@@ -65,6 +65,7 @@ DxfDrawing SectionDrawing(const std::vector<SectionToDraw>& sections);
 DxfDrawing ProjectDrawing(const project::Project& project);
 
 // SectionDrawing into a DXF file, whole or not at all; throws FileWriteError.
-void WriteSectionDxf(const std::filesystem::path& path, const std::vector<SectionToDraw>& sections);
+void WriteSectionDxf(const std::filesystem::path& path, const std::vector<SectionToDraw>& sections,
+                     StreamTargets streams = StreamTargets::Refuse);
 
 }  // namespace tavrel::exports

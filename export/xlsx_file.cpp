@@ -3,7 +3,9 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <map>
 
 #include "number_rules.h"
@@ -104,10 +106,21 @@ public:
 
     // Writes the file; empty when it went, or why not.
     std::string Close() {
+        errno = 0;
         const lxw_error closed = workbook_close(m_book);
+        const int systemError = errno;
         m_book = nullptr;
-        if (closed != LXW_NO_ERROR) return lxw_strerror(closed);
-        return m_failure;
+        if (closed == LXW_NO_ERROR) return m_failure;
+        // The library's sentence without its full stop, and for a failed
+        // file operation the system's reason, which it prints only.
+        std::string failure = lxw_strerror(closed);
+        if (failure.ends_with('.')) failure.pop_back();
+        const bool fileOperation = closed == LXW_ERROR_CREATING_XLSX_FILE ||
+                                   closed == LXW_ERROR_CREATING_TMPFILE ||
+                                   closed == LXW_ERROR_ZIP_FILE_OPERATION;
+        if (fileOperation && systemError != 0)
+            failure += " (" + std::string(std::strerror(systemError)) + ")";
+        return failure;
     }
 
 private:
@@ -136,7 +149,8 @@ private:
 
 double DisplayWidth(const std::string& text) { return WeightedWidth(text, 2, 1); }
 
-void WriteXlsx(const std::filesystem::path& path, const std::vector<ExportTable>& tables) {
+void WriteXlsx(const std::filesystem::path& path, const std::vector<ExportTable>& tables,
+               StreamTargets streams) {
     const std::string bytes = BytesWrittenBy(path, [&](const std::string& file) -> std::string {
         Workbook book(file);
         if (!book.Opened()) return "the workbook could not be made";
@@ -144,7 +158,7 @@ void WriteXlsx(const std::filesystem::path& path, const std::vector<ExportTable>
             if (std::string failure = book.Add(table); !failure.empty()) return failure;
         return book.Close();
     });
-    WriteWholeFile(path, bytes);
+    WriteWholeFile(path, bytes, {"workbook", streams});
 }
 
 }  // namespace tavrel::exports

@@ -48,7 +48,8 @@ Project LoadProject(const fs::path& path) {
 
 void SaveProject(const Project& project, const fs::path& path) {
     try {
-        WriteWholeFile(path, ProjectText(project));
+        // The window saves, and must not wait on a FIFO put in the file's place.
+        WriteWholeFile(path, ProjectText(project), {"project", StreamTargets::Refuse});
     } catch (const FileWriteError& failed) {
         throw ProjectFileError(failed.what());
     }

@@ -23,12 +23,12 @@ public:
 // when it cannot be read or is no valid project.
 Project LoadProject(const std::filesystem::path& path);
 
-// Writes the project to `path`. A regular file is replaced only by a
-// complete new one: the text goes to a new file in the same folder, which
-// then takes the old one's place, so a full disk or a read-only folder
-// leaves the old file as it was. A symbolic link keeps pointing where it
-// pointed (its target is replaced); a character device or a FIFO is written
-// in place. Throws ProjectFileError with the reason.
+// Writes the project to `path` with WriteWholeFile: a regular file is
+// replaced only by a complete new one with the old one's owner and mode, or
+// left as it was; a symbolic link keeps pointing where it pointed. The
+// window saves, so any other node in the file's place (a FIFO, which would
+// make it wait for a reader, a device, a socket) is refused at once.
+// Throws ProjectFileError with the reason.
 void SaveProject(const Project& project, const std::filesystem::path& path);
 
 }  // namespace tavrel::project

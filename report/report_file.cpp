@@ -51,7 +51,13 @@ bool ReportFile::OpenReport(const std::string& pressureText, const std::string& 
     Release();
     // Before the dialog, so that a system without the conversion fails
     // before any file is touched.
-    if (!m_encoder) m_encoder = std::make_unique<ReportEncoder>(m_encoding);
+    if (!m_encoder) {
+        try {
+            m_encoder = std::make_unique<ReportEncoder>(m_encoding);
+        } catch (const NoConversion& missing) {
+            throw CalculationFailure(FailureKind::ReportFile, std::nullopt, missing.what());
+        }
+    }
     m_output = m_open();
     if (!m_output) return false;
     m_writer.emplace(*m_output, *m_encoder);

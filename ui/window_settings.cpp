@@ -14,14 +14,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
 
 #include "number_rules.h"
-#include "save_file.h"
 #include "settings_keys.h"
 #include "shown_text.h"
+#include "whole_file.h"
 
 namespace tavrel::ui {
 namespace {
@@ -186,11 +185,14 @@ std::optional<QString> WriteSettingsFile(const SettingsFile& file) {
     const QString path = SettingsPath();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return QStringLiteral(u"无法建立文件夹 %1").arg(QFileInfo(path).absolutePath());
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) return out.errorString();
-    out.write((file.lines.join(u'\n') + u'\n').toUtf8());
-    QString error;
-    if (!document::CommitWhole(out, error)) return error;
+    const QByteArray bytes = (file.lines.join(u'\n') + u'\n').toUtf8();
+    try {
+        WriteWholeFile(QFile::encodeName(path).toStdString(),
+                       std::string_view(bytes.constData(), std::size_t(bytes.size())),
+                       {"settings file", StreamTargets::Refuse});
+    } catch (const FileWriteError& failed) {
+        return QString::fromStdString(failed.Reason());
+    }
     return std::nullopt;
 }
 

@@ -101,6 +101,12 @@ TEST_F(ProjectCliTest, RefusalsAndTheirStatus) {
          {"--schedule"},
          2,
          "tavrel-report: --schedule needs --project FILE"},
+        // Said as the schedule, which is not the report.
+        {"schedule into a missing folder",
+         {"--project", Project(), "--schedule", "-o", (Folder() / "none" / "s.txt").string()},
+         1,
+         "tavrel-report: cannot write the schedule to " + (Folder() / "none" / "s.txt").string() +
+             ": No such file or directory"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = Run(c.args);

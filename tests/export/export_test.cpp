@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -28,6 +30,7 @@
 #include "shown_text.h"
 #include "temp_folder.h"
 #include "whole_file.h"
+#include "write_interrupted.h"
 #include "xlsx_file.h"
 
 namespace tavrel::exports {
@@ -339,7 +342,10 @@ TEST_F(ExportFileTest, AFailedWriteKeepsTheOldFile) {
         std::ofstream(path, std::ios::binary) << "the old file";
         {
             const testing::FileSizeLimit limit(1000);
+            // The program's message alone: not libxlsxwriter's "[ERROR]" lines.
+            ::testing::internal::CaptureStderr();
             EXPECT_THROW(c.write(path), FileWriteError) << c.name;
+            EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << c.name;
         }
         EXPECT_EQ(ReadBytes(path), "the old file") << c.name;
         EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), fs::directory_iterator()),
@@ -402,6 +408,42 @@ TEST_F(ExportFileTest, ControlCharactersReachNoFile) {
             EXPECT_TRUE(holds(name.shown)) << c.file << ": " << name.kind;
         for (const std::string& text : c.expected)
             EXPECT_TRUE(holds(text)) << c.file << ": " << text;
+    }
+}
+
+// A signal that ends an export halfway leaves the old file and nothing
+// else: neither a hidden file beside it nor a scratch folder in $TMPDIR.
+TEST_F(ExportFileTest, ASignalHalfwayLeavesNothingBehind) {
+    const RunRecord record = RecordRun();
+    const project::Project project = project::ProjectFromText(testing::kThreeMarks);
+    const fs::path out = Folder() / "out";
+    const fs::path scratch = Folder() / "tmp";
+    fs::create_directories(out);
+    fs::create_directories(scratch);
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> write;
+    } cases[] = {
+        {"xlsx", [&](const fs::path& p) { WriteXlsx(p, {ResultListTable(record)}); }},
+        {"dxf", [&](const fs::path& p) { WriteSectionDxf(p, ProjectSections(project)); }},
+    };
+    for (const Case& c : cases) {
+        for (const WriteStage stage :
+             {WriteStage::ScratchFileWritten, WriteStage::TemporaryFileWritten}) {
+            SCOPED_TRACE(std::string(c.name) + (stage == WriteStage::ScratchFileWritten
+                                                    ? ", in the scratch folder"
+                                                    : ", beside the target"));
+            const fs::path path = out / "t.out";
+            std::ofstream(path, std::ios::binary) << "the old file";
+            const int status = testing::StatusOfWriteStoppedAt(stage, SIGTERM, [&] {
+                ::setenv("TMPDIR", scratch.c_str(), 1);
+                c.write(path);
+            });
+            EXPECT_TRUE(testing::EndedBy(status, SIGTERM)) << "wait status " << status;
+            EXPECT_EQ(ReadBytes(path), "the old file");
+            EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 1);
+            EXPECT_TRUE(fs::is_empty(scratch));
+        }
     }
 }
 

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "file_size_limit.h"
 #include "project_file.h"
@@ -143,14 +142,13 @@ TEST_F(ProjectFileTest, AFailedSaveKeepsTheOldFile) {
             ADD_FAILURE() << "saved into a read-only folder";
         } catch (const ProjectFileError& error) {
             EXPECT_EQ(std::string(error.what()),
-                      path.string() + ": cannot create a new file beside it: Permission denied");
+                      path.string() + ": the folder " + Folder().string() +
+                          " is not writable; the project is written beside the file and renamed "
+                          "over it, so a writable file alone is not enough");
         }
         EXPECT_EQ(ReadBytes(path), old);
     }  // else: run as root, who writes into any folder
     fs::permissions(Folder(), fs::perms::owner_all);
-
-    // A device is written in place, and its failure told.
-    EXPECT_THROW(SaveProject(project, "/dev/full"), ProjectFileError);
 }
 
 TEST_F(ProjectFileTest, ASymbolicLinkKeepsPointingWhereItPointed) {
@@ -165,16 +163,25 @@ TEST_F(ProjectFileTest, ASymbolicLinkKeepsPointingWhereItPointed) {
     EXPECT_EQ(LoadProject(target), project);
 }
 
-TEST_F(ProjectFileTest, AFifoIsWrittenInPlace) {
+// The window saves: a FIFO or a device put in the file's place is refused
+// at once, where opening a FIFO would wait for a reader and freeze it.
+TEST_F(ProjectFileTest, AFifoOrDeviceInTheFilesPlaceIsRefusedAtOnce) {
     const fs::path fifo = Folder() / "pipe";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const Project project = ProjectFromText(kThreeMarks);
-    std::string read;
-    std::thread reader([&] { read = ReadBytes(fifo); });
-    SaveProject(project, fifo);
-    reader.join();
+    ::alarm(20);  // a wait on the FIFO ends the test instead of hanging it
+    for (const fs::path& path : {fifo, fs::path("/dev/full")}) {
+        try {
+            SaveProject(project, path);
+            ADD_FAILURE() << "saved into " << path;
+        } catch (const ProjectFileError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      path.string() + (path == fifo ? ": is a FIFO" : ": is a character device") +
+                          ", not a regular file; it is left as it was");
+        }
+    }
+    ::alarm(0);
     EXPECT_TRUE(fs::is_fifo(fifo));
-    EXPECT_EQ(read, ProjectText(project));
 }
 
 }  // namespace

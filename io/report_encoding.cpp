@@ -6,8 +6,6 @@
 #include <cstring>
 #include <optional>
 
-#include "failure.h"
-
 namespace tavrel {
 namespace {
 
@@ -76,9 +74,8 @@ constexpr std::size_t kPages = 0x110000 / 256;
 iconv_t OpenConversion(const char* to, const char* from) {
     const iconv_t conversion = iconv_open(to, from);
     if (conversion == kNoConversion) {
-        throw CalculationFailure(
-            FailureKind::ReportFile, std::nullopt,
-            std::string("no conversion from ") + from + " to " + to + ": " + std::strerror(errno));
+        throw NoConversion(std::string("no conversion from ") + from + " to " + to + ": " +
+                           std::strerror(errno));
     }
     return conversion;
 }

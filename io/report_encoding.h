@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,13 @@
 namespace tavrel {
 
 enum class ReportEncoding { Cp936, Utf8 };
+
+// The system has no conversion to or from code page 936: "no conversion
+// from UTF-8 to CP936: reason".
+class NoConversion : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // One text as it goes into the report.
 struct EncodedText {
@@ -29,8 +37,8 @@ struct EncodedText {
 // conversion does not depend on the process locale.
 class ReportEncoder {
 public:
-    // Throws CalculationFailure(ReportFile) when the system has no
-    // conversion to code page 936.
+    // Throws NoConversion when the system has no conversion to code page
+    // 936.
     explicit ReportEncoder(ReportEncoding encoding);
     ~ReportEncoder();
     ReportEncoder(const ReportEncoder&) = delete;
