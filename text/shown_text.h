@@ -17,6 +17,12 @@ namespace tavrel {
 // title block shows no more than this of a field.
 inline constexpr std::size_t kLongestTitleField = 200;
 
+// A control character (C0, DEL, C1) or a bidirectional control (LRM, RLM,
+// ALM, the embeddings, overrides and isolates): what a text from outside
+// must not carry into an output, where it could hide or reorder the text
+// around it.
+bool IsHiddenCharacter(char32_t c);
+
 // `text` with each byte that is not part of valid UTF-8, each control
 // character (C0, DEL, C1) and each bidirectional control (LRM, RLM, ALM,
 // the embeddings, overrides and isolates) shown as '?', as the calculation
