@@ -104,8 +104,13 @@ void ProjectLink::OpenProject(QWidget* parent, QString path) {
     ShowProjectWindow();
 }
 
+void ProjectLink::CommitEdits() {
+    if (m_projectWindow) m_projectWindow->CommitEdits();
+}
+
 bool ProjectLink::SaveProject(QWidget* parent) {
     if (!m_project->IsOpen()) return false;
+    CommitEdits();
     if (m_project->Path().isEmpty()) return SaveProjectAs(parent);
     if (const QString error = m_project->Save(); !error.isEmpty()) {
         m_dialogs.warn(parent, error);
@@ -116,6 +121,7 @@ bool ProjectLink::SaveProject(QWidget* parent) {
 
 bool ProjectLink::SaveProjectAs(QWidget* parent) {
     if (!m_project->IsOpen()) return false;
+    CommitEdits();
     const QString suggested =
         m_project->Path().isEmpty() ? QStringLiteral(u"工程.json") : m_project->Path();
     const QString path = m_dialogs.chooseSave(parent, suggested);
@@ -128,6 +134,7 @@ bool ProjectLink::SaveProjectAs(QWidget* parent) {
 }
 
 bool ProjectLink::MayLeaveProject(QWidget* parent) {
+    CommitEdits();
     if (!m_project->IsModified()) return true;
     switch (m_dialogs.askUnsaved(parent, m_project->DisplayName())) {
         case UnsavedChanges::Save: return SaveProject(parent);
