@@ -295,7 +295,7 @@ public:
     Json Need(std::string_view key) {
         std::optional<Json> value = Take(key);
         if (!value) throw ProjectError(Path(key), "missing");
-        return *value;
+        return std::move(*value);
     }
     std::string NeedText(std::string_view key) { return AsText(key, Need(key)); }
     std::optional<std::string> TakeText(std::string_view key) {
@@ -440,7 +440,7 @@ const Mark* Project::MarkNamed(std::string_view name) const {
 Project ProjectFromText(std::string_view text) {
     Json json = JsonReader(text).Read();
     if (!json.is_object()) json = Json::object();  // told as a foreign format below
-    ObjectReader reader(json, "");
+    ObjectReader reader(std::move(json), "");
     const std::optional<Json> format = reader.Take("format");
     if (!format || !format->is_string() || format->get<std::string>() != kFormat)
         throw ProjectError(
