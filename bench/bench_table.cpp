@@ -1,7 +1,7 @@
 // make bench: runs every measurement in one go and prints one table.
 //  1. the core benchmarks (Google Benchmark, medians of 5 repetitions): the
-//     run, with and without the report, and the report's encoding of long
-//     texts;
+//     run, with and without the report, the report's encoding of long
+//     texts, and reading a project file at two sizes ten times apart;
 //  2. the window's start-up to first paint and its peak resident memory,
 //     offscreen, against a bare QMainWindow, a one-label window and the
 //     window's controls in a plain layout, built the same way;
@@ -261,6 +261,10 @@ int main() {
     const double runRecorded = coreMicros("BM_RecordedCalculationRun80Rows");
     const double sheet = coreMicros("BM_CalculationSheet");
     const double codes = coreMicros("BM_CurrentDesignOverview80Rows");
+    const double emptySmallMs = coreMicros("BM_ReadEmptyObjects/100000") / 1000.0;
+    const double emptyLargeMs = coreMicros("BM_ReadEmptyObjects/1000000") / 1000.0;
+    const double marksSmallMs = coreMicros("BM_ReadMarks/6000") / 1000.0;
+    const double marksLargeMs = coreMicros("BM_ReadMarks/60000") / 1000.0;
 
     char date[32];
     const std::time_t now = std::time(nullptr);
@@ -284,6 +288,17 @@ int main() {
         "| code page 936 encoding of 1 MB of emoji (none encodable) | %s ms "
         "| %s ms (1 MB of Chinese) | %s | at most 2 |\n",
         Fixed(emojiMs, 1).c_str(), Fixed(chineseMs, 1).c_str(), ratio(emojiMs, chineseMs).c_str());
+    // Ten times the file, ten times the time: the reader is linear.
+    std::printf(
+        "| reading a project file of 10^6 empty objects (3 MB) | %s ms | %s ms (10^5 empty "
+        "objects) | %s | about 10 |\n",
+        Fixed(emptyLargeMs, 1).c_str(), Fixed(emptySmallMs, 1).c_str(),
+        ratio(emptyLargeMs, emptySmallMs).c_str());
+    std::printf(
+        "| reading a project file of 60000 marks, each mark's run included | %s ms | %s ms "
+        "(6000 marks) | %s | about 10 |\n",
+        Fixed(marksLargeMs, 1).c_str(), Fixed(marksSmallMs, 1).c_str(),
+        ratio(marksLargeMs, marksSmallMs).c_str());
     std::printf(
         "| window start-up to first paint (offscreen) | %s ms | %s ms (bare QMainWindow) "
         "| %s | at most 1.2 |\n",

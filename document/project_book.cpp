@@ -28,6 +28,11 @@ constexpr double kTablePt = 9;
 constexpr double kSmallestPt = 5;
 constexpr double kRowMm = 6;
 constexpr double kFooterMm = 8;
+// The marks' names take at most this share of the schedule's width; a
+// longer name is cut short with an ellipsis rather than pushing the figures
+// off the page.
+constexpr double kWidestNameShare = 0.25;
+constexpr std::size_t kNameColumn = 0;
 
 QFont Font(double points) { return DocumentFont(points); }
 
@@ -106,9 +111,14 @@ public:
             for (std::size_t c = 0; c < row.size(); ++c) {
                 const QRectF cell(x, y, m_widths[c], Mm(kRowMm));
                 painter.drawRect(cell);
-                painter.drawText(cell.adjusted(Mm(1), 0, -Mm(1), 0),
-                                 Qt::AlignVCenter | (c == 0 ? Qt::AlignLeft : Qt::AlignRight),
-                                 row[c]);
+                const QRectF inside = cell.adjusted(Mm(1), 0, -Mm(1), 0);
+                const QString text = c == kNameColumn
+                                         ? QFontMetricsF(m_font, &m_device)
+                                               .elidedText(row[c], Qt::ElideRight, inside.width())
+                                         : row[c];
+                painter.drawText(
+                    inside, Qt::AlignVCenter | (c == kNameColumn ? Qt::AlignLeft : Qt::AlignRight),
+                    text);
                 x += m_widths[c];
             }
             y += Mm(kRowMm);
@@ -131,8 +141,9 @@ private:
     }
     double HeaderHeight() const { return Mm(2 * kRowMm); }
 
-    // Every column as wide as its widest text; a smaller font when the
-    // table is wider than the page, as a cut-off digit reads as another.
+    // Every column as wide as its widest text, the names' no wider than
+    // their share; a smaller font when the table is wider than the page, as
+    // a cut-off digit reads as another.
     void FitColumns() {
         m_font = Font(kTablePt);
         const std::size_t columns = project::ScheduleHeader().size();
@@ -144,8 +155,11 @@ private:
                 double widest = 0;
                 for (const QString& line : HeaderText(c).split(u'\n'))
                     widest = std::max(widest, metrics.horizontalAdvance(line));
+                const double header = widest;
                 for (const auto& row : m_book.scheduleRows)
                     widest = std::max(widest, metrics.horizontalAdvance(row[c]));
+                if (c == kNameColumn)
+                    widest = std::min(widest, std::max(header, m_width * kWidestNameShare));
                 m_widths[c] = widest + Mm(2.4);
                 total += m_widths[c];
             }

@@ -2,8 +2,10 @@
 //
 // Checks: a text is either refused with a ProjectError that says where and
 // what, or read whole; a project that was read is written and read back to
-// the same text (unknown keys kept), and every mark's width is a row of its
-// own run. Nothing else may escape.
+// the same text (unknown keys kept), every mark's width is a row of its own
+// run, and its names and title fields are ones the window may show. Nothing
+// else may escape, not even the parser's own exceptions (a number no double
+// holds).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,7 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string written = project::ProjectText(project);
     fuzz::Check(project::ProjectText(project::ProjectFromText(written)) == written);
-    for (const project::Mark& mark : project.marks)
+    for (const project::Mark& mark : project.marks) {
         fuzz::Check(project::MarkRun(mark).RowOfWidth(mark.width) != nullptr);
+        fuzz::Check(project::TitleFieldFault(mark.name).empty());
+    }
+    const project::ProjectTitle& t = project.title;
+    for (const std::string* field : {&t.project, &t.designer, &t.checker, &t.approver, &t.office})
+        fuzz::Check(project::TitleFieldFault(*field).empty());
     return 0;
 }

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <iterator>
 #include <limits>
+#include <unordered_set>
 
 #include "mark_run.h"
 #include "number_rules.h"
+#include "utf8_text.h"
 
 namespace tavrel::project {
 
@@ -46,33 +50,228 @@ std::string ParserReason(const std::string& what) {
     return reason;
 }
 
-void RefuseLongTexts(const Json& value, const std::string& where) {
-    if (value.is_string()) {
-        const std::size_t size = value.get_ref<const std::string&>().size();
-        if (size > kLongestText)
-            throw ProjectError(where.empty() ? "the file" : where,
-                               "a text of " + std::to_string(size) + " bytes, longer than " +
-                                   std::to_string(kLongestText));
-    } else if (value.is_array()) {
-        for (std::size_t i = 0; i < value.size(); ++i)
-            RefuseLongTexts(value[i], where + "[" + std::to_string(i) + "]");
-    } else if (value.is_object()) {
-        for (const auto& [key, item] : value.items()) {
-            std::string path = where;
-            if (!path.empty()) path += '.';
-            path += key;
-            RefuseLongTexts(item, path);
-        }
+// The text's bytes for the parser, noting how far it has read: a key or a
+// text just read ends there, so a refusal finds its line and column without
+// the parser's help, which it gives only for its own errors.
+class CountingCursor {
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    CountingCursor(const char* at, const char** readTo) : m_at(at), m_readTo(readTo) {}
+    reference operator*() const { return *m_at; }
+    CountingCursor& operator++() {
+        *m_readTo = ++m_at;
+        return *this;
     }
-}
+    CountingCursor operator++(int) {
+        CountingCursor before = *this;
+        ++*this;
+        return before;
+    }
+    friend bool operator==(const CountingCursor& a, const CountingCursor& b) {
+        return a.m_at == b.m_at;
+    }
+
+private:
+    const char* m_at;
+    const char** m_readTo;
+};
+
+// Builds the file's JSON in one pass over its text, refusing on the way what
+// no project holds: nesting deeper than kDeepestNesting, a key given twice
+// in one object (which one would count?), a text longer than kLongestText,
+// a number no double holds, a mark's name or a title field that
+// TitleFieldFault refuses. The parser's own DOM with a callback would do the
+// first, but looks through an object's siblings each time one ends, which
+// makes a long list of objects quadratic.
+class JsonReader {
+public:
+    explicit JsonReader(std::string_view text) : m_text(text), m_readTo(text.data()) {}
+
+    Json Read() {
+        const char* begin = m_text.data();
+        if (!Json::sax_parse(CountingCursor(begin, &m_readTo),
+                             CountingCursor(begin + m_text.size(), &m_readTo), this))
+            throw ProjectError("the file", "cannot be read as JSON");
+        return std::move(m_root);
+    }
+
+    // The parser's events.
+    bool null() { return Add(nullptr); }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(Json::number_integer_t value) { return Add(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Add(value); }
+    bool number_float(Json::number_float_t value, const std::string&) { return Add(value); }
+    bool binary(Json::binary_t& value) { return Add(std::move(value)); }
+    bool string(std::string& text) {
+        const std::size_t start = OpeningQuote();
+        if (text.size() > kLongestText)
+            Refuse(PathTo(m_frames.size()), start,
+                   "a text of " + std::to_string(text.size()) + " bytes, longer than " +
+                       std::to_string(kLongestText));
+        if (IsTitleField())
+            if (const std::string fault = TitleFieldFault(text); !fault.empty())
+                Refuse(PathTo(m_frames.size()), start, fault);
+        return Add(std::move(text));
+    }
+    bool start_object(std::size_t) { return Open(Json::object()); }
+    bool start_array(std::size_t) { return Open(Json::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool key(std::string& key) {
+        Frame& object = m_frames.back();
+        const std::size_t start = OpeningQuote();
+        if (key.size() > kLongestText)
+            Refuse(PathTo(m_frames.size() - 1), start,
+                   "a key of " + std::to_string(key.size()) + " bytes, longer than " +
+                       std::to_string(kLongestText));
+        object.key = std::move(key);
+        if (!IsNewKey(object)) Refuse(PathTo(m_frames.size()), start, "a key given twice");
+        return true;
+    }
+    bool parse_error(std::size_t byte, const std::string& token,
+                     const nlohmann::detail::exception& error) {
+        // A number past a double's range: where it starts, and no more of it
+        // than a glance takes in (it may be a hundred thousand digits long).
+        if (error.id == 406) {
+            constexpr std::size_t kShown = 24;
+            const std::string shown =
+                token.size() > kShown ? token.substr(0, kShown) + "..." : token;
+            Refuse(PathTo(m_frames.size()), byte - std::min(byte, token.size()),
+                   "the number " + shown + " is out of range");
+        }
+        if (dynamic_cast<const nlohmann::detail::parse_error*>(&error))
+            throw ProjectError(LineAndColumn(m_text, byte), ParserReason(error.what()));
+        throw ProjectError(LineAndColumn(m_text, byte), "cannot be read as JSON");
+    }
+
+private:
+    // An object or a list being read, and which of its items is being read.
+    struct Frame {
+        Json* container;
+        std::string key;  // an object's: its key being read
+        // An object's keys once it has many, so that each new key is
+        // looked up in constant time rather than among all before it.
+        std::unordered_set<std::string> keys;
+    };
+
+    bool Open(Json container) {
+        if (m_frames.size() >= std::size_t(kDeepestNesting))
+            throw ProjectError("the file",
+                               "nested deeper than " + std::to_string(kDeepestNesting) + " levels");
+        m_frames.push_back({Place(std::move(container)), {}, {}});
+        return true;
+    }
+    bool Close() {
+        m_frames.pop_back();
+        return true;
+    }
+    bool Add(Json value) {
+        Place(std::move(value));
+        return true;
+    }
+    // Puts `value` where the text has it: the root, the list's next item or
+    // the value of the key just read. An open object or list is always its
+    // parent's last item, so no later item moves it.
+    Json* Place(Json value) {
+        if (m_frames.empty()) {
+            m_root = std::move(value);
+            return &m_root;
+        }
+        Frame& parent = m_frames.back();
+        if (parent.container->is_array()) {
+            Json::array_t& items = parent.container->get_ref<Json::array_t&>();
+            items.push_back(std::move(value));
+            return &items.back();
+        }
+        // IsNewKey has made sure that the key is not there yet: no search.
+        Json::object_t& items = parent.container->get_ref<Json::object_t&>();
+        items.emplace_back(parent.key, std::move(value));
+        return &items.back().second;
+    }
+
+    bool IsNewKey(Frame& object) const {
+        constexpr std::size_t kLookedThrough = 16;
+        const Json::object_t& items = object.container->get_ref<const Json::object_t&>();
+        if (items.size() < kLookedThrough)
+            return std::none_of(items.begin(), items.end(),
+                                [&](const auto& item) { return item.first == object.key; });
+        if (object.keys.empty())
+            for (const auto& item : items) object.keys.insert(item.first);
+        return object.keys.insert(object.key).second;
+    }
+
+    // The key path of what the first `frames` frames are reading:
+    // "marks[2].notes". A list reads its next item, its last while that is
+    // an open object or list.
+    std::string PathTo(std::size_t frames) const {
+        std::string path;
+        for (std::size_t i = 0; i < frames; ++i) {
+            const Frame& frame = m_frames[i];
+            if (frame.container->is_object()) {
+                if (!path.empty()) path += '.';
+                path += frame.key;
+            } else {
+                const std::size_t items = frame.container->size();
+                path += '[';
+                path += std::to_string(i + 1 == m_frames.size() ? items : items - 1);
+                path += ']';
+            }
+        }
+        return path;
+    }
+
+    // Whether the text being read is a title field or a mark's name.
+    bool IsTitleField() const {
+        const auto objectKey = [this](std::size_t i, std::string_view key) {
+            return m_frames[i].container->is_object() && m_frames[i].key == key;
+        };
+        if (m_frames.size() == 2 && objectKey(0, "title") && m_frames[1].container->is_object())
+            return std::any_of(kTitleFields.begin(), kTitleFields.end(), [&](const auto& field) {
+                return field.ofProject && m_frames[1].key == field.key;
+            });
+        return m_frames.size() == 3 && objectKey(0, "marks") && m_frames[1].container->is_array() &&
+               objectKey(2, "mark");
+    }
+
+    // The 0-based byte of the opening quote of the key or text that the
+    // parser has just read up to its closing quote. Only a quote after an
+    // even run of backslashes opens it.
+    std::size_t OpeningQuote() const {
+        std::size_t at = std::size_t(m_readTo - m_text.data()) - 1;
+        while (at > 0) {
+            --at;
+            if (m_text[at] != '"') continue;
+            std::size_t backslashes = 0;
+            while (backslashes < at && m_text[at - 1 - backslashes] == '\\') ++backslashes;
+            if (backslashes % 2 == 0) break;
+        }
+        return at;
+    }
+
+    [[noreturn]] void Refuse(const std::string& path, std::size_t byte,
+                             const std::string& what) const {
+        const std::string place = LineAndColumn(m_text, byte + 1);
+        throw ProjectError(path.empty() ? place : path + " at " + place, what);
+    }
+
+    std::string_view m_text;
+    const char* m_readTo;
+    Json m_root;
+    std::vector<Frame> m_frames;
+};
 
 // An object's keys, read one by one; what is left unread is kept.
 class ObjectReader {
 public:
-    ObjectReader(const Json& object, std::string where) : m_where(std::move(where)) {
+    ObjectReader(Json object, std::string where) : m_where(std::move(where)) {
         if (!object.is_object())
             throw ProjectError(m_where, "expected an object, found " + TypeName(object));
-        m_left = object;
+        m_left = std::move(object);
     }
 
     std::string Path(std::string_view key) const {
@@ -81,14 +280,14 @@ public:
     std::optional<Json> Take(std::string_view key) {
         const auto found = m_left.find(std::string(key));
         if (found == m_left.end()) return std::nullopt;
-        Json value = *found;
+        Json value = std::move(*found);
         m_left.erase(found);
         return value;
     }
     Json Need(std::string_view key) {
         std::optional<Json> value = Take(key);
         if (!value) throw ProjectError(Path(key), "missing");
-        return *value;
+        return std::move(*value);
     }
     std::string NeedText(std::string_view key) { return AsText(key, Need(key)); }
     std::optional<std::string> TakeText(std::string_view key) {
@@ -117,7 +316,7 @@ public:
         }
         return std::size_t(found - keys.begin());
     }
-    Json Left() const { return m_left; }
+    Json Left() { return std::move(m_left); }
 
 private:
     std::string AsText(std::string_view key, const Json& value) const {
@@ -130,8 +329,8 @@ private:
     Json m_left;
 };
 
-ProjectTitle ReadTitle(const Json& json) {
-    ObjectReader reader(json, "title");
+ProjectTitle ReadTitle(Json json) {
+    ObjectReader reader(std::move(json), "title");
     ProjectTitle title;
     for (const TitleFieldInfo& info : kTitleFields)
         if (info.ofProject) title.*info.text = reader.TakeText(info.key).value_or("");
@@ -139,8 +338,8 @@ ProjectTitle ReadTitle(const Json& json) {
     return title;
 }
 
-CheckSettings ReadChecks(const Json& json) {
-    ObjectReader reader(json, "checks");
+CheckSettings ReadChecks(Json json) {
+    ObjectReader reader(std::move(json), "checks");
     CheckSettings checks;
     if (const std::optional<std::string> key = reader.TakeText("rules")) {
         const std::optional<RuleSet> rules = RuleSetFromKey(*key);
@@ -156,8 +355,8 @@ CheckSettings ReadChecks(const Json& json) {
     return checks;
 }
 
-Mark ReadMark(const Json& json, const std::string& where) {
-    ObjectReader reader(json, where);
+Mark ReadMark(Json json, const std::string& where) {
+    ObjectReader reader(std::move(json), where);
     Mark mark;
     mark.name = reader.NeedText("mark");
     if (mark.name.empty()) throw ProjectError(reader.Path("mark"), "a mark needs a name");
@@ -192,6 +391,27 @@ void AppendUnknown(Json& object, const Json& unknown) {
 
 }  // namespace
 
+std::string TitleFieldFault(std::string_view text) {
+    std::size_t characters = 0;
+    for (std::string_view left = text; !left.empty(); ++characters) {
+        char32_t code = 0;
+        const std::size_t length = SequenceAt(left, code);
+        if (length == 0) return "a byte that begins no UTF-8 character";
+        if (IsHiddenCharacter(code)) {
+            char shown[16];
+            std::snprintf(shown, sizeof shown, "U+%04X", unsigned(code));
+            const bool control = code < 0x20 || (code >= 0x7F && code <= 0x9F);
+            return std::string("holds the ") + (control ? "control" : "bidirectional control") +
+                   " character " + shown;
+        }
+        left.remove_prefix(length);
+    }
+    if (characters > kLongestTitleField)
+        return "a text of " + std::to_string(characters) + " characters, longer than " +
+               std::to_string(kLongestTitleField);
+    return {};
+}
+
 std::string_view InputKey(InputBox box) { return InputBoxInfoOf(box).option.substr(2); }
 
 Mark NewMark(std::string name) {
@@ -211,22 +431,9 @@ const Mark* Project::MarkNamed(std::string_view name) const {
 }
 
 Project ProjectFromText(std::string_view text) {
-    Json json;
-    try {
-        // A project nests a few levels; a foreign file nested thousands deep
-        // is refused before anything walks it.
-        json = Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-            if (depth > kDeepestNesting)
-                throw ProjectError("the file", "nested deeper than " +
-                                                   std::to_string(kDeepestNesting) + " levels");
-            return true;
-        });
-    } catch (const Json::parse_error& error) {
-        throw ProjectError(LineAndColumn(text, error.byte), ParserReason(error.what()));
-    }
-    RefuseLongTexts(json, "");
+    Json json = JsonReader(text).Read();
     if (!json.is_object()) json = Json::object();  // told as a foreign format below
-    ObjectReader reader(json, "");
+    ObjectReader reader(std::move(json), "");
     const std::optional<Json> format = reader.Take("format");
     if (!format || !format->is_string() || format->get<std::string>() != kFormat)
         throw ProjectError(
@@ -242,15 +449,18 @@ Project ProjectFromText(std::string_view text) {
         throw ProjectError("version", "unknown version " + version.dump());
 
     Project project;
-    if (const std::optional<Json> title = reader.Take("title")) project.title = ReadTitle(*title);
-    if (const std::optional<Json> checks = reader.Take("checks"))
-        project.checks = ReadChecks(*checks);
-    const Json marks = reader.Need("marks");
+    if (std::optional<Json> title = reader.Take("title"))
+        project.title = ReadTitle(std::move(*title));
+    if (std::optional<Json> checks = reader.Take("checks"))
+        project.checks = ReadChecks(std::move(*checks));
+    Json marks = reader.Need("marks");
     if (!marks.is_array()) throw ProjectError("marks", "expected a list, found " + TypeName(marks));
+    std::unordered_set<std::string> names;
+    project.marks.reserve(marks.size());
     for (std::size_t i = 0; i < marks.size(); ++i) {
         const std::string where = "marks[" + std::to_string(i) + "]";
-        Mark mark = ReadMark(marks[i], where);
-        if (project.MarkNamed(mark.name))
+        Mark mark = ReadMark(std::move(marks[i]), where);
+        if (!names.insert(mark.name).second)
             throw ProjectError(where + ".mark", "\"" + mark.name + "\" is named twice");
         project.marks.push_back(std::move(mark));
     }

@@ -15,6 +15,7 @@
 #include "bar_layout.h"
 #include "checks.h"
 #include "input_boxes.h"
+#include "shown_text.h"
 #include "title_block.h"
 
 namespace tavrel::project {
@@ -26,9 +27,10 @@ using Json = nlohmann::ordered_json;
 inline constexpr std::string_view kFormat = "tavrel-project";
 inline constexpr int kVersion = 1;
 
-// Longest text a file may hold anywhere: a title or a note is a line or a
-// paragraph; a longer one is a damaged or foreign file, refused before it
-// reaches a window or a page.
+// Longest text a file may hold anywhere: a note is a paragraph; a longer
+// one is a damaged or foreign file, refused before it reaches a window or a
+// page. A mark's name and the title fields are shorter still: at most
+// kLongestTitleField characters, as the title block shows them.
 inline constexpr std::size_t kLongestText = 4096;
 // Deepest nesting of objects and lists a file may have.
 inline constexpr int kDeepestNesting = 32;
@@ -79,7 +81,7 @@ struct Project {
 };
 
 // Why a file is not a project: where (a key path such as "marks[1].width",
-// or "line 3, column 5") and what.
+// "line 3, column 5", or both: "title.project at line 4, column 15") and what.
 class ProjectError : public std::runtime_error {
 public:
     ProjectError(std::string where, std::string what)
@@ -90,10 +92,18 @@ private:
     std::string m_where;
 };
 
-// Reads a project file's text. Throws ProjectError for anything that is not
-// a whole, valid project of a version this program knows, including a mark
-// whose width is no row of its own run.
+// Reads a project file's text, in time linear in its length. Throws
+// ProjectError for anything that is not a whole, valid project of a version
+// this program knows, including a key given twice in one object, a number
+// no double holds, a mark's name or title field that TitleFieldFault
+// refuses, and a mark whose width is no row of its own run.
 Project ProjectFromText(std::string_view text);
+
+// Why `text` cannot be a mark's name or a title field, which the window,
+// the pages and the exports show as they are: longer than
+// kLongestTitleField characters, or holding a character that IsHiddenCharacter;
+// empty when it can.
+std::string TitleFieldFault(std::string_view text);
 
 // The file's text: two-space indents, UTF-8 as is, a final line break.
 std::string ProjectText(const Project& project);

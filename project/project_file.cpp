@@ -1,8 +1,11 @@
 #include "project_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <system_error>
 
 #include "whole_file.h"
@@ -21,24 +24,66 @@ namespace fs = std::filesystem;
     Fail(path, doing + ": " + std::strerror(errno));
 }
 
+[[noreturn]] void FailTooLarge(const fs::path& path) {
+    Fail(path,
+         "larger than " + std::to_string(kLargestFile / 1024 / 1024) + " MB, which no project is");
+}
+
+// What a path that is no regular file is, in the words of the refusal.
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "a special file";
+}
+
+[[noreturn]] void FailNoFile(const fs::path& path, mode_t mode) {
+    Fail(path, KindOf(mode) + ", not a regular file");
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { ::close(m_fd); }
+    int Fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
 }  // namespace
 
 Project LoadProject(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) FailWithErrno(path, "cannot open");
-    std::error_code error;
-    if (fs::is_regular_file(path, error) && fs::file_size(path, error) > kLargestFile)
-        Fail(path, "larger than " + std::to_string(kLargestFile / 1024 / 1024) +
-                       " MB, which no project is");
+    // A FIFO would wait for a writer, a device might answer its opening:
+    // only a regular file is opened at all, and what was opened is looked at
+    // again, in case the path changed in between. O_NONBLOCK keeps even that
+    // opening from waiting.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) FailWithErrno(path, "cannot open");
+    if (!S_ISREG(status.st_mode)) FailNoFile(path, status.st_mode);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) FailWithErrno(path, "cannot open");
+    const Descriptor file(fd);
+    if (::fstat(file.Fd(), &status) != 0) FailWithErrno(path, "cannot read");
+    if (!S_ISREG(status.st_mode)) FailNoFile(path, status.st_mode);
+    if (std::uintmax_t(status.st_size) > kLargestFile) FailTooLarge(path);
+
     std::string text;
+    text.reserve(std::size_t(status.st_size));
     char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        text.append(buffer, std::size_t(in.gcount()));
-        if (text.size() > kLargestFile)
-            Fail(path, "larger than " + std::to_string(kLargestFile / 1024 / 1024) +
-                           " MB, which no project is");
+    for (;;) {
+        const ssize_t got = ::read(file.Fd(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) FailWithErrno(path, "cannot read");
+        if (got == 0) break;
+        text.append(buffer, std::size_t(got));
+        // It may have grown since fstat.
+        if (text.size() > kLargestFile) FailTooLarge(path);
     }
-    if (in.bad()) FailWithErrno(path, "cannot read");
     try {
         return ProjectFromText(text);
     } catch (const ProjectError& damaged) {

@@ -19,8 +19,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Reads the project at `path`. Throws ProjectFileError, and changes nothing,
-// when it cannot be read or is no valid project.
+// Reads the project at `path`, which must be a regular file: a folder, a
+// FIFO or a device is refused at once, never waited on. Throws
+// ProjectFileError, and changes nothing, when it cannot be read or is no
+// valid project.
 Project LoadProject(const std::filesystem::path& path);
 
 // Writes the project to `path` with WriteWholeFile: a regular file is

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "shown_text.h"
+#include "title_field.h"
 
 namespace tavrel::ui {
 namespace {
@@ -30,9 +31,10 @@ QRadioButton* AddChoice(QVBoxLayout& group, const char* name, const QString& tex
 
 QLineEdit* AddField(QFormLayout& form, const TitleFieldInfo& info, const std::string& text) {
     auto* field = new QLineEdit;
-    // The title block shows no more; a longer paste is cut here, where the
-    // user sees it and the hint below says why.
-    field->setMaxLength(static_cast<int>(kLongestTitleField));
+    // The title block shows no more, and a project's file takes no more nor
+    // a hidden character: a longer paste is cut here, where the user sees it
+    // and the hint below says why.
+    LimitToTitleField(*field);
     field->setText(QString::fromStdString(text));
     field->setObjectName(Utf8(info.key));
     const QString label = Utf8(info.caption);

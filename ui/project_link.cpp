@@ -112,8 +112,13 @@ void ProjectLink::OpenProject(QWidget* parent, QString path) {
     ShowProjectWindow();
 }
 
+void ProjectLink::CommitEdits() {
+    if (m_projectWindow) m_projectWindow->CommitEdits();
+}
+
 bool ProjectLink::SaveProject(QWidget* parent) {
     if (!m_project->IsOpen()) return false;
+    CommitEdits();
     if (m_project->Path().isEmpty()) return SaveProjectAs(parent);
     if (const QString error = m_project->Save(); !error.isEmpty()) {
         m_dialogs.warn(parent, error);
@@ -124,6 +129,7 @@ bool ProjectLink::SaveProject(QWidget* parent) {
 
 bool ProjectLink::SaveProjectAs(QWidget* parent) {
     if (!m_project->IsOpen()) return false;
+    CommitEdits();
     const QString suggested =
         m_project->Path().isEmpty() ? QStringLiteral(u"工程.json") : m_project->Path();
     const QString path = m_dialogs.chooseSave(parent, suggested);
@@ -136,6 +142,7 @@ bool ProjectLink::SaveProjectAs(QWidget* parent) {
 }
 
 bool ProjectLink::MayLeaveProject(QWidget* parent) {
+    CommitEdits();
     if (!m_project->IsModified()) return true;
     switch (m_dialogs.askUnsaved(parent, m_project->DisplayName())) {
         case UnsavedChanges::Save: return SaveProject(parent);
@@ -212,7 +219,7 @@ void ProjectLink::TakeTitle(const TitleBlock& title) {
     if (!current) return;
     project::ProjectTitle kept = m_project->Project().title;
     for (const TitleFieldInfo& info : kTitleFields)
-        if (info.ofProject) kept.*info.text = title.*info.text;
+        if (info.ofProject) kept.*info.text = ShownText(title.*info.text);
     if (!(kept == m_project->Project().title)) m_project->SetTitle(kept);
     const QString name = QString::fromStdString(title.mark);
     if (title.mark != m_project->CurrentMarkData()->name && !m_project->RenameMark(*current, name))

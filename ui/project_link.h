@@ -54,6 +54,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What the project window holds typed but not yet taken, taken before
+    // a save or the question whether to save.
+    void CommitEdits();
     void LoadMark(int index);
     void SelectCurrentRow();
     void UpdateTitle();

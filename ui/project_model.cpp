@@ -6,12 +6,23 @@
 #include "project_file.h"
 #include "project_settings.h"
 #include "shown_text.h"
+#include "utf8_text.h"
 
 namespace tavrel::ui {
 
 namespace {
 
 const QString kUnnamed = QStringLiteral(u"未命名");
+const QString kNotReadable = QStringLiteral(u"；这样的工程文件无法再打开，所以没有保存");
+
+// The first `count` characters of a UTF-8 text.
+std::string FirstCharacters(const std::string& text, std::size_t count) {
+    std::string first;
+    ForEachCharacter(text, [&](std::string_view character, char32_t) {
+        if (count > 0) first += character, --count;
+    });
+    return first;
+}
 
 }  // namespace
 
@@ -80,6 +91,13 @@ QString ProjectModel::Save(const QString& path) {
             return QString::fromStdString(EscapedForMessage(mark.name) + ": " + noRow) +
                    QStringLiteral(u"；请先在主窗口中选择它的宽度行");
     }
+    // Nor is a file written that would not open again: a main window's box
+    // holds a text of any length, the file one of kLongestText bytes.
+    try {
+        project::ProjectFromText(project::ProjectText(m_project));
+    } catch (const project::ProjectError& refused) {
+        return QString::fromStdString(EscapedForMessage(refused.what())) + kNotReadable;
+    }
     try {
         project::SaveProject(m_project, target.toStdString());
     } catch (const std::exception& error) {
@@ -100,7 +118,9 @@ QStringList ProjectModel::RecentProjects() const { return LoadRecentProjects(); 
 std::string ProjectModel::FreeName(const std::string& base) const {
     if (!m_project.MarkNamed(base)) return base;
     for (int n = 2;; ++n) {
-        const std::string name = base + " (" + std::to_string(n) + ")";
+        // A name at its longest makes room for the number.
+        const std::string number = " (" + std::to_string(n) + ")";
+        const std::string name = FirstCharacters(base, kLongestTitleField - number.size()) + number;
         if (!m_project.MarkNamed(name)) return name;
     }
 }
@@ -133,7 +153,8 @@ bool ProjectModel::RenameMark(int index, const QString& name) {
     const std::string text = ShownText(name.trimmed().toStdString());
     project::Mark& mark = m_project.marks.at(std::size_t(index));
     if (text == mark.name) return true;
-    if (text.empty() || m_project.MarkNamed(text)) return false;
+    if (text.empty() || m_project.MarkNamed(text) || !project::TitleFieldFault(text).empty())
+        return false;
     mark.name = text;
     MarkEdited(index);
     return true;

@@ -43,10 +43,12 @@ public:
     void NewProject();
     // Reads the file; on failure returns why and changes nothing.
     QString Open(const QString& path);
-    // Writes to `path` (empty: the project's own file); returns why not, or empty.
+    // Writes to `path` (empty: the project's own file); returns why not, or
+    // empty. A project that would not open again is not written.
     QString Save(const QString& path = {});
 
-    // Marks, by index. Names stay unique: a rename to a name in use fails.
+    // Marks, by index. Names stay unique and within what the file keeps: a
+    // rename to a name in use, or one that TitleFieldFault refuses, fails.
     int AddMark();
     int DuplicateMark(int index);
     bool RenameMark(int index, const QString& name);

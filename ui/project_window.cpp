@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -29,6 +30,7 @@
 #include "section_dxf.h"
 #include "show_warning.h"
 #include "shown_text.h"
+#include "title_field.h"
 #include "xlsx_file.h"
 
 namespace tavrel::ui {
@@ -61,6 +63,19 @@ std::optional<double> ReadLength(const QString& text) {
     return value;
 }
 
+// A mark's name is edited in a box that holds what the file keeps.
+class NameDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* box = qobject_cast<QLineEdit*>(editor)) LimitToTitleField(*box);
+        return editor;
+    }
+};
+
 }  // namespace
 
 ProjectWindow::ProjectWindow(ProjectLink& link, QWidget* parent)
@@ -75,6 +90,7 @@ ProjectWindow::ProjectWindow(ProjectLink& link, QWidget* parent)
         auto* form = new QFormLayout;
         m_titleBoxes[i] = new QLineEdit(client);
         m_titleBoxes[i]->setObjectName(QStringLiteral(u"TitleField%1").arg(i));
+        LimitToTitleField(*m_titleBoxes[i]);
         const std::string_view caption = kTitleBoxes[i].caption;
         form->addRow(QString::fromUtf8(caption.data(), qsizetype(caption.size())), m_titleBoxes[i]);
         fields->addLayout(form, i == 0 ? 2 : 1);
@@ -93,6 +109,7 @@ ProjectWindow::ProjectWindow(ProjectLink& link, QWidget* parent)
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     // Double click and Enter load the mark; F2 edits a name or a length.
     m_table->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    m_table->setItemDelegateForColumn(kNameColumn, new NameDelegate(m_table));
     layout->addWidget(m_table);
     setCentralWidget(client);
 
@@ -233,6 +250,15 @@ std::optional<int> ProjectWindow::SelectedMark() const {
 }
 
 void ProjectWindow::SelectMark(int index) { m_table->setCurrentCell(index, kNameColumn); }
+
+void ProjectWindow::CommitEdits() {
+    // The title boxes commit as they lose the focus, which a shortcut or a
+    // menu does not take from them; a name or a length being edited commits
+    // as its editor closes.
+    TitleEdited();
+    if (QWidget* editor = m_table->indexWidget(m_table->currentIndex()))
+        QMetaObject::invokeMethod(m_table, "commitData", Q_ARG(QWidget*, editor));
+}
 
 QString ProjectWindow::ScheduleClipboardText() const {
     return Utf8(project::ScheduleText(m_model.Schedule()));

@@ -31,6 +31,9 @@ public:
     // The selected mark, if a mark's row is selected.
     std::optional<int> SelectedMark() const;
     void SelectMark(int index);
+    // Takes what is typed but not yet committed (a title box, a name or a
+    // length being edited) into the project, so that a save keeps it.
+    void CommitEdits();
 
     // The schedule as tab-separated text, as 复制 puts it on the clipboard.
     QString ScheduleClipboardText() const;

@@ -84,6 +84,32 @@ TEST_F(ProjectBookTest, TitlePageScheduleThenEachMarksPages) {
     }
 }
 
+// A name as long as the file allows once widened its column past the page
+// and left the schedule without a figure: it is cut short instead, and
+// every other column keeps its figures.
+TEST_F(ProjectBookTest, ALongNameKeepsTheSchedulesColumns) {
+    std::string text = kThreeMarks;
+    std::string wide, latin(200, 'W');
+    for (int i = 0; i < 200; ++i) wide += "楼";
+    text.replace(text.find("\"J-1\""), 5, "\"" + wide + "\"");
+    text.replace(text.find("\"J-2\""), 5, "\"" + latin + "\"");
+    const std::string project = (Folder() / "long.json").string();
+    std::ofstream(project, std::ios::binary) << text;
+    const std::string pdf = (Folder() / "long.pdf").string();
+    const Outcome outcome =
+        RunProcess(TAVREL_PDF_EXE, {"--project", project, "--pdf", pdf}, Folder());
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const std::string schedule = PageText(pdf, 2);
+    for (const char* figures :
+         {"1300 300 255 B10@170 B8@300 1220 6.40 0.390 0.150 36.5 233.7 14.24",
+          "2600 350 300 B12@130 B8@260 2426 20.53 0.910 0.280 12 246.4 10.92",
+          "合计 56.75 494.8 27.39"})
+        EXPECT_NE(schedule.find(figures), std::string::npos) << figures << "\n" << schedule;
+    EXPECT_NE(schedule.find("楼楼楼楼楼…"), std::string::npos) << schedule;
+    EXPECT_NE(schedule.find("WWWWW…"), std::string::npos) << schedule;
+    EXPECT_EQ(schedule.find(wide), std::string::npos);
+}
+
 // tavrel-report hands a mark's --pdf over: the book of that mark alone.
 TEST_F(ProjectBookTest, OneMarksBookThroughTavrelReport) {
     const std::string project = (Folder() / "building.json").string();

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <thread>
 
 #include "file_size_limit.h"
 #include "project_file.h"
@@ -87,7 +91,7 @@ TEST_F(ProjectFileTest, DamagedAndForeignFilesAreRefusedSayingWhereAndWhat) {
         {"newer version", R"({"format": "tavrel-project", "version": 2, "marks": []})",
          "version: version 2 is newer than this program reads (1)"},
         {"10 MB string", tenMegabytes,
-         "marks[2].notes: a text of 10485760 bytes, longer than 4096"},
+         "marks[2].notes at line 16, column 15: a text of 10485760 bytes, longer than 4096"},
         {"invalid UTF-8", invalidUtf8,
          "line 4, column 64: syntax error while parsing value - "
          "invalid string: ill-formed UTF-8 byte"},
@@ -113,6 +117,107 @@ TEST_F(ProjectFileTest, DamagedAndForeignFilesAreRefusedSayingWhereAndWhat) {
             EXPECT_EQ(message, path.string() + ": " + c.message);
         }
         EXPECT_EQ(ReadBytes(path), c.text);
+    }
+}
+
+// What the parser itself would take, but no project may hold: each is
+// refused with its key path, line and column, in a message of a line.
+TEST(ProjectText, WhatNoProjectHoldsIsRefusedWithLineAndColumn) {
+    // kThreeMarks with its first `from` replaced by `to`.
+    const auto changed = [](std::string_view from, std::string_view to) {
+        std::string text = kThreeMarks;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    std::string manyKeys;  // past the point where keys are looked up in a table
+    for (int i = 0; i < 40; ++i) manyKeys += "\"k" + std::to_string(i) + "\": 0, ";
+    std::string longTitle;
+    for (int i = 0; i < 201; ++i) longTitle += "楼";
+    const struct {
+        const char* name;
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"number too large", changed("36.5", "1e400"),
+         "marks[0].length at line 7, column 31: the number 1e400 is out of range"},
+        {"negative number too large, in a list",
+         changed("\"revision\": \"B\"", "\"r\": [1, -1e999]"),
+         "r[1] at line 21, column 12: the number -1e999 is out of range"},
+        // Quoted no further than a glance takes in.
+        {"100000 digits", changed("36.5", "1" + std::string(100000, '0')),
+         "marks[0].length at line 7, column 31: the number 100000000000000000000000... is out "
+         "of range"},
+        {"key given twice", changed("\"checker\"", "\"designer\""),
+         "title.designer at line 4, column 71: a key given twice"},
+        {"key given twice among many",
+         changed("\"revision\": \"B\"", "\"extra\": {" + manyKeys + "\"k7\": 1}"),
+         "extra.k7 at line 21, column " + std::to_string(13 + manyKeys.size()) +
+             ": a key given twice"},
+        {"key given twice at the top", changed("\"revision\"", "\"marks\""),
+         "marks at line 21, column 3: a key given twice"},
+        {"escape sequence in a name", changed("\"J-2\"", R"("J-\u001b[31m2")"),
+         "marks[1].mark at line 11, column 14: holds the control character U+001B"},
+        {"DEL in a name", changed("\"J-3\"", "\"J-\x7f\""),
+         "marks[2].mark at line 15, column 14: holds the control character U+007F"},
+        {"NUL in a title", changed("\"王工\"", R"("王\u0000工")"),
+         "title.designer at line 4, column 61: holds the control character U+0000"},
+        {"next line in a title", changed("\"李工\"", "\"李\xc2\x85工\""),
+         "title.checker at line 4, column 82: holds the control character U+0085"},
+        {"right-to-left override in a title", changed("\"滨江", "\"\xe2\x80\xae滨江"),
+         "title.project at line 4, column 24: holds the bidirectional control character "
+         "U+202E"},
+        {"isolate in a name", changed("\"J-1\"", R"("J-\u20661")"),
+         "marks[0].mark at line 7, column 14: holds the bidirectional control character "
+         "U+2066"},
+        {"title too long", changed("\"某设计院\"", "\"" + longTitle + "\""),
+         "title.office at line 5, column 45: a text of 201 characters, longer than 200"},
+        {"name too long", changed("\"J-1\"", "\"" + std::string(201, 'J') + "\""),
+         "marks[0].mark at line 7, column 14: a text of 201 characters, longer than 200"},
+        {"key too long", changed("\"revision\"", "\"" + std::string(5000, 'r') + "\""),
+         "line 21, column 3: a key of 5000 bytes, longer than 4096"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            ProjectFromText(c.text);
+            ADD_FAILURE() << "taken";
+        } catch (const ProjectError& error) {
+            EXPECT_EQ(std::string(error.what()), c.message);
+        }
+    }
+    // Up to the limits, and with a control character where nothing shows it, is a project.
+    std::string longest = changed("\"某设计院\"", "\"" + longTitle.substr(3) + "\"");
+    longest.replace(longest.find("\"楼梯间\""), 11, R"("楼梯\t间")");
+    EXPECT_EQ(ProjectFromText(longest).title.office.size(), 600u);
+}
+
+// A FIFO would wait for a writer, and a window reopening it as its last
+// project would never show: anything but a regular file is refused at once.
+TEST_F(ProjectFileTest, AnythingButARegularFileIsRefusedWithoutWaiting) {
+    const fs::path fifo = Folder() / "fifo.json";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        fs::path path;
+        std::string message;
+    } cases[] = {
+        {fifo, "a FIFO, not a regular file"},
+        {Folder(), "a folder, not a regular file"},
+        {"/dev/null", "a character device, not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        auto loaded = std::async(std::launch::async, [&] { return LoadProject(c.path); });
+        if (loaded.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+            ADD_FAILURE() << "waited";
+            // A writer lets a reader that waits on the FIFO go on.
+            close(open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
+        }
+        try {
+            loaded.get();
+            ADD_FAILURE() << "taken";
+        } catch (const ProjectFileError& error) {
+            EXPECT_EQ(std::string(error.what()), c.path.string() + ": " + c.message);
+        }
     }
 }
 

@@ -6,7 +6,13 @@
 #include <QSettings>
 #include <QTableWidget>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <fstream>
+#include <thread>
 
 #include "control_named_project.h"
 #include "project_file.h"
@@ -393,6 +399,81 @@ TEST_F(ProjectWindowTest, AMarkOnShowCarriesTheProjectsTitleBlock) {
     EXPECT_EQ(window.Title().mark, "J-1");
 }
 
+// A paste into 工程名称 keeps what the file keeps: 200 characters at most,
+// no escape sequence or direction override; Ctrl+S while the box still has
+// the focus saves what it shows, and the file opens again.
+TEST_F(ProjectWindowTest, TheTitleBoxesHoldWhatTheFileKeepsAndCtrlSSavesIt) {
+    OpenThreeMarks();
+    Activate(Window());
+    auto* project = Window().findChild<QLineEdit*>(QStringLiteral(u"TitleField0"));
+    ASSERT_NE(project, nullptr);
+    project->setFocus();
+    project->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral(u"滨江\x1b[31m花园\u202e\t") +
+                                          QString(5000, QChar(u'楼')));
+    QTest::keySequence(project, QKeySequence::Paste);
+    const QString kept = QStringLiteral(u"滨江[31m花园") + QString(189, QChar(u'楼'));
+    EXPECT_EQ(project->text(), kept);
+    // Not yet committed: the box keeps the focus.
+    EXPECT_EQ(Model().Project().title.project, "滨江花园 3 号楼");
+
+    QTest::keySequence(project, QKeySequence::Save);
+    EXPECT_EQ(warnings, QStringList());
+    EXPECT_FALSE(Model().IsModified());
+    EXPECT_EQ(project::LoadProject(path.toStdString()).title.project, kept.toStdString());
+}
+
+// A name at its longest, renamed in the table and duplicated, still makes a
+// file that opens; a name with a tab or past the limit is never taken.
+TEST_F(ProjectWindowTest, ANameAtItsLongestIsRenamedDuplicatedAndSaved) {
+    OpenThreeMarks();
+    Activate(Window());
+    Window().SelectMark(0);
+    QTest::keyClick(&Table(), Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    editor->insert(QStringLiteral(u"J\t") + QString(300, QChar(u'基')));
+    // The box takes its 200 characters first, then drops the tab among them.
+    const QString longest = QStringLiteral(u"J") + QString(198, QChar(u'基'));
+    EXPECT_EQ(editor->text(), longest);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Cell(0, 0) == longest; }));
+    QTest::keySequence(&Window(), QKeySequence(Qt::CTRL | Qt::Key_D));
+    EXPECT_EQ(Cell(1, 0),
+              QStringLiteral(u"J") + QString(195, QChar(u'基')) + QStringLiteral(u" (2)"));
+    EXPECT_FALSE(Model().RenameMark(2, QString(201, QChar(u'基'))));
+    EXPECT_FALSE(Model().RenameMark(2, QStringLiteral(u"J-\u202e2")));
+
+    QTest::keySequence(&Window(), QKeySequence::Save);
+    EXPECT_EQ(warnings, QStringList());
+    EXPECT_EQ(project::LoadProject(path.toStdString()), Model().Project());
+}
+
+// A main window's box takes a text of any length, the file one of 4096
+// bytes: saving says so and leaves the file as it was, rather than writing
+// one that does not open.
+TEST_F(ProjectWindowTest, AProjectThatWouldNotOpenAgainIsNotSaved) {
+    OpenThreeMarks();
+    Table().setCurrentCell(0, 0);
+    QTest::keyClick(Table().viewport(), Qt::Key_Return);
+    Box("Text10").selectAll();
+    // Typed, not set; blanks within a number change nothing, so the run keeps its rows.
+    Box("Text10").insert(QStringLiteral(u"4") + QString(5000, QChar(u' ')) + u'5');
+    ASSERT_EQ(Model().Project().marks[0].Text(InputBox::Text10).size(), 5002u);
+    const QByteArray before = FileBytes(path);
+    EXPECT_FALSE(link.SaveProject(&form));
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].startsWith(QStringLiteral(u"marks[0].inputs.cover at line ")))
+        << warnings[0].toStdString();
+    EXPECT_TRUE(warnings[0].endsWith(
+        QStringLiteral(u": a text of 5002 bytes, longer than 4096；这样的工程文件无法再打开，"
+                       u"所以没有保存")))
+        << warnings[0].toStdString();
+    EXPECT_EQ(FileBytes(path), before);
+    EXPECT_TRUE(Model().IsModified());
+}
+
 // The schedule follows the bars chosen for a mark and the blinding setting.
 TEST_F(ProjectWindowTest, ChosenBarsAndBlindingChangeTheSchedule) {
     OpenThreeMarks();
@@ -449,6 +530,33 @@ TEST_F(ProjectWindowTest, ADamagedFileIsToldAndChangesNothing) {
         << warnings[0].toStdString();
     EXPECT_EQ(Model().Path(), path);
     EXPECT_EQ(Model().Project().marks.size(), 3u);
+}
+
+// A FIFO as the last project once kept the window from ever showing: it is
+// refused at start, and told, without waiting for a writer.
+TEST_F(ProjectWindowTest, AFifoAsTheLastProjectIsToldAtStart) {
+    const QString fifo = QString::fromStdString((folder / "fifo.json").string());
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    ui::RememberRecentProject(fifo);
+    ui::SaveReopenLastProject(true);
+    // Should the start wait on the FIFO after all, a writer lets it go on
+    // and the test fails instead of hanging.
+    std::atomic<bool> started = false;
+    std::thread watchdog([&] {
+        for (int i = 0; i < 100 && !started; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!started) close(open(fifo.toLocal8Bit().constData(), O_WRONLY | O_NONBLOCK));
+    });
+    QStringList told;
+    {
+        ui::Form1 next({}, [&](QWidget*, const QString& text) { told << text; });
+        started = true;
+        EXPECT_FALSE(next.findChild<ui::ProjectLink*>()->Model().IsOpen());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }));
+    }
+    watchdog.join();
+    ui::SaveReopenLastProject(false);
+    EXPECT_EQ(told, QStringList{fifo + ": a FIFO, not a regular file"});
 }
 
 // The last project reopens at start when the setting says so.
