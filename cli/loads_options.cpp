@@ -21,7 +21,11 @@ std::string Quoted(std::string_view option) { return "'" + std::string(option) +
 // range, "0 to 10000 kN/m", "above 0 and at most 30 m".
 std::string ValidRange(const LoadFieldInfo& info) {
     std::string most = FormatPlainNumber(info.most);
-    if (!info.unit.empty()) most += " " + std::string(info.unit);
+    // Appended: g++ 12 takes " " + text for overlapping copies.
+    if (!info.unit.empty()) {
+        most += ' ';
+        most += info.unit;
+    }
     switch (RuleOf(info.field)) {
         case LoadRule::AtLeastZero: return "0 to " + most;
         case LoadRule::LoadsNotBothZero: return "0 to " + most + ", and --gk + --qk above 0";

@@ -424,7 +424,8 @@ TEST_F(ProjectWindowTest, TheTitleBoxesHoldWhatTheFileKeepsAndCtrlSSavesIt) {
 }
 
 // A name at its longest, renamed in the table and duplicated, still makes a
-// file that opens; a name with a tab or past the limit is never taken.
+// file that opens; a name past the limit is never taken, and a tab or a
+// direction override never reaches the file.
 TEST_F(ProjectWindowTest, ANameAtItsLongestIsRenamedDuplicatedAndSaved) {
     OpenThreeMarks();
     Activate(Window());
@@ -443,7 +444,9 @@ TEST_F(ProjectWindowTest, ANameAtItsLongestIsRenamedDuplicatedAndSaved) {
     EXPECT_EQ(Cell(1, 0),
               QStringLiteral(u"J") + QString(195, QChar(u'基')) + QStringLiteral(u" (2)"));
     EXPECT_FALSE(Model().RenameMark(2, QString(201, QChar(u'基'))));
-    EXPECT_FALSE(Model().RenameMark(2, QStringLiteral(u"J-\u202e2")));
+    // A direction override is kept as the views show it, which the file takes.
+    EXPECT_TRUE(Model().RenameMark(2, QStringLiteral(u"J-\u202e2")));
+    EXPECT_EQ(Model().Project().marks[2].name, "J-?2");
 
     QTest::keySequence(&Window(), QKeySequence::Save);
     EXPECT_EQ(warnings, QStringList());
