@@ -10,7 +10,7 @@
 namespace tavrel::project {
 
 // Files larger than this are no project (a thousand marks take about 1 MB).
-inline constexpr std::uintmax_t kLargestFile = 16 * 1024 * 1024;
+inline constexpr std::uintmax_t kLargestFile = std::uintmax_t{16} * 1024 * 1024;
 
 // Why a file could not be read or written: one line naming the file, where
 // in it (for a damaged file) and what.

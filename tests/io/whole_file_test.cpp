@@ -312,7 +312,7 @@ TEST_F(WholeFileTest, AFullScratchFolderIsSaidSo) {
     try {
         BytesWrittenBy(Folder() / "x.dxf", [](const std::string& file) {
             std::ofstream out(file, std::ios::binary);
-            out << std::string(64 * 1024, 'x') << std::flush;
+            out << std::string(std::size_t{64} * 1024, 'x') << std::flush;
             return std::string(out ? "" : "the library wrote it only in part");
         });
         ADD_FAILURE() << "64 KB fitted into 16 KB";

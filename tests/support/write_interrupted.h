@@ -3,10 +3,10 @@
 // the write reaches that stage, and the parent sees how the child ended.
 #pragma once
 
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 
