@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -9,6 +12,7 @@
 #include <fstream>
 #include <future>
 #include <thread>
+#include <vector>
 
 #include "file_size_limit.h"
 #include "project_file.h"
@@ -196,14 +200,27 @@ TEST(ProjectText, WhatNoProjectHoldsIsRefusedWithLineAndColumn) {
 TEST_F(ProjectFileTest, AnythingButARegularFileIsRefusedWithoutWaiting) {
     const fs::path fifo = Folder() / "fifo.json";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    const struct {
+    struct Case {
         fs::path path;
         std::string message;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {fifo, "a FIFO, not a regular file"},
         {Folder(), "a folder, not a regular file"},
         {"/dev/null", "a character device, not a regular file"},
     };
+    // A socket bound in the folder, and a block device where the test may
+    // make one (as root).
+    const fs::path socketPath = Folder() / "socket.json";
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    socketPath.string().copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    cases.push_back({socketPath, "a socket, not a regular file"});
+    const fs::path block = Folder() / "block.json";
+    if (::mknod(block.c_str(), S_IFBLK | 0600, makedev(7, 0)) == 0)
+        cases.push_back({block, "a block device, not a regular file"});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.string());
         auto loaded = std::async(std::launch::async, [&] { return LoadProject(c.path); });
@@ -219,6 +236,7 @@ TEST_F(ProjectFileTest, AnythingButARegularFileIsRefusedWithoutWaiting) {
             EXPECT_EQ(std::string(error.what()), c.path.string() + ": " + c.message);
         }
     }
+    ::close(listening);
 }
 
 // The old file stays whole when the new one cannot be written: the folder
