@@ -45,18 +45,8 @@ fs::path FinalTarget(const fs::path& path) {
     Fail(path, "too many symbolic links");
 }
 
-// What a node that is not a regular file is called in a refusal.
-const char* NodeName(mode_t mode) {
-    if (S_ISBLK(mode)) return "block device";
-    if (S_ISCHR(mode)) return "character device";
-    if (S_ISFIFO(mode)) return "FIFO";
-    if (S_ISSOCK(mode)) return "socket";
-    return "special file";
-}
-
 [[noreturn]] void RefuseNode(const fs::path& path, mode_t mode) {
-    Fail(path,
-         std::string("is a ") + NodeName(mode) + ", not a regular file; it is left as it was");
+    Fail(path, "is " + NodeName(mode) + ", not a regular file; it is left as it was");
 }
 
 // A device or a pipe takes the bytes as they come: nothing to replace.
@@ -110,6 +100,15 @@ void KeepOwnerAndMode(int fd, const struct stat& old) {
 }
 
 }  // namespace
+
+std::string NodeName(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "a special file";
+}
 
 FileWriteError::FileWriteError(const fs::path& path, const std::string& what, std::string reason)
     : std::runtime_error(path.string() + ": " + (what.empty() ? reason : what + ": " + reason)),

@@ -3,6 +3,8 @@
 // tools as from the window.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -36,6 +38,10 @@ struct WholeFileOptions {
     std::string kind = "new file";
     StreamTargets streams = StreamTargets::Refuse;
 };
+
+// What a node that is not a regular file is called when a read or a write
+// refuses it: "a FIFO", "a block device", "a folder".
+std::string NodeName(mode_t mode);
 
 // Writes `bytes` to `path`. A regular file is replaced only by a complete
 // new one: the bytes go to a new file in the same folder, which then takes

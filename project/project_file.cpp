@@ -29,18 +29,8 @@ namespace fs = std::filesystem;
          "larger than " + std::to_string(kLargestFile / 1024 / 1024) + " MB, which no project is");
 }
 
-// What a path that is no regular file is, in the words of the refusal.
-std::string KindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a FIFO";
-    if (S_ISCHR(mode)) return "a character device";
-    if (S_ISBLK(mode)) return "a block device";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "a special file";
-}
-
 [[noreturn]] void FailNoFile(const fs::path& path, mode_t mode) {
-    Fail(path, KindOf(mode) + ", not a regular file");
+    Fail(path, NodeName(mode) + ", not a regular file");
 }
 
 class Descriptor {
