@@ -16,7 +16,7 @@ namespace {
 
 testing::MapInputs EightyRows(int saveBox) {
     testing::MapInputs inputs(InitialTexts(), saveBox);
-    inputs.texts[InputBox::Text7] = "8500";  // the longest table: 600 to 8500 mm
+    inputs.texts[InputBox::Width3] = "8500";  // the longest table: 600 to 8500 mm
     return inputs;
 }
 

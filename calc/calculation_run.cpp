@@ -57,14 +57,14 @@ void Run(const RunInputs& inputs, ResultList& list, ReportSink& report, RunRecor
         if (record) record->stage = reached;
     };
     DesignInputs design;
-    design.netPressure = parse(InputBox::Text1);
-    design.wallWidth = parse(InputBox::Text2);
-    design.cover = parse(InputBox::Text10);
+    design.netPressure = parse(InputBox::Pressure);
+    design.wallWidth = parse(InputBox::Wall);
+    design.cover = parse(InputBox::Cover);
 
     const bool reporting =
         inputs.SaveBoxState() == 1 &&
-        report.OpenReport(inputs.InputText(InputBox::Text1), inputs.InputText(InputBox::Text2),
-                          inputs.InputText(InputBox::Text10));
+        report.OpenReport(inputs.InputText(InputBox::Pressure), inputs.InputText(InputBox::Wall),
+                          inputs.InputText(InputBox::Cover));
 
     try {
         // Each range pass designs its widths with its own height; a width on a

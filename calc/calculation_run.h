@@ -28,15 +28,15 @@ struct DesignInputs {
 // The value that the text of `box` is read into: inputs.*InputField(box).
 constexpr double DesignInputs::*InputField(InputBox box) {
     switch (box) {
-        case InputBox::Text1: return &DesignInputs::netPressure;
-        case InputBox::Text2: return &DesignInputs::wallWidth;
-        case InputBox::Text3: return &DesignInputs::rangeWidth1;
-        case InputBox::Text4: return &DesignInputs::rangeHeight1;
-        case InputBox::Text5: return &DesignInputs::rangeWidth2;
-        case InputBox::Text6: return &DesignInputs::rangeHeight2;
-        case InputBox::Text7: return &DesignInputs::rangeWidth3;
-        case InputBox::Text8: return &DesignInputs::rangeHeight3;
-        case InputBox::Text10: return &DesignInputs::cover;
+        case InputBox::Pressure: return &DesignInputs::netPressure;
+        case InputBox::Wall: return &DesignInputs::wallWidth;
+        case InputBox::Width1: return &DesignInputs::rangeWidth1;
+        case InputBox::Height1: return &DesignInputs::rangeHeight1;
+        case InputBox::Width2: return &DesignInputs::rangeWidth2;
+        case InputBox::Height2: return &DesignInputs::rangeHeight2;
+        case InputBox::Width3: return &DesignInputs::rangeWidth3;
+        case InputBox::Height3: return &DesignInputs::rangeHeight3;
+        case InputBox::Cover: return &DesignInputs::cover;
     }
     return &DesignInputs::netPressure;  // unreachable: every box is named above
 }
@@ -57,9 +57,9 @@ struct WidthRange {
 inline constexpr double kFirstWidth = 600;
 
 inline constexpr std::array<WidthRange, 3> kWidthRanges = {{
-    {1, std::nullopt, InputBox::Text3, InputBox::Text4},
-    {2, InputBox::Text3, InputBox::Text5, InputBox::Text6},
-    {3, InputBox::Text5, InputBox::Text7, InputBox::Text8},
+    {1, std::nullopt, InputBox::Width1, InputBox::Height1},
+    {2, InputBox::Width1, InputBox::Width2, InputBox::Height2},
+    {3, InputBox::Width2, InputBox::Width3, InputBox::Height3},
 }};
 
 // The range of pass 1, 2 or 3.

@@ -10,10 +10,11 @@
 
 namespace tavrel {
 
-// The input boxes a run reads, named as in the window, in the one order of
-// the nine inputs: pressure, wall, cover, then width and height of ranges
-// 1 to 3 (kInputBoxes, DesignInputs and every array indexed by IndexOf).
-enum class InputBox { Text1, Text2, Text10, Text3, Text4, Text5, Text6, Text7, Text8 };
+// The input boxes a run reads, named by what they hold (the window's object
+// names Text1 … stand in kInputBoxes), in the one order of the nine inputs:
+// pressure, wall, cover, then width and height of ranges 1 to 3
+// (kInputBoxes, DesignInputs and every array indexed by IndexOf).
+enum class InputBox { Pressure, Wall, Cover, Width1, Height1, Width2, Height2, Width3, Height3 };
 
 struct InputBoxInfo {
     InputBox box;
@@ -30,21 +31,21 @@ struct InputBoxInfo {
 // height of ranges 1 to 3. Every start shows a 240 mm wall on 100 kN/m²,
 // 50 mm cover, heights 300/350/400 mm up to widths 2000/3000/4000 mm.
 inline constexpr std::array<InputBoxInfo, 9> kInputBoxes = {{
-    {InputBox::Text1, "Text1", "--pressure", "基底净反力", "net soil pressure", "q", "kN/m²",
+    {InputBox::Pressure, "Text1", "--pressure", "基底净反力", "net soil pressure", "q", "kN/m²",
      "100"},
-    {InputBox::Text2, "Text2", "--wall", "砌体宽度", "wall width", "a", "mm", "240"},
-    {InputBox::Text10, "Text10", "--cover", "保护层", "concrete cover", "c", "mm", "50"},
-    {InputBox::Text3, "Text3", "--width1", "第1段宽度上限", "upper footing width of range 1", "R1",
+    {InputBox::Wall, "Text2", "--wall", "砌体宽度", "wall width", "a", "mm", "240"},
+    {InputBox::Cover, "Text10", "--cover", "保护层", "concrete cover", "c", "mm", "50"},
+    {InputBox::Width1, "Text3", "--width1", "第1段宽度上限", "upper footing width of range 1", "R1",
      "mm", "2000"},
-    {InputBox::Text4, "Text4", "--height1", "第1段条基高度", "footing height in range 1", "h1",
+    {InputBox::Height1, "Text4", "--height1", "第1段条基高度", "footing height in range 1", "h1",
      "mm", "300"},
-    {InputBox::Text5, "Text5", "--width2", "第2段宽度上限", "upper footing width of range 2", "R2",
+    {InputBox::Width2, "Text5", "--width2", "第2段宽度上限", "upper footing width of range 2", "R2",
      "mm", "3000"},
-    {InputBox::Text6, "Text6", "--height2", "第2段条基高度", "footing height in range 2", "h2",
+    {InputBox::Height2, "Text6", "--height2", "第2段条基高度", "footing height in range 2", "h2",
      "mm", "350"},
-    {InputBox::Text7, "Text7", "--width3", "第3段宽度上限", "upper footing width of range 3", "R3",
+    {InputBox::Width3, "Text7", "--width3", "第3段宽度上限", "upper footing width of range 3", "R3",
      "mm", "4000"},
-    {InputBox::Text8, "Text8", "--height3", "第3段条基高度", "footing height in range 3", "h3",
+    {InputBox::Height3, "Text8", "--height3", "第3段条基高度", "footing height in range 3", "h3",
      "mm", "400"},
 }};
 

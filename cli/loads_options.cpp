@@ -122,7 +122,7 @@ std::optional<LoadsDesign> ApplyLoads(const LoadsOptions& loads,
         throw UsageError{"number too large in " + Quoted(InputBoxInfoOf(upper).option)};
     }
     LoadsDesign design = WidthFromLoads(inputs, largest);
-    if (design.width) texts[InputBox::Text1] = NetPressureText(design);
+    if (design.width) texts[InputBox::Pressure] = NetPressureText(design);
     return design;
 }
 

@@ -43,7 +43,7 @@ PdfOptions ParsePdfCommandLine(int argc, char** argv) {
         if (input) {
             options.texts[input->box] = OptionValue(arg, argc, argv, i);
             options.inputOption = input->option;
-            options.loads.pressureGiven |= input->box == InputBox::Text1;
+            options.loads.pressureGiven |= input->box == InputBox::Pressure;
         } else if (ReadLoadsOption(arg, argc, argv, i, options.loads)) {
             continue;
         } else if (document) {

@@ -99,7 +99,7 @@ ReportOptions ParseReportCommandLine(int argc, char** argv) {
             if (!input || !arg.starts_with("--")) throw UnknownArgument(arg);
             options.texts[input->box] = OptionValue(arg, argc, argv, i);
             options.inputOption = input->option;
-            options.loads.pressureGiven |= input->box == InputBox::Text1;
+            options.loads.pressureGiven |= input->box == InputBox::Pressure;
         }
     }
     CheckLoadsUsage(options.loads, options.projectFile.has_value());

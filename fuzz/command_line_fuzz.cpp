@@ -47,7 +47,7 @@ void CheckLoads(const LoadsOptions& loads, const std::optional<LoadsDesign>& des
     if (!design) return;
     Check(loads.given);
     if (!design->width) return;
-    Check(texts.at(InputBox::Text1) == NetPressureText(*design));
+    Check(texts.at(InputBox::Pressure) == NetPressureText(*design));
     Check(*design->width >= 600 && *design->width <= 8500 &&
           static_cast<int>(*design->width) % 100 == 0);
 }

@@ -105,21 +105,21 @@ TEST(CalculationRun, ShearCheckRaisesH0ToTheNextMultipleOf50) {
     // h0 to 500. Only the written order (/ 0.07, then / 10000) gives exactly
     // 450: dividing by 0.07 x 10000 or by 10000 first gives 449.99999999999994
     // and h0 = 450, so this row also pins the order of operations.
-    ExpectDesigns(RunWith({{InputBox::Text1, "500"}}),
+    ExpectDesigns(RunWith({{InputBox::Pressure, "500"}}),
                   {{600, 250, 171, 116}, {1500, 500, 1050, 711}, {2000, 650, 1575, 1067}});
     // A height equal to the cover leaves h0 = 0 before the check raises it.
-    ExpectDesigns(RunWith({{InputBox::Text4, "50"}}),
+    ExpectDesigns(RunWith({{InputBox::Height1, "50"}}),
                   {{600, 50, 171, 116}, {1900, 150, 1214, 823}});
 }
 
 TEST(CalculationRun, RangeStartsOffTheGrid) {
     // Rows carry the row pass's width but the slot's design: 2000 shows 2030's.
-    const auto at2030 = RunWith({{InputBox::Text3, "2030"}});
+    const auto at2030 = RunWith({{InputBox::Width1, "2030"}});
     ASSERT_FALSE(at2030.failure);
     ExpectDesigns(at2030, {{2000, 300, 706, 478}, {2100, 300, 787, 533}});
 
     // Pass 2 starts below 600 and fills slot 0, which is never listed.
-    const auto at500 = RunWith({{InputBox::Text3, "500"}});
+    const auto at500 = RunWith({{InputBox::Width1, "500"}});
     ASSERT_FALSE(at500.failure);
     EXPECT_EQ(Widths(at500.rows), Steps(600, 4000));
     ExpectDesigns(at500, {{600, 300, 28, 19}});
@@ -127,7 +127,7 @@ TEST(CalculationRun, RangeStartsOffTheGrid) {
 
 TEST(CalculationRun, HalfwayRangeStartLeavesAnEmptySlot) {
     // From 2050, widths 2150 and 2250 both round to even slots; 2200's stays empty.
-    const auto outcome = RunWith({{InputBox::Text3, "2050"}});
+    const auto outcome = RunWith({{InputBox::Width1, "2050"}});
     EXPECT_EQ(Widths(outcome.rows), Steps(600, 2100));
     ExpectDesigns(outcome, {{2000, 250, 819, 555}, {2100, 300, 804, 544}});
     ASSERT_TRUE(outcome.failure);
@@ -148,41 +148,41 @@ struct FailureCase {
 
 TEST(CalculationRun, FailuresStopAtTheFailingStep) {
     const FailureCase cases[] = {
-        {"pass 2 starts below slot 0", {{InputBox::Text3, "400"}}, FailureKind::NoSlot, 400, 0},
-        {"pass 3 reaches slot 81", {{InputBox::Text7, "8600"}}, FailureKind::NoSlot, 8600, 0},
+        {"pass 2 starts below slot 0", {{InputBox::Width1, "400"}}, FailureKind::NoSlot, 400, 0},
+        {"pass 3 reaches slot 81", {{InputBox::Width3, "8600"}}, FailureKind::NoSlot, 8600, 0},
         {"row pass reaches slot 81 after 80 rows",
-         {{InputBox::Text5, "3030"}, {InputBox::Text7, "8600"}},
+         {{InputBox::Width2, "3030"}, {InputBox::Width3, "8600"}},
          FailureKind::NoSlot,
          8600,
          8500},
-        {"slot index beyond 32 bits", {{InputBox::Text5, "-1e12"}}, FailureKind::NoSlot, -1e12, 0},
+        {"slot index beyond 32 bits", {{InputBox::Width2, "-1e12"}}, FailureKind::NoSlot, -1e12, 0},
         {"zero h0 and zero moment",
-         {{InputBox::Text1, "0"}, {InputBox::Text4, "50"}},
+         {{InputBox::Pressure, "0"}, {InputBox::Height1, "50"}},
          FailureKind::DivisionByZero,
          600,
          0},
         {"negative soil pressure gives negative areas",
-         {{InputBox::Text1, "-100"}},
+         {{InputBox::Pressure, "-100"}},
          FailureKind::NegativeSquareRoot,
          600,
          0},
         {"moment too large for a double",
-         {{InputBox::Text1, "1e306"}},
+         {{InputBox::Pressure, "1e306"}},
          FailureKind::Overflow,
          600,
          0},
         {"soil pressure text too large",
-         {{InputBox::Text1, "1e400"}},
+         {{InputBox::Pressure, "1e400"}},
          FailureKind::Overflow,
          std::nullopt,
          0},
         {"range end text too large",
-         {{InputBox::Text7, "9e999"}},
+         {{InputBox::Width3, "9e999"}},
          FailureKind::Overflow,
          std::nullopt,
          0},
         {"height text too large, read at the first width of pass 3",
-         {{InputBox::Text8, "1e400"}},
+         {{InputBox::Height3, "1e400"}},
          FailureKind::Overflow,
          3000,
          0},
@@ -207,41 +207,41 @@ TEST(CalculationRun, FailureMessagesGiveTheExactWidthAndTheBox) {
         std::string message;
     } cases[] = {
         {"pass 3 starts just above 8550",
-         {{InputBox::Text5, "8550.000000000002"}, {InputBox::Text7, "8600"}},
+         {{InputBox::Width2, "8550.000000000002"}, {InputBox::Width3, "8600"}},
          std::nullopt,
          "width 8550.000000000002 mm is outside the table (450 to 8550 mm) (from --width2 "
          "'8550.000000000002', which must be at most 8550 mm)"},
         {"pass 2 starts just below 450",
-         {{InputBox::Text3, "449.99999999999994"}},
+         {{InputBox::Width1, "449.99999999999994"}},
          std::nullopt,
          "width 449.99999999999994 mm is outside the table (450 to 8550 mm) (from --width1 "
          "'449.99999999999994', which must be at least 450 mm)"},
         {"empty slot after an off-grid start",
-         {{InputBox::Text3, "2050"}},
+         {{InputBox::Width1, "2050"}},
          std::nullopt,
          "no design for width 2200 mm (from --width1 '2050', which must be a multiple of 100 mm, "
          "not halfway between two)"},
         // Range 3 reaches 8600 mm on the way to its upper width.
         {"range 3 beyond the table",
-         {{InputBox::Text7, "9000"}},
+         {{InputBox::Width3, "9000"}},
          std::nullopt,
          "width 8600 mm is outside the table (450 to 8550 mm) (from --width3 '9000', which must "
          "be at most 8550 mm)"},
         {"soil pressure",
-         {{InputBox::Text1, "1e400"}},
-         InputBox::Text1,
+         {{InputBox::Pressure, "1e400"}},
+         InputBox::Pressure,
          "number too large in --pressure"},
-        {"cover", {{InputBox::Text10, "-9e999"}}, InputBox::Text10, "number too large in --cover"},
+        {"cover", {{InputBox::Cover, "-9e999"}}, InputBox::Cover, "number too large in --cover"},
         {"range 2 width, read when pass 2 begins",
-         {{InputBox::Text5, "1e309"}},
-         InputBox::Text5,
+         {{InputBox::Width2, "1e309"}},
+         InputBox::Width2,
          "number too large in --width2"},
         {"range 3 height, read at the first width of pass 3",
-         {{InputBox::Text8, "1e400"}},
-         InputBox::Text8,
+         {{InputBox::Height3, "1e400"}},
+         InputBox::Height3,
          "number too large in --height3 at width 3000 mm"},
         {"moment, no box to blame",
-         {{InputBox::Text1, "1e306"}},
+         {{InputBox::Pressure, "1e306"}},
          std::nullopt,
          "number too large at width 600 mm"},
     };
@@ -254,12 +254,12 @@ TEST(CalculationRun, FailureMessagesGiveTheExactWidthAndTheBox) {
 }
 
 TEST(CalculationRun, SlotLimitsAreInclusive) {
-    const auto outcome = RunWith({{InputBox::Text7, "8550"}});
+    const auto outcome = RunWith({{InputBox::Width3, "8550"}});
     ASSERT_FALSE(outcome.failure);
     EXPECT_EQ(Widths(outcome.rows), Steps(600, 8500));
     // 450 rounds half to even into slot 0 and is designed; the run fails only
     // later, at 600, whose slot the halfway start skipped.
-    const auto from450 = RunWith({{InputBox::Text3, "450"}});
+    const auto from450 = RunWith({{InputBox::Width1, "450"}});
     ASSERT_TRUE(from450.failure);
     EXPECT_EQ(from450.failure->Kind(), FailureKind::EmptySlot);
     EXPECT_EQ(from450.failure->Width(), 600);
@@ -268,7 +268,7 @@ TEST(CalculationRun, SlotLimitsAreInclusive) {
 TEST(CalculationRun, NoSteelNeededIsNotAFailure) {
     // The wall is as wide as the first footing: no moment, no steel at 600.
     for (const auto& changes : std::vector<std::map<InputBox, std::string>>{
-             {{InputBox::Text2, "600"}}, {{InputBox::Text1, "0"}}}) {
+             {{InputBox::Wall, "600"}}, {{InputBox::Pressure, "0"}}}) {
         const auto outcome = RunWith(changes);
         ASSERT_FALSE(outcome.failure) << outcome.failure->what();
         const ResultRow& row = outcome.rows.front();
@@ -280,13 +280,13 @@ TEST(CalculationRun, NoSteelNeededIsNotAFailure) {
 
 TEST(CalculationRun, HeightBoxIsReadOnlyForWidthsOfItsPass) {
     // Range 3 ends below its start, so its height box is never read.
-    const auto outcome = RunWith({{InputBox::Text7, "2900"}, {InputBox::Text8, "1e400"}});
+    const auto outcome = RunWith({{InputBox::Width3, "2900"}, {InputBox::Height3, "1e400"}});
     ASSERT_FALSE(outcome.failure) << outcome.failure->what();
     EXPECT_EQ(Widths(outcome.rows), Steps(600, 2900));
 }
 
 TEST(CalculationRun, FractionalHeightGivesFractionalH0) {
-    const auto outcome = RunWith({{InputBox::Text4, "300.5"}});
+    const auto outcome = RunWith({{InputBox::Height1, "300.5"}});
     ASSERT_FALSE(outcome.failure);
     EXPECT_EQ(PlainText(RowFor(outcome.rows, 600)->h0), "250.5");
 }
@@ -294,8 +294,8 @@ TEST(CalculationRun, FractionalHeightGivesFractionalH0) {
 TEST(CalculationRun, ReportGetsEachRowBeforeTheList) {
     CallLog log;
     MapInputs inputs(InitialTexts(), 1);
-    inputs.texts[InputBox::Text1] = " 100kN";
-    inputs.texts[InputBox::Text7] = "700";
+    inputs.texts[InputBox::Pressure] = " 100kN";
+    inputs.texts[InputBox::Width3] = "700";
     RecordingList list(&log);
     RecordingReport report(&log);
     CalculationRun(inputs, list, report);
@@ -321,7 +321,7 @@ TEST(CalculationRun, ReportOnlyWhenTheBoxIsTickedAndAFileChosen) {
     for (const auto& c : cases) {
         CallLog log;
         MapInputs inputs(InitialTexts(), c.saveBox);
-        inputs.texts[InputBox::Text7] = "600";
+        inputs.texts[InputBox::Width3] = "600";
         RecordingList list(&log);
         RecordingReport report(&log, c.chooseFile);
         CalculationRun(inputs, list, report);
@@ -332,7 +332,7 @@ TEST(CalculationRun, ReportOnlyWhenTheBoxIsTickedAndAFileChosen) {
 TEST(CalculationRun, FailedRunClosesTheReportAfterTheRowsWritten) {
     CallLog log;
     MapInputs inputs(InitialTexts(), 1);
-    inputs.texts[InputBox::Text3] = "2050";
+    inputs.texts[InputBox::Width1] = "2050";
     RecordingList list(&log);
     RecordingReport report(&log);
     EXPECT_THROW(CalculationRun(inputs, list, report), CalculationFailure);

@@ -263,7 +263,7 @@ TEST_F(RowCheckTest, RowsJudgedByTheirOwnBarsAndHeight) {
         // c = 40 (h0 260, A 285 and 193): 6@90, 8@170, 10@270 leave 37, 36, 35.
         // No bar passes; 450 would take 10@170, which wants c = 40 + 5.
         {"c = 40",
-         {{InputBox::Text10, "40"}},
+         {{InputBox::Cover, "40"}},
          1300,
          40,
          {37, 36, 35},
@@ -294,7 +294,7 @@ TEST_F(RowCheckTest, RowsJudgedByTheirOwnBarsAndHeight) {
         // c = 60 (h0 340, A 2750 and 1862): 20@110, 22@130, 25@170 all pass;
         // 20@110 2856 >= 2750; grade II 16@100 2011 >= 1862 > 16@110 1828.
         {"c = 60",
-         {{InputBox::Text10, "60"}},
+         {{InputBox::Cover, "60"}},
          4000,
          60,
          {50, 49, 47.5},
@@ -311,7 +311,7 @@ TEST_F(RowCheckTest, RowsJudgedByTheirOwnBarsAndHeight) {
         // needs 3400: 20@100 gives 3142, 22@110 3456 would, with c = 40 + 11
         // = 51; grade II 2303: 18@110 2313 (18@120 2121, 16@100 2011).
         {"raised h0",
-         {{InputBox::Text1, "400"}},
+         {{InputBox::Pressure, "400"}},
          4000,
          50,
          {39, 37.5, 37.5},
@@ -326,7 +326,7 @@ TEST_F(RowCheckTest, RowsJudgedByTheirOwnBarsAndHeight) {
         // h1 = 150: h0 = 100 is not raised (r = 25.7), h = 150 < 200; 225
         // needed, 10@200 gives 393; the design's bars are 6 mm.
         {"h = 150",
-         {{InputBox::Text4, "150"}},
+         {{InputBox::Height1, "150"}},
          600,
          50,
          {47, 47, 47},

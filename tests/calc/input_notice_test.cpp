@@ -46,14 +46,14 @@ TEST(NoticeOfText, TellsBoxesThatHoldNoNumber) {
 
 TEST(BoxNotices, NamesEveryBoxInTableOrder) {
     testing::MapInputs inputs;
-    inputs.texts[InputBox::Text8] = "abc";
-    inputs.texts[InputBox::Text1] = "１００";
-    inputs.texts[InputBox::Text10] = "";
-    inputs.texts[InputBox::Text2] = "240mm";
+    inputs.texts[InputBox::Height3] = "abc";
+    inputs.texts[InputBox::Pressure] = "１００";
+    inputs.texts[InputBox::Cover] = "";
+    inputs.texts[InputBox::Wall] = "240mm";
     EXPECT_EQ(BoxNotices(inputs), (std::vector<BoxNotice>{
-                                      {InputBox::Text1, NumberNotice::FullWidthNumber},
-                                      {InputBox::Text10, NumberNotice::NoNumber},
-                                      {InputBox::Text8, NumberNotice::NoNumber},
+                                      {InputBox::Pressure, NumberNotice::FullWidthNumber},
+                                      {InputBox::Cover, NumberNotice::NoNumber},
+                                      {InputBox::Height3, NumberNotice::NoNumber},
                                   }));
     EXPECT_TRUE(BoxNotices(testing::MapInputs()).empty());
 }

@@ -27,8 +27,9 @@ RunRecord RecordRun(const std::map<InputBox, std::string>& changes) {
 }
 
 TEST(RunRecord, KeepsTextsValuesAndWhichPassDesignedEachSlot) {
-    const RunRecord record = RecordRun({{InputBox::Text1, " 100kN"}, {InputBox::Text3, "2030"}});
-    EXPECT_EQ(record.Text(InputBox::Text1), " 100kN");
+    const RunRecord record =
+        RecordRun({{InputBox::Pressure, " 100kN"}, {InputBox::Width1, "2030"}});
+    EXPECT_EQ(record.Text(InputBox::Pressure), " 100kN");
     EXPECT_EQ(record.inputs.netPressure, 100);
     EXPECT_EQ(record.inputs.rangeWidth1, 2030);
     EXPECT_EQ(record.inputs.rangeHeight3, 400);
@@ -67,34 +68,34 @@ TEST(RunRecord, KeepsTheFailureAndWhereTheRunStopped) {
         std::optional<InputBox> box;
     } cases[] = {
         {"pass 2 starts below slot 0",
-         {{InputBox::Text3, "400"}},
+         {{InputBox::Width1, "400"}},
          RunStage::Pass2,
          400,
          0,
          FailureKind::NoSlot,
          std::nullopt},
         {"row pass meets an empty slot",
-         {{InputBox::Text3, "2050"}},
+         {{InputBox::Width1, "2050"}},
          RunStage::RowPass,
          2200,
          16,
          FailureKind::EmptySlot,
          std::nullopt},
         {"soil pressure too large to read",
-         {{InputBox::Text1, "1e400"}},
+         {{InputBox::Pressure, "1e400"}},
          RunStage::Inputs,
          std::nullopt,
          0,
          FailureKind::Overflow,
-         InputBox::Text1},
+         InputBox::Pressure},
         // Pass 3's height is read at each width: the failure is pass 3's, at its first width.
         {"height of range 3 too large to read",
-         {{InputBox::Text8, "1e400"}},
+         {{InputBox::Height3, "1e400"}},
          RunStage::Pass3,
          3000,
          0,
          FailureKind::Overflow,
-         InputBox::Text8},
+         InputBox::Height3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,9 +117,9 @@ TEST(RunRecord, KeepsTheFailureAndWhereTheRunStopped) {
 TEST(RunRecord, KeepsEachRowsLayoutsAsNumbersThatTheTextsShow) {
     const std::map<InputBox, std::string> runs[] = {
         {},
-        {{InputBox::Text7, "8500"}},
-        {{InputBox::Text1, "500"}, {InputBox::Text7, "8500"}},
-        {{InputBox::Text1, "0"}},
+        {{InputBox::Width3, "8500"}},
+        {{InputBox::Pressure, "500"}, {InputBox::Width3, "8500"}},
+        {{InputBox::Pressure, "0"}},
     };
     bool sawMinimum = false, sawNormal = false;
     for (const auto& changes : runs) {

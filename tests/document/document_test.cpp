@@ -110,8 +110,8 @@ bool HasLine(const std::string& text, const std::string& line) {
 
 TEST_F(DocumentTest, HoldsEveryRowAsListedTheInputsAndATitleBlockOnEveryPage) {
     auto texts = InitialTexts();
-    texts[InputBox::Text7] = "8500";
-    texts[InputBox::Text4] = "300.5";
+    texts[InputBox::Width3] = "8500";
+    texts[InputBox::Height1] = "300.5";
     // The table alone: without rules there is no overview of the checks.
     const std::string text =
         Document({"--width3", "8500", "--height1", "300.5", "--sheets", "none", "--rules", "none"});
@@ -142,8 +142,8 @@ TEST_F(DocumentTest, HoldsEveryRowAsListedTheInputsAndATitleBlockOnEveryPage) {
 // The window's warning after the run: the failure, then the box read as 0.
 TEST_F(DocumentTest, AFailedRunShowsItsRowsAndTheWindowsWarning) {
     auto texts = InitialTexts();
-    texts[InputBox::Text3] = "2050";
-    texts[InputBox::Text10] = "";
+    texts[InputBox::Width1] = "2050";
+    texts[InputBox::Cover] = "";
     const std::string text = Document({"--width1", "2050", "--cover", ""}, 1);
 
     const std::vector<std::string> rows = ListLines(texts);
@@ -211,7 +211,7 @@ TEST_F(DocumentTest, PageCounts) {
 // the lines are compared with their blanks and line ends taken out.
 TEST_F(DocumentTest, CarriesTheChosenSheets) {
     auto texts = InitialTexts();
-    texts[InputBox::Text3] = "2030";
+    texts[InputBox::Width1] = "2030";
     const std::string text =
         Document({"--width1", "2030", "--sheets", "2100,600", "--rules", "none"});
 
@@ -311,7 +311,7 @@ TEST_F(DocumentTest, CarriesTheDesignToTodaysCodesWhenAskedFor) {
                                          WallMaterial::Brick};
     const std::string text = Document({"--sheets", "1900", "--pressure", "300", "--current-design",
                                        "--concrete", "C30", "--steel", "HRB500"});
-    const RunRecord record = RecordRun({{InputBox::Text1, "300"}});
+    const RunRecord record = RecordRun({{InputBox::Pressure, "300"}});
     EXPECT_NE(text.find("四、按现行规范设计一览\n"), std::string::npos);
     EXPECT_NE(text.find(CurrentDesignSettingsSummary(settings)), std::string::npos);
     for (const CurrentDesign& design : CurrentDesigns(record, settings)) {

@@ -85,7 +85,7 @@ TEST(SectionDrawing, BarsSitAtTheirSpacingInTrueProportions) {
 // is raised to h = 350 with C14@120 (8 bars in a metre: 1000 / 120 = 8.3)
 // and C8@260, whatever height and bars the design's own layouts have.
 TEST(SectionDrawing, ADesignToTodaysCodesIsDrawnInItsOwnSection) {
-    const RunRecord record = RecordRun({{InputBox::Text1, "300"}});
+    const RunRecord record = RecordRun({{InputBox::Pressure, "300"}});
     CalculationSheet sheet = *BuildSheetWithChecks(record, 1900, CheckSettings{});
     AddCurrentDesignSection(sheet, record, CurrentDesignSettings{});
     const SectionFigure& figure = *sheet.figure;
@@ -107,7 +107,7 @@ TEST(SectionDrawing, ADesignToTodaysCodesIsDrawnInItsOwnSection) {
 // the same call-outs, the same dimensions, the same distribution dots
 // (47 + 6 × 260 = 1607 the last before 1900 − 47).
 TEST(SectionDrawing, ThePageAndTheCadFileDrawOneGeometry) {
-    const RunRecord record = RecordRun({{InputBox::Text1, "300"}});
+    const RunRecord record = RecordRun({{InputBox::Pressure, "300"}});
     CalculationSheet sheet = *BuildSheetWithChecks(record, 1900, CheckSettings{});
     AddCurrentDesignSection(sheet, record, CurrentDesignSettings{});
     const SectionGeometry geometry = SectionGeometryOf(*sheet.figure, sheet.figure->shown, "J-1");
@@ -189,7 +189,7 @@ bool HasInk(const QImage& image, const QRectF& box) {
 // wider than high broken rather than drawn as a strip.
 TEST(SectionDrawing, ReadsAtEveryWidth) {
     // c = 60, so that 8500 (h0 raised to 600) has bars: B28@120.
-    const RunRecord record = RecordRun({{InputBox::Text7, "8500"}, {InputBox::Text10, "60"}});
+    const RunRecord record = RecordRun({{InputBox::Width3, "8500"}, {InputBox::Cover, "60"}});
     const CheckSettings checks{RuleSet::Gb50007_2011, true};
     for (const double width : {600.0, 4000.0, 8500.0}) {
         const SectionFigure figure = *BuildSheetWithChecks(record, width, checks)->figure;

@@ -74,7 +74,7 @@ TEST(ExportTableTest, TheResultListKeepsNumbersAsNumbersAndTheListsTexts) {
 
 // A raised footing keeps h a number and puts the range's height beside it.
 TEST(ExportTableTest, TheChecksOverviewKeepsARaisedHeightANumber) {
-    const RunRecord record = RecordRun({{InputBox::Text1, "300"}});
+    const RunRecord record = RecordRun({{InputBox::Pressure, "300"}});
     const ExportTable table = CheckOverviewTable(record, CheckSettings{});
     struct Case {
         const char* name;
@@ -280,7 +280,7 @@ class ExportFileTest : public testing::TempFolderTest {};
 // library, whose fixed buffer then overflowed and aborted the program. The
 // drawing is refused by name instead, and a finite one still goes.
 TEST_F(ExportFileTest, ADrawingBeyondAnyFootingIsRefused) {
-    const RunRecord record = RecordRun({{InputBox::Text4, "1e300"}});
+    const RunRecord record = RecordRun({{InputBox::Height1, "1e300"}});
     const std::optional<SectionToDraw> section = RunSection(record, 1300, CheckSettings{});
     ASSERT_TRUE(section);
     const fs::path path = Folder() / "huge.dxf";

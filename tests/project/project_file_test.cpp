@@ -41,7 +41,7 @@ TEST_F(ProjectFileTest, ThreeMarksRoundTripWithTheirUnknownKeys) {
     EXPECT_EQ(j3.name, "J-3");
     EXPECT_EQ(j3.length, 8.25);
     EXPECT_EQ(j3.width, 900);
-    EXPECT_EQ(j3.Text(InputBox::Text2), "370");
+    EXPECT_EQ(j3.Text(InputBox::Wall), "370");
     EXPECT_EQ(j3.grade, BarGrade::I);
     EXPECT_EQ(j3.mainBars, MainBars::Layout2);
     EXPECT_EQ(j3.notes, "楼梯间");

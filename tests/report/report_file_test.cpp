@@ -70,11 +70,11 @@ TEST_F(ReportFileTest, WritesTheGoldenReports) {
     } cases[] = {
         {"default.txt", {}, std::nullopt},
         // Rows up to 2100, then the empty slot of 2200 stops the run.
-        {"failed_width1_2050.txt", {{InputBox::Text3, "2050"}}, 2200},
+        {"failed_width1_2050.txt", {{InputBox::Width1, "2050"}}, 2200},
         // Line 1: the long soil pressure text ends exactly on column 28, so
         // the unit begins at 29; the empty wall text still moves on a zone.
         {"pushed_zones.txt",
-         {{InputBox::Text1, "120.0 (净, kN/m2)"}, {InputBox::Text2, ""}},
+         {{InputBox::Pressure, "120.0 (净, kN/m2)"}, {InputBox::Wall, ""}},
          std::nullopt},
     };
     for (const auto& c : cases) {
@@ -143,7 +143,7 @@ TEST_F(ReportFileTest, AsksTheChooserAnewAtEveryOpening) {
         return answer;
     });
     RecordingList list;
-    ASSERT_FALSE(Run(Ticked({{InputBox::Text1, "500"}}), report, list));
+    ASSERT_FALSE(Run(Ticked({{InputBox::Pressure, "500"}}), report, list));
     answer = (Folder() / "first.txt").string();
     ASSERT_FALSE(Run(Ticked(), report, list));
 

@@ -45,10 +45,10 @@ TEST(CalculationSheet, ExplainsExactlyTheListedRow) {
         std::size_t rows;
     } runs[] = {
         {"initial texts", {}, 35},
-        {"to 8500 mm", {{InputBox::Text7, "8500"}}, 80},
-        {"range 2 off the grid", {{InputBox::Text3, "2030"}, {InputBox::Text5, "3070"}}, 35},
-        {"raised h0", {{InputBox::Text1, "500"}}, 35},
-        {"failed run, rows before the failure", {{InputBox::Text3, "2050"}}, 16},
+        {"to 8500 mm", {{InputBox::Width3, "8500"}}, 80},
+        {"range 2 off the grid", {{InputBox::Width1, "2030"}, {InputBox::Width2, "3070"}}, 35},
+        {"raised h0", {{InputBox::Pressure, "500"}}, 35},
+        {"failed run, rows before the failure", {{InputBox::Width1, "2050"}}, 16},
     };
     for (const auto& run : runs) {
         SCOPED_TRACE(run.name);
@@ -105,23 +105,23 @@ TEST(CalculationSheet, FailedWidthSaysTheFailure) {
         const char* lastLine;  // of the sections before the failure
     } cases[] = {
         {"a width no range designed",
-         {{InputBox::Text3, "2050"}},
+         {{InputBox::Width1, "2050"}},
          2200,
          SectionStage::Started,
          "宽度 2200 mm 没有设计：宽度表中这一宽度的位置没有任何一段设计过。"},
         {"pass 2 starts below slot 0",
-         {{InputBox::Text3, "400"}},
+         {{InputBox::Width1, "400"}},
          400,
          SectionStage::Moment,
          // 100 x 0.5 x 160 x 160 / 4 = 320000 N·mm/m.
          "  = 0.32 kN·m/m"},
         {"zero h0 and zero moment",
-         {{InputBox::Text1, "0"}, {InputBox::Text4, "50"}},
+         {{InputBox::Pressure, "0"}, {InputBox::Height1, "50"}},
          600,
          SectionStage::Depth,
          "h − c = 0 mm ≥ r = 0 mm：h0 不提高，h0 = 0 mm"},
         {"negative areas",
-         {{InputBox::Text1, "-100"}},
+         {{InputBox::Pressure, "-100"}},
          600,
          SectionStage::Areas,
          "A_s × 0.6 / 3.1415926 = (-23) × 0.6 / 3.1415926 = -4.4 < 0：负数不能开方"},
@@ -159,10 +159,13 @@ TEST(CalculationSheet, MatchesTheGoldenText) {
         double width;
         SheetDigits digits = SheetDigits::Engineer;
     } cases[] = {
-        {"sheet_pressure500_1500.txt", {{InputBox::Text1, "500"}}, 1500},
+        {"sheet_pressure500_1500.txt", {{InputBox::Pressure, "500"}}, 1500},
         {"sheet_default_600.txt", {}, 600},
-        {"sheet_width1_2030_2100.txt", {{InputBox::Text3, "2030"}}, 2100},
-        {"sheet_exact_pressure500_1500.txt", {{InputBox::Text1, "500"}}, 1500, SheetDigits::Exact},
+        {"sheet_width1_2030_2100.txt", {{InputBox::Width1, "2030"}}, 2100},
+        {"sheet_exact_pressure500_1500.txt",
+         {{InputBox::Pressure, "500"}},
+         1500,
+         SheetDigits::Exact},
     };
     for (const auto& c : cases) {
         const auto sheet = BuildCalculationSheet(RecordRun(c.changes), c.width, c.digits);

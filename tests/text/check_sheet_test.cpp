@@ -54,7 +54,7 @@ TEST(CheckSheet, OverviewLineOfARow) {
     heavy.row.steelAreaI = Cell::Number(4910);
     EXPECT_EQ(CheckOverviewColumns(*Check(heavy, 50, kBlinding))[4], "无（需 h = 400）");
     // q = 400: h0 raised to 1100, so h = 1150 where range 3 says 400.
-    const Row raised = DefaultRow(4000, {{InputBox::Text1, "400"}});
+    const Row raised = DefaultRow(4000, {{InputBox::Pressure, "400"}});
     EXPECT_EQ(CheckOverviewColumns(*Check(raised, 50, kBlinding))[1], "1150（原 400）");
 }
 
@@ -132,7 +132,7 @@ TEST(CheckSheet, SectionShowsEveryRuleWithItsNumbers) {
     // h1 = 150 gives a footing 150 mm high at its edge; 2500 mm and more may
     // have staggered bars of 0.9 b.
     const std::vector<std::string> low = CheckSectionLines(
-        Check(DefaultRow(600, {{InputBox::Text4, "150"}}), 50, kBlinding), kBlinding);
+        Check(DefaultRow(600, {{InputBox::Height1, "150"}}), 50, kBlinding), kBlinding);
     EXPECT_EQ(low[2], "条基高度 h = 150 mm ≥ 200 mm（第 8.2.1-1 条，边缘高度） ✗ 不满足，差 50 mm");
     EXPECT_EQ(lineOf(CheckSectionLines(Check(DefaultRow(2500), 50, kBlinding), kBlinding), "b = "),
               "b = 2500 mm ≥ 2500 mm：受力筋长度可取 0.9 b = 0.9 × 2500 = 2250 mm，交错布置"
@@ -157,7 +157,7 @@ TEST(CheckSheet, SectionShowsEveryRuleWithItsNumbers) {
 // The whole checked sheet of a raised row, byte for byte: the height it
 // says, the clear covers, a grade with no bar that passes.
 TEST(CheckSheet, MatchesTheGoldenText) {
-    const RunRecord record = testing::RecordRun({{InputBox::Text1, "400"}});
+    const RunRecord record = testing::RecordRun({{InputBox::Pressure, "400"}});
     EXPECT_EQ(SheetText(*BuildSheetWithChecks(record, 4000, kBlinding)),
               testing::ReadBytes(std::filesystem::path(TAVREL_SHEET_GOLDEN_DIR) /
                                  "sheet_checks_pressure400_4000.txt"));
@@ -180,7 +180,7 @@ TEST(CheckSheet, SheetGainsTheChecksAndTheSuggestedBars) {
     const CalculationSheet unchecked = *BuildSheetWithChecks(record, 1300, {RuleSet::None, true});
     EXPECT_EQ(SheetText(unchecked), SheetText(*BuildCalculationSheet(record, 1300)));
 
-    const RunRecord failed = testing::RecordRun({{InputBox::Text3, "2050"}});
+    const RunRecord failed = testing::RecordRun({{InputBox::Width1, "2050"}});
     const CalculationSheet atFailure = *BuildSheetWithChecks(failed, 2200, kBlinding);
     EXPECT_EQ(SheetText(atFailure), SheetText(*BuildCalculationSheet(failed, 2200)));
     EXPECT_FALSE(BuildSheetWithChecks(record, 650, kBlinding)) << "not a width of the run";

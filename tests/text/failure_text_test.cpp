@@ -48,7 +48,7 @@ TEST(FailureText, SaysWhatWhereAndWhyInChinese) {
          {"数值过大"},
          {"条基宽度", "输入框"}},
         {"number too large in a range box, by its caption",
-         CalculationFailure(FailureKind::Overflow).InBox(InputBox::Text7),
+         CalculationFailure(FailureKind::Overflow).InBox(InputBox::Width3),
          {"数值过大", "输入框：第3段宽度上限"},
          {"条基宽度"}},
         {"full disk after the rows up to 3400 mm",
@@ -89,34 +89,34 @@ TEST(FailureText, NamesTheBoxThatLedToAWidthWithoutADesign) {
     } cases[] = {
         // Range 3 runs 3000, 3100, ... 8500, 8600: 8600 / 100 - 5 = 81 has no slot.
         {"range 3 beyond the table",
-         InputBox::Text7,
+         InputBox::Width3,
          "9000",
          {"条基宽度不在 450 至 8550 mm 之间", "条基宽度：8600 mm",
           "来自输入框：第3段宽度上限（输入 “9000”）。", "该框不应大于 8550 mm。"}},
         {"range 3 far beyond",
-         InputBox::Text7,
+         InputBox::Width3,
          "1e308",
          {"条基宽度：8600 mm", "（输入 “1e308”）", "不应大于 8550 mm"}},
         // Range 1 itself runs 600 ... 8500, 8600.
         {"range 1 beyond the table",
-         InputBox::Text3,
+         InputBox::Width1,
          "9000",
          {"条基宽度：8600 mm", "第1段宽度上限（输入 “9000”）"}},
         // Range 2 starts at range 1's upper width: 400 / 100 - 5 = -1.
         {"range 2 starting below the table",
-         InputBox::Text3,
+         InputBox::Width1,
          "400",
          {"条基宽度：400 mm", "第1段宽度上限（输入 “400”）", "该框不应小于 450 mm。"}},
         // Range 2 designs 2050 (15.5 -> slot 16) and 2150 (16.5 -> 16): slot 17,
         // 2200 mm, is left for nobody.
         {"range 1 ending halfway",
-         InputBox::Text3,
+         InputBox::Width1,
          "2050",
          {"该宽度没有计算结果", "条基宽度：2200 mm", "第1段宽度上限（输入 “2050”）",
           "100 mm 的整数倍"}},
         // Range 2 ends at 2500; range 3 designs 2550 (slot 20) and 2650 (slot 22).
         {"range 2 ending halfway",
-         InputBox::Text5,
+         InputBox::Width2,
          "2550",
          {"条基宽度：2600 mm", "第2段宽度上限（输入 “2550”）"}},
     };
@@ -129,7 +129,7 @@ TEST(FailureText, NamesTheBoxThatLedToAWidthWithoutADesign) {
             EXPECT_NE(text.find(part), std::string::npos) << c.name << ": " << text;
     }
     // A failure no box led to says nothing of one.
-    const RunRecord overflow = testing::RecordRun({{InputBox::Text1, "1e400"}});
+    const RunRecord overflow = testing::RecordRun({{InputBox::Pressure, "1e400"}});
     EXPECT_EQ(FailureText(*overflow.failure).find("来自输入框"), std::string::npos);
 }
 

@@ -87,7 +87,7 @@ TEST(LoadsSheet, SaysWhatTheSoilTypedValuesAndAMissingWidthMean) {
 // width's sheet stays as the run's own.
 TEST(LoadsSheet, GoesInFrontOfTheSheetOfItsWidthOnly) {
     const LoadsDesign design = WidthFromLoads(WorkedExampleInputs(), 4000);
-    const RunRecord record = testing::RecordRun({{InputBox::Text1, NetPressureText(design)}});
+    const RunRecord record = testing::RecordRun({{InputBox::Pressure, NetPressureText(design)}});
     for (const double width : {1200.0, 1300.0}) {
         const CalculationSheet plain = *BuildCalculationSheet(record, width);
         const CalculationSheet with = WithLoadsSection(plain, design);

@@ -43,7 +43,7 @@ const char* const kOddBoxTexts[] = {"1e300", "-1e300", "1e308", "1e62", "4.9e-32
 // cover no footing has; and the checks overview of the same rows.
 TEST(OddNumbersInTexts, SheetsChecksAndOverviewsShowNumbersOnly) {
     for (const char* pressure : kOddBoxTexts) {
-        const RunRecord record = testing::RecordRun({{InputBox::Text1, pressure}});
+        const RunRecord record = testing::RecordRun({{InputBox::Pressure, pressure}});
         std::vector<double> widths;
         for (const ResultRow& row : record.rows) widths.push_back(row.width.NumberValue());
         if (record.failure && record.failure->width) widths.push_back(*record.failure->width);
@@ -66,7 +66,7 @@ TEST(OddNumbersInTexts, SheetsChecksAndOverviewsShowNumbersOnly) {
     }
     // The moment of 1e300 kN/m² over a1 = 0.18 m, to two decimals where a
     // fixed layout has room, in the exponent form beyond it.
-    const RunRecord huge = testing::RecordRun({{InputBox::Text1, "1e300"}});
+    const RunRecord huge = testing::RecordRun({{InputBox::Pressure, "1e300"}});
     ASSERT_FALSE(huge.rows.empty());
     const std::string text =
         SheetText(*BuildSheetWithChecks(huge, huge.rows.front().width.NumberValue(), {}));

@@ -195,7 +195,7 @@ TEST(SectionGeometryTest, WhatTheFigureLacksIsLeftOut) {
 
 // A height the shear check raised says so after its value.
 TEST(SectionGeometryTest, ARaisedHeightSaysSo) {
-    const RunRecord record = testing::RecordRun({{InputBox::Text1, "300"}});
+    const RunRecord record = testing::RecordRun({{InputBox::Pressure, "300"}});
     // r = 300 × 0.5 × (1500 − 240) / 0.07 / 10000 = 270 > 250: h0 300, h 350.
     const SectionGeometry g = SectionGeometryOf(*BuildCalculationSheet(record, 1500)->figure, 0);
     ASSERT_TRUE(g.drawable);

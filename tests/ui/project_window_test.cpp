@@ -116,7 +116,7 @@ TEST_F(ProjectWindowTest, TheMainWindowsEditsGoIntoTheMarkAndSaveWithIt) {
     QTest::keyClick(Table().viewport(), Qt::Key_Return);
     Box("Text10").selectAll();
     QTest::keyClicks(&Box("Text10"), "40");
-    EXPECT_EQ(Model().Project().marks[0].Text(InputBox::Text10), "40");
+    EXPECT_EQ(Model().Project().marks[0].Text(InputBox::Cover), "40");
     EXPECT_TRUE(form.isWindowModified());
     EXPECT_TRUE(Window().isWindowModified());
     Calculate();
@@ -135,7 +135,7 @@ TEST_F(ProjectWindowTest, TheMainWindowsEditsGoIntoTheMarkAndSaveWithIt) {
     const project::Project saved = project::LoadProject(path.toStdString());
     EXPECT_EQ(saved, Model().Project());
     EXPECT_EQ(saved.marks[0].width, 1400);
-    EXPECT_EQ(saved.marks[0].Text(InputBox::Text10), "40");
+    EXPECT_EQ(saved.marks[0].Text(InputBox::Cover), "40");
 }
 
 // A mark whose width its run no longer lists would make a file that does
@@ -463,7 +463,7 @@ TEST_F(ProjectWindowTest, AProjectThatWouldNotOpenAgainIsNotSaved) {
     Box("Text10").selectAll();
     // Typed, not set; blanks within a number change nothing, so the run keeps its rows.
     Box("Text10").insert(QStringLiteral(u"4") + QString(5000, QChar(u' ')) + u'5');
-    ASSERT_EQ(Model().Project().marks[0].Text(InputBox::Text10).size(), 5002u);
+    ASSERT_EQ(Model().Project().marks[0].Text(InputBox::Cover).size(), 5002u);
     const QByteArray before = FileBytes(path);
     EXPECT_FALSE(link.SaveProject(&form));
     ASSERT_EQ(warnings.size(), 1);

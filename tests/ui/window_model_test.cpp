@@ -111,7 +111,7 @@ TEST_F(WindowModelTest, KeepsTheRunAndItsWarningAndFindsRowsByWidth) {
     EXPECT_EQ(model.WidthOfRow(35), std::nullopt);
 
     // A run that fails at 2200 mm keeps the rows it listed and no more.
-    model.SetRun(RecordRun({{InputBox::Text3, "2050"}}), u"failed"_s);
+    model.SetRun(RecordRun({{InputBox::Width1, "2050"}}), u"failed"_s);
     EXPECT_EQ(model.LastWarning(), u"failed"_s);
     EXPECT_EQ(model.Run().rows.size(), 16u);
     EXPECT_EQ(model.WidthOfRow(15), 2100);

@@ -155,15 +155,15 @@ Form1::Form1(ChooseReportFile chooser, ShowWarning warn, QWidget* parent)
     const auto box = [this](InputBox b) { return m_boxes[IndexOf(b)]; };
     const std::initializer_list<QWidget*> focusOrder = {m_command1,
                                                         m_command3,
-                                                        box(InputBox::Text1),
-                                                        box(InputBox::Text2),
-                                                        box(InputBox::Text3),
-                                                        box(InputBox::Text4),
-                                                        box(InputBox::Text5),
-                                                        box(InputBox::Text6),
-                                                        box(InputBox::Text7),
-                                                        box(InputBox::Text8),
-                                                        box(InputBox::Text10),
+                                                        box(InputBox::Pressure),
+                                                        box(InputBox::Wall),
+                                                        box(InputBox::Width1),
+                                                        box(InputBox::Height1),
+                                                        box(InputBox::Width2),
+                                                        box(InputBox::Height2),
+                                                        box(InputBox::Width3),
+                                                        box(InputBox::Height3),
+                                                        box(InputBox::Cover),
                                                         m_listView1,
                                                         m_check1};
     for (auto it = focusOrder.begin(); it + 1 != focusOrder.end(); ++it) setTabOrder(it[0], it[1]);
@@ -180,7 +180,7 @@ Form1::Form1(ChooseReportFile chooser, ShowWarning warn, QWidget* parent)
         *this, m_boxes, *m_listView1, *m_model, [this] { Command1_Click(); }, m_warn);
 
     connect(m_model, &WindowModel::LoadsRunRequested, this, [this](const QString& pressure) {
-        m_boxes[IndexOf(InputBox::Text1)]->setText(pressure);
+        m_boxes[IndexOf(InputBox::Pressure)]->setText(pressure);
         Command1_Click();
     });
     connect(m_command1, &QPushButton::clicked, this, &Form1::Command1_Click);

@@ -32,7 +32,7 @@ void WindowModel::BeginRun() { Q_EMIT RunStarting(); }
 void WindowModel::SetRun(RunRecord record, const QString& warning) {
     m_run = std::move(record);
     const bool fromLoads = m_loadsAsked && m_loadsAsked->width &&
-                           m_run.Text(InputBox::Text1) == NetPressureText(*m_loadsAsked);
+                           m_run.Text(InputBox::Pressure) == NetPressureText(*m_loadsAsked);
     m_loads = fromLoads ? m_loadsAsked : std::nullopt;
     m_lastWarning = warning;
     Q_EMIT RunChanged();
