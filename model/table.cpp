@@ -1,0 +1,26 @@
+#include "table.h"
+
+#include "number_rules.h"
+
+namespace tavrel {
+
+std::string CellText(const Table& table, std::size_t row, std::size_t column) {
+    if (row >= table.rows.size() || column >= table.columns.size() ||
+        column >= table.rows[row].size())
+        return {};
+    const TableCell& cell = table.rows[row][column];
+    if (const auto* text = std::get_if<std::string>(&cell)) return *text;
+    if (const auto* number = std::get_if<double>(&cell)) {
+        const TableColumn& col = table.columns[column];
+        return col.dropZeros ? FormatRoundedNumber(*number, col.decimals)
+                             : FormatFixedNumber(*number, col.decimals);
+    }
+    return {};
+}
+
+std::string HeadingWithUnit(const TableColumn& column) {
+    if (column.unit.empty()) return column.heading;
+    return column.heading + " (" + column.unit + ")";
+}
+
+}  // namespace tavrel
