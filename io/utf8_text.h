@@ -1,5 +1,5 @@
 // Walking a UTF-8 text character by character, the one decoder of the
-// program: what a text from outside may show, where a sheet's line may
+// program: what a text from outside may show and hide, where a sheet's line may
 // break, the widths the exports give their columns, the DXF's code page.
 #pragma once
 
@@ -51,6 +51,15 @@ void ForEachCharacter(std::string_view text, Take take) {
         take(text.substr(0, taken), code);
         text.remove_prefix(taken);
     }
+}
+
+// A control character (C0, DEL, C1), the line and paragraph separators,
+// or a bidirectional control (LRM, RLM, ALM, the embeddings, overrides and
+// isolates): what no output shows as it is.
+constexpr bool IsHiddenCharacter(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
+           c == 0x2028 || c == 0x2029 || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
 }
 
 // A character that takes two columns on a monospaced screen: CJK, Hangul,

@@ -14,6 +14,11 @@
 
 namespace tavrel {
 
+// The longest title field (project, mark, designer, checker, date), in
+// characters: a project's name fits with room to spare, and the document's
+// title block shows no more than this of a field.
+inline constexpr std::size_t kLongestTitleField = 200;
+
 // The fields' texts, UTF-8 as typed; every output cleans them as it shows
 // them (ShownText). Empty for a field nobody filled.
 struct TitleBlock {

@@ -9,6 +9,7 @@
 
 #include "mark_run.h"
 #include "number_rules.h"
+#include "title_block.h"
 #include "utf8_text.h"
 
 namespace tavrel::project {
@@ -302,6 +303,32 @@ public:
         if (!std::isfinite(number)) throw ProjectError(Path(key), "not a finite number");
         return number;
     }
+    // A number within `limits`, both included; `above` refuses the least
+    // itself.
+    double NeedNumber(std::string_view key, NumberLimits limits, std::string_view unit,
+                      bool above = false) {
+        const double number = NeedNumber(key);
+        if (number < limits.least || (above && number == limits.least))
+            throw ProjectError(Path(key), FormatExactNumber(number) + " is " +
+                                              (above ? "not above " : "below ") +
+                                              WithUnit(limits.least, unit));
+        if (number > limits.most)
+            throw ProjectError(
+                Path(key), FormatExactNumber(number) + " is above " + WithUnit(limits.most, unit));
+        return number;
+    }
+    std::optional<double> TakeNumber(std::string_view key, NumberLimits limits,
+                                     std::string_view unit) {
+        if (!Has(key)) return std::nullopt;
+        return NeedNumber(key, limits, unit);
+    }
+    bool NeedSwitch(std::string_view key) {
+        const Json value = Need(key);
+        if (!value.is_boolean())
+            throw ProjectError(Path(key), "expected true or false, found " + TypeName(value));
+        return value.get<bool>();
+    }
+    bool Has(std::string_view key) const { return m_left.contains(std::string(key)); }
     // One of `keys`, by position; `fallback` when the key is absent.
     template <std::size_t N>
     std::size_t TakeChoice(std::string_view key, const std::array<std::string_view, N>& keys,
@@ -316,9 +343,22 @@ public:
         }
         return std::size_t(found - keys.begin());
     }
+    // One of `names`, found by `from`.
+    template <typename Value, typename From, std::size_t N>
+    Value NeedName(std::string_view key, From from, const std::array<std::string_view, N>& names) {
+        const std::string text = NeedText(key);
+        if (const std::optional<Value> value = from(text)) return *value;
+        std::string known;
+        for (std::string_view k : names) known += (known.empty() ? "" : ", ") + std::string(k);
+        throw ProjectError(Path(key), "'" + text + "' is none of " + known);
+    }
     Json Left() { return std::move(m_left); }
 
 private:
+    static std::string WithUnit(double value, std::string_view unit) {
+        return FormatExactNumber(value) + (unit.empty() ? "" : " ") + std::string(unit);
+    }
+
     std::string AsText(std::string_view key, const Json& value) const {
         if (!value.is_string())
             throw ProjectError(Path(key), "expected a text, found " + TypeName(value));
@@ -355,7 +395,184 @@ CheckSettings ReadChecks(Json json) {
     return checks;
 }
 
-Mark ReadMark(Json json, const std::string& where) {
+// A text in a message as JSON writes it: quoted, every control and every
+// character past ASCII escaped, so that the message is one line whatever
+// the text holds.
+std::string QuotedForJson(const std::string& text) {
+    return Json(text).dump(-1, ' ', true, Json::error_handler_t::replace);
+}
+
+// The names of a table's entries, in its order: what a refusal lists.
+template <typename Table, typename Field>
+constexpr auto NamesOf(const Table& table, Field field) {
+    std::array<std::string_view, std::tuple_size_v<Table>> names{};
+    for (std::size_t i = 0; i < names.size(); ++i) names[i] = table[i].*field;
+    return names;
+}
+
+// The loads' and the soil's numbers in the units and limits of kLoadFields,
+// with the rule each follows (RuleOf).
+double NeedLoadNumber(ObjectReader& reader, std::string_view key, LoadField field) {
+    const LoadFieldInfo& info = LoadFieldInfoOf(field);
+    switch (RuleOf(field)) {
+        case LoadRule::AboveZero: return reader.NeedNumber(key, {0, info.most}, info.unit, true);
+        case LoadRule::SafetyClass: {
+            const double value = reader.NeedNumber(key);
+            if (value != 0.9 && value != 1.0 && value != 1.1)
+                throw ProjectError(reader.Path(key),
+                                   FormatExactNumber(value) + " is none of 0.9, 1.0 and 1.1");
+            return value;
+        }
+        case LoadRule::AtLeastZero:
+        case LoadRule::LoadsNotBothZero: return reader.NeedNumber(key, {0, info.most}, info.unit);
+    }
+    return 0;  // unreachable: every rule is named above
+}
+
+// The footing's parts, whose unknown keys are kept under their own key.
+constexpr std::array<std::string_view, 4> kFootingParts = {"wall", "loads", "ground", "materials"};
+bool IsFootingPart(std::string_view key) {
+    return std::find(kFootingParts.begin(), kFootingParts.end(), key) != kFootingParts.end();
+}
+
+// Unknown keys of a footing's part, kept under the part's key in `unknown`.
+void KeepUnknown(Json& unknown, std::string_view part, Json left) {
+    if (!left.empty()) unknown[std::string(part)] = std::move(left);
+}
+
+FootingLoads ReadLoads(ObjectReader reader, Json& unknown) {
+    FootingLoads loads;
+    loads.permanent = NeedLoadNumber(reader, "permanent_kn_per_m", LoadField::Gk);
+    loads.variable = NeedLoadNumber(reader, "variable_kn_per_m", LoadField::Qk);
+    if (loads.permanent + loads.variable <= 0)
+        throw ProjectError(reader.Path("variable_kn_per_m"),
+                           "the permanent and the variable load are both 0");
+    loads.permanentMoment =
+        reader.NeedNumber("permanent_moment_knm_per_m", kMomentLimits, "kN·m/m");
+    loads.variableMoment = reader.NeedNumber("variable_moment_knm_per_m", kMomentLimits, "kN·m/m");
+    loads.quasiPermanent = reader.NeedNumber("psi_q", kQuasiPermanentLimits, "");
+    loads.permanentFactor = reader.NeedNumber("gamma_g", kPartialFactorLimits, "");
+    loads.variableFactor = reader.NeedNumber("gamma_q", kPartialFactorLimits, "");
+    loads.importanceFactor = NeedLoadNumber(reader, "gamma_0", LoadField::Gamma0);
+    KeepUnknown(unknown, "loads", reader.Left());
+    return loads;
+}
+
+SoilLayer ReadLayer(ObjectReader reader, Json& unknown) {
+    SoilLayer layer;
+    layer.name = reader.NeedText("name");
+    if (const std::string fault = TitleFieldFault(layer.name); !fault.empty())
+        throw ProjectError(reader.Path("name"), fault);
+    layer.thickness = reader.NeedNumber("thickness_m", kLayerThicknessLimits, "m", true);
+    const LoadFieldInfo& gamma = LoadFieldInfoOf(LoadField::Gamma);
+    layer.gamma = reader.NeedNumber("gamma_kn_per_m3", {0, gamma.most}, gamma.unit, true);
+    layer.gammaSat = reader.NeedNumber("gamma_sat_kn_per_m3", {0, gamma.most}, gamma.unit, true);
+    const LoadFieldInfo& fak = LoadFieldInfoOf(LoadField::Fak);
+    layer.fak = reader.NeedNumber("fak_kpa", {0, fak.most}, fak.unit, true);
+    layer.modulus = reader.NeedNumber("es_mpa", kModulusLimits, "MPa", true);
+    unknown = reader.Left();
+    return layer;
+}
+
+FootingGround ReadGround(ObjectReader reader, Json& unknown) {
+    FootingGround ground;
+    ground.fak = NeedLoadNumber(reader, "fak_kpa", LoadField::Fak);
+    if (reader.Has("soil")) {
+        // η_b and η_d are the row's: a file gives either the row or both.
+        ground.soil =
+            reader.NeedName<SoilRow>("soil", SoilRowNamed, NamesOf(kSoilRows, &SoilRowInfo::name));
+        ground.etaB = SoilRowInfoOf(*ground.soil).etaB;
+        ground.etaD = SoilRowInfoOf(*ground.soil).etaD;
+        for (std::string_view eta : {"eta_b", "eta_d"})
+            if (reader.Has(eta))
+                throw ProjectError(reader.Path(eta), "given beside the soil, whose it is");
+    } else {
+        ground.etaB = NeedLoadNumber(reader, "eta_b", LoadField::EtaB);
+        ground.etaD = NeedLoadNumber(reader, "eta_d", LoadField::EtaD);
+    }
+    ground.gamma = NeedLoadNumber(reader, "gamma_kn_per_m3", LoadField::Gamma);
+    ground.gammaM = NeedLoadNumber(reader, "gamma_m_kn_per_m3", LoadField::GammaM);
+    ground.depth = NeedLoadNumber(reader, "depth_m", LoadField::Depth);
+    ground.backfillWeight = NeedLoadNumber(reader, "backfill_kn_per_m3", LoadField::GammaG);
+    if (std::optional<Json> layers = reader.Take("layers")) {
+        if (!layers->is_array())
+            throw ProjectError(reader.Path("layers"),
+                               "expected a list, found " + TypeName(*layers));
+        Json unknownLayers = Json::array();
+        bool anyUnknown = false;
+        for (std::size_t i = 0; i < layers->size(); ++i) {
+            Json left;
+            ground.layers.push_back(ReadLayer(
+                {std::move((*layers)[i]), reader.Path("layers") + "[" + std::to_string(i) + "]"},
+                left));
+            anyUnknown = anyUnknown || !left.empty();
+            unknownLayers.push_back(std::move(left));
+        }
+        if (anyUnknown) unknown["layers"] = std::move(unknownLayers);
+    }
+    ground.waterTable = reader.TakeNumber("water_table_m", kWaterTableLimits, "m");
+    const Json left = reader.Left();
+    for (const auto& [key, value] : left.items()) unknown[key] = value;
+    return ground;
+}
+
+FootingMaterials ReadMaterials(ObjectReader reader, Json& unknown) {
+    FootingMaterials materials;
+    materials.concrete = reader.NeedName<ConcreteGrade>(
+        "concrete", ConcreteGradeFromName, NamesOf(kConcreteGrades, &ConcreteGradeInfo::name));
+    materials.steel = reader.NeedName<SteelGrade>("steel", SteelGradeFromName,
+                                                  NamesOf(kSteelGrades, &SteelGradeInfo::name));
+    materials.clearCover = reader.NeedNumber("clear_cover_mm", kClearCoverLimits, "mm");
+    materials.blinding = reader.NeedSwitch("blinding");
+    materials.blindingThickness = reader.NeedNumber("blinding_mm", kBlindingThicknessLimits, "mm");
+    KeepUnknown(unknown, "materials", reader.Left());
+    return materials;
+}
+
+// The footing of a version 2 mark, whose nine texts `texts` were read
+// beside it. The numbers the texts hold stand in both places; they must
+// agree, or which would count?
+Footing ReadFooting(ObjectReader reader, const std::array<std::string, 9>& texts, Json& unknown) {
+    Footing footing = FootingFromTexts(texts);
+    const auto sameAsText = [&](std::string_view key, double stored, InputBox box) {
+        if (stored != NumberOfText(footing.Text(box)))
+            throw ProjectError(reader.Path(key),
+                               FormatExactNumber(stored) + " is not the " +
+                                   std::string(InputKey(box)) + " input's " +
+                                   QuotedForJson(footing.Text(box)) + " (" +
+                                   FormatExactNumber(NumberOfText(footing.Text(box))) + ")");
+    };
+    {
+        ObjectReader wall(reader.Need("wall"), reader.Path("wall"));
+        sameAsText("wall.thickness_mm", wall.NeedNumber("thickness_mm"), InputBox::Wall);
+        footing.wall.material = wall.NeedName<WallMaterial>(
+            "material", WallMaterialFromKey, NamesOf(kWallMaterials, &WallMaterialInfo::key));
+        footing.wall.offset = wall.NeedNumber("offset_mm", kWallOffsetLimits, "mm");
+        KeepUnknown(unknown, "wall", wall.Left());
+    }
+    sameAsText("net_pressure_kpa", reader.NeedNumber("net_pressure_kpa"), InputBox::Pressure);
+    if (std::optional<Json> loads = reader.Take("loads")) {
+        footing.loads = ReadLoads({std::move(*loads), reader.Path("loads")}, unknown);
+        if (!reader.Has("ground"))
+            throw ProjectError(reader.Path("ground"), "missing, which the loads need");
+    }
+    if (std::optional<Json> ground = reader.Take("ground")) {
+        Json left = Json::object();
+        footing.ground = ReadGround({std::move(*ground), reader.Path("ground")}, left);
+        KeepUnknown(unknown, "ground", std::move(left));
+    }
+    footing.materials =
+        ReadMaterials({reader.Need("materials"), reader.Path("materials")}, unknown);
+    footing.shape = reader.NeedName<SectionShape>("shape", SectionShapeFromKey,
+                                                  NamesOf(kSectionShapes, &SectionShapeInfo::key));
+    footing.currentDesignInSheet = reader.NeedSwitch("current_design_in_sheet");
+    const Json left = reader.Left();
+    for (const auto& [key, value] : left.items()) unknown[key] = value;
+    return footing;
+}
+
+Mark ReadMark(Json json, const std::string& where, std::int64_t version,
+              const CheckSettings& checks) {
     ObjectReader reader(std::move(json), where);
     Mark mark;
     mark.name = reader.NeedText("mark");
@@ -364,9 +581,19 @@ Mark ReadMark(Json json, const std::string& where) {
     if (mark.length < 0) throw ProjectError(reader.Path("length"), "a length below 0 m");
     mark.width = reader.NeedNumber("width");
     ObjectReader inputs(reader.Need("inputs"), reader.Path("inputs"));
+    std::array<std::string, 9> texts;
     for (const InputBoxInfo& info : kInputBoxes)
-        mark.texts[IndexOf(info.box)] = inputs.NeedText(InputKey(info.box));
+        texts[IndexOf(info.box)] = inputs.NeedText(InputKey(info.box));
     mark.unknownInputs = inputs.Left();
+    if (version >= 2) {
+        mark.footing = ReadFooting({reader.Need("footing"), reader.Path("footing")}, texts,
+                                   mark.unknownFooting);
+    } else {
+        // All a version 1 mark knew of its footing is its texts, and the
+        // project's one blinding switch.
+        mark.footing = FootingFromTexts(texts);
+        mark.footing.materials.blinding = checks.blindingLayer;
+    }
     mark.grade = BarGrade(reader.TakeChoice("grade", kGradeKeys, 1));
     mark.mainBars = MainBars(reader.TakeChoice("main_bars", kMainBarsKeys, 0));
     mark.notes = reader.TakeText("notes").value_or("");
@@ -387,6 +614,85 @@ Json NumberJson(double value) {
 void AppendUnknown(Json& object, const Json& unknown) {
     for (const auto& [key, value] : unknown.items())
         if (!object.contains(key)) object[key] = value;
+}
+
+// The unknown keys kept for a footing's part.
+const Json& UnknownOf(const Json& unknown, std::string_view part) {
+    static const Json kNone = Json::object();
+    const auto found = unknown.find(std::string(part));
+    return found != unknown.end() && found->is_object() ? *found : kNone;
+}
+
+// A footing as version 2 writes it, its units in its keys; ReadFooting reads
+// it back.
+Json FootingJson(const Footing& footing, const Json& unknown) {
+    Json json = Json::object();
+    Json wall = {{"thickness_mm", NumberJson(footing.wall.thickness)},
+                 {"material", InfoOf(footing.wall.material).key},
+                 {"offset_mm", NumberJson(footing.wall.offset)}};
+    AppendUnknown(wall, UnknownOf(unknown, "wall"));
+    json["wall"] = std::move(wall);
+    json["net_pressure_kpa"] = NumberJson(footing.netPressure);
+    if (const std::optional<FootingLoads>& l = footing.loads) {
+        Json loads = {{"permanent_kn_per_m", NumberJson(l->permanent)},
+                      {"variable_kn_per_m", NumberJson(l->variable)},
+                      {"permanent_moment_knm_per_m", NumberJson(l->permanentMoment)},
+                      {"variable_moment_knm_per_m", NumberJson(l->variableMoment)},
+                      {"psi_q", NumberJson(l->quasiPermanent)},
+                      {"gamma_g", NumberJson(l->permanentFactor)},
+                      {"gamma_q", NumberJson(l->variableFactor)},
+                      {"gamma_0", NumberJson(l->importanceFactor)}};
+        AppendUnknown(loads, UnknownOf(unknown, "loads"));
+        json["loads"] = std::move(loads);
+    }
+    if (const std::optional<FootingGround>& g = footing.ground) {
+        Json ground = {{"fak_kpa", NumberJson(g->fak)}};
+        if (g->soil) {
+            ground["soil"] = SoilRowInfoOf(*g->soil).name;
+        } else {
+            ground["eta_b"] = NumberJson(g->etaB);
+            ground["eta_d"] = NumberJson(g->etaD);
+        }
+        ground["gamma_kn_per_m3"] = NumberJson(g->gamma);
+        ground["gamma_m_kn_per_m3"] = NumberJson(g->gammaM);
+        ground["depth_m"] = NumberJson(g->depth);
+        ground["backfill_kn_per_m3"] = NumberJson(g->backfillWeight);
+        const Json& unknownGround = UnknownOf(unknown, "ground");
+        Json layers = Json::array();
+        const auto unknownLayers = unknownGround.find("layers");
+        for (std::size_t i = 0; i < g->layers.size(); ++i) {
+            const SoilLayer& layer = g->layers[i];
+            Json item = {{"name", layer.name},
+                         {"thickness_m", NumberJson(layer.thickness)},
+                         {"gamma_kn_per_m3", NumberJson(layer.gamma)},
+                         {"gamma_sat_kn_per_m3", NumberJson(layer.gammaSat)},
+                         {"fak_kpa", NumberJson(layer.fak)},
+                         {"es_mpa", NumberJson(layer.modulus)}};
+            if (unknownLayers != unknownGround.end() && unknownLayers->is_array() &&
+                i < unknownLayers->size())
+                AppendUnknown(item, (*unknownLayers)[i]);
+            layers.push_back(std::move(item));
+        }
+        ground["layers"] = std::move(layers);
+        if (g->waterTable) ground["water_table_m"] = NumberJson(*g->waterTable);
+        AppendUnknown(ground, unknownGround);
+        json["ground"] = std::move(ground);
+    }
+    const FootingMaterials& m = footing.materials;
+    Json materials = {{"concrete", InfoOf(m.concrete).name},
+                      {"steel", InfoOf(m.steel).name},
+                      {"clear_cover_mm", NumberJson(m.clearCover)},
+                      {"blinding", m.blinding},
+                      {"blinding_mm", NumberJson(m.blindingThickness)}};
+    AppendUnknown(materials, UnknownOf(unknown, "materials"));
+    json["materials"] = std::move(materials);
+    json["shape"] = KeyOf(footing.shape);
+    json["current_design_in_sheet"] = footing.currentDesignInSheet;
+    // The parts' own unknown keys went into the parts above; one kept for a
+    // part the footing no longer has (loads dropped since) is gone with it.
+    for (const auto& [key, value] : unknown.items())
+        if (!IsFootingPart(key) && !json.contains(key)) json[key] = value;
+    return json;
 }
 
 }  // namespace
@@ -418,8 +724,10 @@ Mark NewMark(std::string name) {
     Mark mark;
     mark.name = std::move(name);
     mark.length = 1;
+    std::array<std::string, 9> texts;
     for (const InputBoxInfo& info : kInputBoxes)
-        mark.texts[IndexOf(info.box)] = std::string(info.initialText);
+        texts[IndexOf(info.box)] = std::string(info.initialText);
+    mark.footing = FootingFromTexts(texts);
     mark.width = 2000;
     return mark;
 }
@@ -459,7 +767,8 @@ Project ProjectFromText(std::string_view text) {
     project.marks.reserve(marks.size());
     for (std::size_t i = 0; i < marks.size(); ++i) {
         const std::string where = "marks[" + std::to_string(i) + "]";
-        Mark mark = ReadMark(std::move(marks[i]), where);
+        Mark mark =
+            ReadMark(std::move(marks[i]), where, version.get<std::int64_t>(), project.checks);
         if (!names.insert(mark.name).second)
             throw ProjectError(where + ".mark", "\"" + mark.name + "\" is named twice");
         project.marks.push_back(std::move(mark));
@@ -490,6 +799,7 @@ std::string ProjectText(const Project& project) {
                      {"length", NumberJson(mark.length)},
                      {"width", NumberJson(mark.width)},
                      {"inputs", inputs},
+                     {"footing", FootingJson(mark.footing, mark.unknownFooting)},
                      {"grade", kGradeKeys[std::size_t(mark.grade)]},
                      {"main_bars", kMainBarsKeys[std::size_t(mark.mainBars)]}};
         if (!mark.notes.empty()) item["notes"] = mark.notes;

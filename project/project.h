@@ -1,6 +1,7 @@
-// A project: the footing marks of one building, each a run's nine input
-// texts with its chosen width and wall length, and the title block they
-// share. Read from and written to the project file's JSON; no files here.
+// A project: the footing marks of one building, each a footing (the run's
+// nine input texts among its record) with its chosen width and wall length,
+// and the title block they share. Read from and written to the project
+// file's JSON; no files here.
 #pragma once
 
 #include <array>
@@ -14,8 +15,8 @@
 
 #include "bar_layout.h"
 #include "checks.h"
+#include "footing.h"
 #include "input_boxes.h"
-#include "shown_text.h"
 #include "title_block.h"
 
 namespace tavrel::project {
@@ -25,7 +26,9 @@ namespace tavrel::project {
 using Json = nlohmann::ordered_json;
 
 inline constexpr std::string_view kFormat = "tavrel-project";
-inline constexpr int kVersion = 1;
+// The version written. Version 1 kept a mark's nine texts only; version 2
+// adds its footing (see ProjectText). Both are read.
+inline constexpr int kVersion = 2;
 
 // Longest text a file may hold anywhere: a note is a paragraph; a longer
 // one is a damaged or foreign file, refused before it reaches a window or a
@@ -50,21 +53,26 @@ enum class MainBars { Suggestion, Layout1, Layout2, Layout3 };
 enum class BarGrade { I, II };  // HPB235 (210 N/mm²) and HRB335 (310 N/mm²)
 
 struct Mark {
-    std::string name;                  // "J-1"
-    double length = 0;                 // wall length, m
-    double width = 0;                  // the chosen row's footing width, mm
-    std::array<std::string, 9> texts;  // the nine boxes' texts as typed, in InputBox order
+    std::string name;   // "J-1"
+    double length = 0;  // wall length, m
+    double width = 0;   // the chosen row's footing width, mm
+    // The nine boxes' texts among the rest of the footing's record.
+    Footing footing;
     BarGrade grade = BarGrade::II;
     MainBars mainBars = MainBars::Suggestion;
     std::string notes;
     Json unknown = Json::object();
     Json unknownInputs = Json::object();
+    // The footing's unknown keys; those of its parts under the part's key
+    // ("wall", "loads", "ground", its "layers" as a list, "materials").
+    Json unknownFooting = Json::object();
 
-    const std::string& Text(InputBox box) const { return texts[IndexOf(box)]; }
+    const std::string& Text(InputBox box) const { return footing.Text(box); }
     friend bool operator==(const Mark&, const Mark&) = default;
 };
 
 // A new mark: the initial texts, the first range's upper width, 1 m of wall.
+// Its footing knows no more than those texts say.
 Mark NewMark(std::string name);
 
 struct Project {

@@ -8,19 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "utf8_text.h"  // CharacterCount, for the title fields' limit
+#include "title_block.h"  // kLongestTitleField, the title fields' limit
+#include "utf8_text.h"    // IsHiddenCharacter, and CharacterCount for that limit
 
 namespace tavrel {
-
-// The longest title field (project, mark, designer, checker, date), in
-// characters: a project's name fits with room to spare, and the document's
-// title block shows no more than this of a field.
-inline constexpr std::size_t kLongestTitleField = 200;
-
-// A control character (C0, DEL, C1), the line and paragraph separators,
-// or a bidirectional control (LRM, RLM, ALM, the embeddings, overrides and
-// isolates): what no output shows as it is.
-bool IsHiddenCharacter(char32_t c);
 
 // `text` with each byte that is not part of valid UTF-8 and each hidden
 // character shown as '?', as the calculation sheet has always shown control
