@@ -250,7 +250,8 @@ TEST_F(ProjectWindowTest, MarksAreAddedDuplicatedRenamedMovedAndDeleted) {
     Window().SelectMark(0);
     QTest::keySequence(&Window(), QKeySequence(Qt::CTRL | Qt::Key_D));
     EXPECT_EQ(names(), (QStringList{"J-1", "J-1 (2)", "J-2", "J-3"}));
-    EXPECT_EQ(Model().Project().marks[1].texts, Model().Project().marks[0].texts);
+    EXPECT_EQ(Model().Project().marks[1].footing.legacyTexts,
+              Model().Project().marks[0].footing.legacyTexts);
     // F2 on the name, a new name, Enter.
     Window().SelectMark(1);
     QTest::keyClick(&Table(), Qt::Key_F2);

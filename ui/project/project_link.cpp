@@ -49,6 +49,10 @@ ProjectLink::ProjectLink(QMainWindow& window, const std::array<QLineEdit*, 9>& b
     connect(&model, &WindowModel::RunStarting, this, [this] { m_running = true; });
     connect(&model, &WindowModel::RunChanged, this, [this] {
         m_running = false;
+        // A run from loads set the pressure's box without an edit: the mark
+        // takes the run's texts and keeps the loads they came from.
+        if (const std::optional<LoadsDesign>& loads = m_model.Loads())
+            m_project->SetCurrentLoads(m_model.Run().texts, loads->inputs);
         SelectCurrentRow();
     });
     // Choosing another row makes it the mark's footing.
@@ -174,7 +178,7 @@ void ProjectLink::LoadMark(int index) {
     const project::Mark& mark = *m_project->CurrentMarkData();
     // setText, unlike typing, is no edit of the mark.
     for (std::size_t i = 0; i < m_boxes.size(); ++i)
-        m_boxes[i]->setText(QString::fromStdString(mark.texts[i]));
+        m_boxes[i]->setText(QString::fromStdString(mark.footing.legacyTexts[i]));
     m_calculate();
     m_window.raise();
     m_window.activateWindow();

@@ -202,6 +202,7 @@ void ProjectModel::SetMarkBars(int index, project::BarGrade grade, project::Main
 void ProjectModel::SetBlinding(bool blinding) {
     if (m_project.checks.blindingLayer == blinding) return;
     m_project.checks.blindingLayer = blinding;
+    for (project::Mark& mark : m_project.marks) mark.footing.materials.blinding = blinding;
     m_rows.assign(m_project.marks.size(), std::nullopt);
     SetModified(true);
     Q_EMIT ProjectReset();
@@ -221,7 +222,23 @@ void ProjectModel::SetCurrentMark(std::optional<int> index) {
 }
 
 void ProjectModel::SetCurrentTexts(const std::array<std::string, 9>& texts) {
-    SetCurrentField(&project::Mark::texts, texts);
+    if (!m_current) return;
+    project::Mark& mark = m_project.marks[std::size_t(*m_current)];
+    if (mark.footing.legacyTexts == texts) return;
+    TakeTexts(mark.footing, texts);
+    MarkEdited(*m_current);
+}
+
+void ProjectModel::SetCurrentLoads(const std::array<std::string, 9>& texts,
+                                   const LoadInputs& loads) {
+    if (!m_current) return;
+    project::Mark& mark = m_project.marks[std::size_t(*m_current)];
+    Footing footing = mark.footing;
+    TakeTexts(footing, texts);
+    TakeLoads(footing, loads);
+    if (footing == mark.footing) return;
+    mark.footing = std::move(footing);
+    MarkEdited(*m_current);
 }
 
 void ProjectModel::SetCurrentWidth(double width) { SetCurrentField(&project::Mark::width, width); }

@@ -69,6 +69,8 @@ public:
     void SetCurrentMark(std::optional<int> index);
     // The main window's inputs changed: the current mark follows.
     void SetCurrentTexts(const std::array<std::string, 9>& texts);
+    // A run from the loads: its texts, and the loads and soil behind them.
+    void SetCurrentLoads(const std::array<std::string, 9>& texts, const LoadInputs& loads);
     void SetCurrentWidth(double width);
 
     // The projects opened or saved last, newest first, at most five.
