@@ -29,6 +29,13 @@ std::string TypeName(const Json& value) {
     return "an object";
 }
 
+// A text in a message as JSON writes it: quoted, every control and every
+// character past ASCII escaped, so that the message is one line whatever
+// the text holds.
+std::string QuotedForJson(const std::string& text) {
+    return Json(text).dump(-1, ' ', true, Json::error_handler_t::replace);
+}
+
 // "line 3, column 5" of the byte at 1-based position `byte`.
 std::string LineAndColumn(std::string_view text, std::size_t byte) {
     const std::size_t end = std::min(byte == 0 ? 0 : byte - 1, text.size());
@@ -350,7 +357,7 @@ public:
         if (const std::optional<Value> value = from(text)) return *value;
         std::string known;
         for (std::string_view k : names) known += (known.empty() ? "" : ", ") + std::string(k);
-        throw ProjectError(Path(key), "'" + text + "' is none of " + known);
+        throw ProjectError(Path(key), QuotedForJson(text) + " is none of " + known);
     }
     Json Left() { return std::move(m_left); }
 
@@ -393,13 +400,6 @@ CheckSettings ReadChecks(Json json) {
         checks.blindingLayer = blinding->get<bool>();
     }
     return checks;
-}
-
-// A text in a message as JSON writes it: quoted, every control and every
-// character past ASCII escaped, so that the message is one line whatever
-// the text holds.
-std::string QuotedForJson(const std::string& text) {
-    return Json(text).dump(-1, ' ', true, Json::error_handler_t::replace);
 }
 
 // The names of a table's entries, in its order: what a refusal lists.

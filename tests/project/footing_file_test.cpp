@@ -130,20 +130,20 @@ TEST(FootingFile, MalformedFootingsAreRefusedSayingWhereAndWhat) {
          R"(marks[0].footing.net_pressure_kpa: 100.5 is not the pressure input's "100" (100))"},
         {"unknown wall material",
          Changed(plain, R"("material": "brick")", R"("material": "stone")"),
-         "marks[0].footing.wall.material: 'stone' is none of brick, concrete"},
+         R"(marks[0].footing.wall.material: "stone" is none of brick, concrete)"},
         {"offset beyond half the widest footing",
          Changed(plain, R"("offset_mm": 0)", R"("offset_mm": -4300)"),
          "marks[0].footing.wall.offset_mm: -4300 is below -4250 mm"},
         {"unknown concrete", Changed(plain, R"("concrete": "C25")", R"("concrete": "C15")"),
-         "marks[0].footing.materials.concrete: 'C15' is none of C20, C25, C30, C35, C40, C45, "
-         "C50"},
+         R"(marks[0].footing.materials.concrete: "C15" is none of C20, C25, C30, C35, C40, )"
+         "C45, C50"},
         {"clear cover too large",
          Changed(plain, R"("clear_cover_mm": 0)", R"("clear_cover_mm": 151)"),
          "marks[0].footing.materials.clear_cover_mm: 151 is above 150 mm"},
         {"blinding not a switch", Changed(plain, R"("blinding": true)", R"("blinding": 1)"),
          "marks[0].footing.materials.blinding: expected true or false, found a number"},
         {"unknown shape", Changed(plain, R"("shape": "flat")", R"("shape": "round")"),
-         "marks[0].footing.shape: 'round' is none of flat, sloped, stepped, plain"},
+         R"(marks[0].footing.shape: "round" is none of flat, sloped, stepped, plain)"},
         {"loads without ground", Changed(withLoads, R"("ground": {)", R"("soil_report": {)"),
          "marks[0].footing.ground: missing, which the loads need"},
         {"load above the largest",
@@ -169,7 +169,7 @@ TEST(FootingFile, MalformedFootingsAreRefusedSayingWhereAndWhat) {
         {"bearing capacity of 0", Changed(withLoads, R"("fak_kpa": 150,)", R"("fak_kpa": 0,)"),
          "marks[0].footing.ground.fak_kpa: 0 is not above 0 kPa"},
         {"unknown soil", Changed(withLoads, R"("soil": "clay")", R"("soil": "peat")"),
-         "marks[0].footing.ground.soil: 'peat' is none of muck, fill, red-clay-wet, red-clay, "
+         R"(marks[0].footing.ground.soil: "peat" is none of muck, fill, red-clay-wet, red-clay, )"
          "compacted-silt, compacted-gravel, clayey-silt, silt, clay, fine-sand, coarse-sand"},
         {"η beside the soil's",
          Changed(withLoads, R"("soil": "clay",)", R"("soil": "clay", "eta_b": 0.3,)"),

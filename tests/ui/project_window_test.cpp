@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "control_named_project.h"
+#include "loads_example.h"
 #include "project_file.h"
 #include "project_link.h"
 #include "project_model.h"
@@ -22,6 +23,7 @@
 #include "project_test_files.h"
 #include "project_window.h"
 #include "temp_folder.h"
+#include "width_from_loads.h"
 #include "window_fixture.h"
 #include "window_model.h"
 #include "window_settings.h"
@@ -136,6 +138,35 @@ TEST_F(ProjectWindowTest, TheMainWindowsEditsGoIntoTheMarkAndSaveWithIt) {
     EXPECT_EQ(saved, Model().Project());
     EXPECT_EQ(saved.marks[0].width, 1400);
     EXPECT_EQ(saved.marks[0].Text(InputBox::Cover), "40");
+}
+
+// A run from the loads sets the pressure's box without an edit: the mark
+// takes the run's texts and keeps the loads and the soil, until its
+// pressure is typed over.
+TEST_F(ProjectWindowTest, ARunFromLoadsKeepsItsLoadsInTheMark) {
+    OpenThreeMarks();
+    Table().setCurrentCell(0, 0);
+    QTest::keyClick(Table().viewport(), Qt::Key_Return);
+    form.findChild<ui::WindowModel*>()->RunFromLoads(WidthFromLoads(WorkedExampleInputs(), 4000));
+    const project::Mark& mark = Model().Project().marks[0];
+    EXPECT_EQ(mark.Text(InputBox::Pressure), "184.7");
+    EXPECT_EQ(mark.footing.netPressure, 184.7);
+    EXPECT_EQ(mark.width, 1300);
+    const std::optional<LoadInputs> loads = LoadInputsOf(mark.footing);
+    ASSERT_TRUE(loads);
+    EXPECT_EQ(loads->gk, 150);
+    EXPECT_EQ(loads->qk, 30);
+    EXPECT_EQ(loads->soil, SoilRow::Clay);
+    EXPECT_EQ(loads->depth, 1.2);
+    EXPECT_TRUE(Model().IsModified());
+
+    savePath = path;
+    link.SaveProject(&form);
+    EXPECT_EQ(project::LoadProject(path.toStdString()), Model().Project());
+
+    Box("Text1").selectAll();
+    QTest::keyClicks(&Box("Text1"), "100");
+    EXPECT_FALSE(Model().Project().marks[0].footing.loads);
 }
 
 // A mark whose width its run no longer lists would make a file that does
