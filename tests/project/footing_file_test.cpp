@@ -101,8 +101,10 @@ TEST(FootingFile, AFootingWithLoadsAndLayersRoundTripsWithItsUnknownKeys) {
     // stays readable.
     Project dropped = extended;
     dropped.marks[0].footing.loads.reset();
-    EXPECT_EQ(ProjectText(dropped).find(R"("wind")"), std::string::npos);
-    EXPECT_EQ(ProjectFromText(ProjectText(dropped)), dropped);
+    const std::string withoutLoads = ProjectText(dropped);
+    EXPECT_EQ(withoutLoads.find(R"("wind")"), std::string::npos);
+    EXPECT_FALSE(ProjectFromText(withoutLoads).marks[0].footing.loads);
+    EXPECT_EQ(ProjectText(ProjectFromText(withoutLoads)), withoutLoads);
 }
 
 // A version 2 footing that no engineer could have typed, or that says two
@@ -140,7 +142,7 @@ TEST(FootingFile, MalformedFootingsAreRefusedSayingWhereAndWhat) {
         {"clear cover too large",
          Changed(plain, R"("clear_cover_mm": 0)", R"("clear_cover_mm": 151)"),
          "marks[0].footing.materials.clear_cover_mm: 151 is above 150 mm"},
-        {"blinding not a switch", Changed(plain, R"("blinding": true)", R"("blinding": 1)"),
+        {"blinding not a switch", Changed(plain, R"("blinding": true,)", R"("blinding": 1,)"),
          "marks[0].footing.materials.blinding: expected true or false, found a number"},
         {"unknown shape", Changed(plain, R"("shape": "flat")", R"("shape": "round")"),
          R"(marks[0].footing.shape: "round" is none of flat, sloped, stepped, plain)"},

@@ -147,7 +147,8 @@ TEST(ScheduleTest, OddLengthsShowAsNumbers) {
 
 TEST(ScheduleTest, AMarkWithoutItsRowSaysWhy) {
     Project project = ProjectFromText(kThreeMarks);
-    project.marks[0].texts[IndexOf(InputBox::Width3)] = "1200";  // the run now ends at 1200 mm
+    // The run now ends at 1200 mm.
+    project.marks[0].footing.legacyTexts[IndexOf(InputBox::Width3)] = "1200";
     const ScheduleRow row = ScheduleOf(project).rows[0];
     EXPECT_EQ(row.problem, "1300 mm is no row of the mark's run (600 to 1200 mm, every 100 mm)");
     EXPECT_EQ(row.steel, 0);
