@@ -447,9 +447,11 @@ FootingLoads ReadLoads(ObjectReader reader, Json& unknown) {
     if (loads.permanent + loads.variable <= 0)
         throw ProjectError(reader.Path("variable_kn_per_m"),
                            "the permanent and the variable load are both 0");
+    // A wall without moments may leave them out.
     loads.permanentMoment =
-        reader.NeedNumber("permanent_moment_knm_per_m", kMomentLimits, "kN·m/m");
-    loads.variableMoment = reader.NeedNumber("variable_moment_knm_per_m", kMomentLimits, "kN·m/m");
+        reader.TakeNumber("permanent_moment_knm_per_m", kMomentLimits, "kN·m/m").value_or(0);
+    loads.variableMoment =
+        reader.TakeNumber("variable_moment_knm_per_m", kMomentLimits, "kN·m/m").value_or(0);
     loads.quasiPermanent = reader.NeedNumber("psi_q", kQuasiPermanentLimits, "");
     loads.permanentFactor = reader.NeedNumber("gamma_g", kPartialFactorLimits, "");
     loads.variableFactor = reader.NeedNumber("gamma_q", kPartialFactorLimits, "");

@@ -81,6 +81,9 @@ TEST(FootingFile, AFootingWithLoadsAndLayersRoundTripsWithItsUnknownKeys) {
     EXPECT_NE(text.find(R"("soil": "clay",)"), std::string::npos);
     EXPECT_NE(text.find(R"("eta_b": 0.15,)"), std::string::npos);
     EXPECT_EQ(ProjectFromText(text), project);
+    // Moments left out are none.
+    const std::string noMoment = Changed(text, R"("permanent_moment_knm_per_m": -12.5,)", "");
+    EXPECT_EQ(ProjectFromText(noMoment).marks[0].footing.loads->permanentMoment, 0);
 
     // A later version's keys at every level of the footing survive a save.
     text = Changed(text, R"("offset_mm": 60)", R"("offset_mm": 60, "pier": "P1")");
