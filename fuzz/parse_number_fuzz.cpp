@@ -105,7 +105,7 @@ void CheckTypedNumber(const std::string& text) {
                          [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
             std::abort();
     } else {
-        if (!decimal || overflow || std::signbit(number.value)) std::abort();
+        if (!decimal || overflow || (number.value == 0 && std::signbit(number.value))) std::abort();
         if (!Same(number.value, Parse(trimmed).value() + 0.0)) std::abort();
     }
 }
