@@ -20,9 +20,10 @@ char AsciiFormOf(char32_t c) {
     }
 }
 
-// The text with those characters in their ASCII forms. All of them take
-// three bytes in UTF-8.
-std::string HalfWidth(std::string_view text) {
+}  // namespace
+
+// All of those characters take three bytes in UTF-8.
+std::string HalfWidthForm(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -42,12 +43,10 @@ std::string HalfWidth(std::string_view text) {
     return out;
 }
 
-}  // namespace
-
 NumberNotice NoticeOfText(std::string_view text) {
     if (HasLeadingNumber(text)) return NumberNotice::None;
-    return HasLeadingNumber(HalfWidth(text)) ? NumberNotice::FullWidthNumber
-                                             : NumberNotice::NoNumber;
+    return HasLeadingNumber(HalfWidthForm(text)) ? NumberNotice::FullWidthNumber
+                                                 : NumberNotice::NoNumber;
 }
 
 std::vector<BoxNotice> BoxNotices(const RunInputs& inputs) {

@@ -4,6 +4,7 @@
 // is rarely meant as 0.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,11 @@ enum class NumberNotice {
 };
 
 NumberNotice NoticeOfText(std::string_view text);
+
+// The text with the characters a Chinese input method types in a number
+// (full-width digits, signs and point, the ideographic space) in their ASCII
+// forms: "１５０．５" gives "150.5". Every other character stays as it is.
+std::string HalfWidthForm(std::string_view text);
 
 struct BoxNotice {
     InputBox box;

@@ -6,6 +6,7 @@
 #include "input_options.h"
 #include "number_rules.h"
 #include "shown_text.h"
+#include "typed_number.h"
 
 namespace tavrel::cli {
 
@@ -33,6 +34,25 @@ std::string ValidRange(const LoadFieldInfo& info) {
         case LoadRule::AboveZero: break;
     }
     return "above 0 and at most " + most;
+}
+
+// Why the text of a load option is no number it takes; the window gives
+// the same reasons in Chinese.
+std::string RefusalMessage(const LoadFieldInfo& info, NumberRefusal refusal,
+                           std::string_view text) {
+    const std::string option = "option " + Quoted(info.option);
+    switch (refusal) {
+        case NumberRefusal::Empty: return option + " needs a number";
+        case NumberRefusal::Comma:
+            return option + " takes a point for decimals and no thousands separator, not " +
+                   QuotedForMessage(text);
+        case NumberRefusal::FullWidth:
+            return option + " needs half-width characters (0-9 and '.'), not " +
+                   QuotedForMessage(text);
+        case NumberRefusal::TooLarge: return "number too large in " + Quoted(info.option);
+        case NumberRefusal::NotANumber: break;
+    }
+    return option + " needs a number, not " + QuotedForMessage(text);
 }
 
 }  // namespace
@@ -95,11 +115,9 @@ LoadInputs LoadInputsOf(const LoadsOptions& loads) {
         } else {
             throw UsageError{"--width-from-loads needs " + Quoted(info.option)};
         }
-        const std::optional<double> value = DecimalNumber(text);
-        if (!value)
-            throw UsageError{"option " + Quoted(info.option) + " needs a number, not " +
-                             QuotedForMessage(text)};
-        inputs.*LoadFieldValue(info.field) = *value;
+        const TypedNumber number = ReadTypedNumber(text);
+        if (number.refusal) throw UsageError{RefusalMessage(info, *number.refusal, text)};
+        inputs.*LoadFieldValue(info.field) = number.value;
     }
     if (const std::optional<LoadField> invalid = InvalidLoadField(inputs)) {
         const LoadFieldInfo& info = LoadFieldInfoOf(*invalid);

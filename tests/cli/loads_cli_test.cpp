@@ -8,13 +8,16 @@
 #include <vector>
 
 #include "loads_example.h"
+#include "number_rules.h"
 #include "odd_numbers.h"
 #include "run_process.h"
 #include "temp_folder.h"
+#include "typed_number_cases.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using tavrel::NumberRefusal;
 using tavrel::testing::Outcome;
 
 class LoadsCliTest : public tavrel::testing::TempFolderTest {
@@ -156,6 +159,46 @@ TEST_F(LoadsCliTest, RefusesValuesBeyondTheirRangeNamingOptionAndRange) {
             EXPECT_EQ(outcome.out, "") << name << ": " << c.name;
         }
         EXPECT_FALSE(fs::exists(Folder() / "x.pdf")) << name;
+    }
+}
+
+// A load's text is read by the same reader as the window's field (the shared table): taken,
+// the run is the one on the number written plainly; refused, both tools say why alike.
+TEST_F(LoadsCliTest, ReadsALoadsTextAsTheWindowDoes) {
+    const auto reason = [](NumberRefusal refusal, const std::string& text) -> std::string {
+        switch (refusal) {
+            case NumberRefusal::Empty: return "option '--gk' needs a number";
+            case NumberRefusal::NotANumber:
+                return "option '--gk' needs a number, not '" + text + "'";
+            case NumberRefusal::Comma:
+                return "option '--gk' takes a point for decimals and no thousands separator, not '" +
+                       text + "'";
+            case NumberRefusal::FullWidth:
+                return "option '--gk' needs half-width characters (0-9 and '.'), not '" + text +
+                       "'";
+            case NumberRefusal::TooLarge: return "number too large in '--gk'";
+        }
+        return "";
+    };
+    for (const tavrel::testing::TypedNumberCase& c : tavrel::testing::TypedNumberCases()) {
+        SCOPED_TRACE(c.name);
+        if (c.value) {
+            const Outcome typed = Run(WorkedExampleLoads({"--gk", c.text}));
+            EXPECT_EQ(typed.status, 0) << typed.err;
+            EXPECT_EQ(typed.out,
+                      Run(WorkedExampleLoads({"--gk", tavrel::FormatExactNumber(*c.value)})).out);
+            continue;
+        }
+        for (const char* tool : {TAVREL_REPORT_EXE, TAVREL_PDF_EXE}) {
+            const bool pdf = std::string(tool) == TAVREL_PDF_EXE;
+            std::vector<std::string> args = WorkedExampleLoads({"--gk", c.text});
+            if (pdf) args.insert(args.end(), {"--pdf", (Folder() / "x.pdf").string()});
+            const Outcome outcome = tavrel::testing::RunProcess(tool, args, Folder());
+            EXPECT_EQ(outcome.status, 2);
+            EXPECT_EQ(outcome.err.substr(0, outcome.err.find('\n')),
+                      std::string(pdf ? "tavrel-pdf" : "tavrel-report") + ": " +
+                          reason(*c.refusal, c.text));
+        }
     }
 }
 

@@ -2,13 +2,18 @@
 // remembers.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 
+#include "loads_example.h"
 #include "loads_window.h"
 #include "sheet_window.h"
+#include "typed_number_cases.h"
 #include "window_fixture.h"
 #include "window_model.h"
 
@@ -94,6 +99,92 @@ TEST_F(LoadsWindowTest, RunsOnTheNetPressureAndOpensTheSheetOfTheWidth) {
     List().setCurrentItem(List().topLevelItem(7));  // 1300 mm
     EXPECT_EQ(Sheet()->Sheet()->width, 1300);
     EXPECT_EQ(FirstHeading(), "计算依据与假定");
+}
+
+// A run from the loads is the run on the text it puts into 基底净反力, as if typed by hand: the
+// same rows and the same report to the byte. The loads stay with it, through Calculate
+// again, until the box is edited, even when the edit ends on the same text.
+TEST_F(LoadsWindowTest, ARunFromLoadsIsTheRunOnItsTextAndKeepsTheLoadsUntilTheBoxIsEdited) {
+    ui::WindowModel& model = *form.findChild<ui::WindowModel*>();
+    QTemporaryDir dir;
+    TickSaveBox();
+    int runs = 0;
+    // The report's bytes of `run`, each run to a file of its own.
+    const auto report = [&](const std::function<void()>& run) {
+        const QString path = dir.filePath(QString::number(++runs));
+        chosenFile = path.toStdString();
+        run();
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
+        return FileBytes(path);
+    };
+    const auto calculate = [this] { Calculate(); };
+
+    Box("Text1").setText(u"184.7"_qs);
+    const QByteArray byHand = report(calculate);
+    ASSERT_FALSE(byHand.isEmpty());
+    const RunRecord handRun = model.Run();
+    EXPECT_FALSE(model.Loads());
+
+    Box("Text1").setText(u"100"_qs);
+    const LoadsDesign design = WidthFromLoads(WorkedExampleInputs(), 4000);
+    EXPECT_EQ(report([&] { model.RunFromLoads(design); }), byHand);
+    EXPECT_EQ(Box("Text1").text(), u"184.7"_qs);
+    EXPECT_EQ(model.Run().texts, handRun.texts);
+    EXPECT_EQ(model.Run().rows, handRun.rows);
+    ASSERT_TRUE(model.Loads());
+    EXPECT_EQ(model.Loads()->width, 1300);
+    EXPECT_EQ(model.Loads()->pj, design.pj);
+
+    EXPECT_EQ(report(calculate), byHand);
+    EXPECT_EQ(model.Run().rows, handRun.rows);
+    ASSERT_TRUE(model.Loads());
+    EXPECT_EQ(model.Loads()->width, 1300);
+
+    // Typed over and back to the very same text: the loads no longer stand behind it.
+    QLineEdit& box = Box("Text1");
+    box.setFocus();
+    box.end(false);
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClicks(&box, u"7"_qs);
+    EXPECT_EQ(box.text(), u"184.7"_qs);
+    EXPECT_EQ(report(calculate), byHand);
+    EXPECT_FALSE(model.Loads());
+}
+
+// The loads' fields read a text as the batch tool's options do (the shared table): taken as
+// the same number, or refused for the same reason, said in Chinese.
+TEST_F(LoadsWindowTest, ReadsALoadsTextAsTheBatchToolDoes) {
+    ui::LoadsWindow& window = Open();
+    Type(window,
+         {{"qk", "30"}, {"fak", "150"}, {"gamma", "18"}, {"gamma-m", "18"}, {"depth", "1.2"}});
+    const QString field = u"永久荷载标准值 F_Gk"_qs;
+    for (const TypedNumberCase& c : TypedNumberCases()) {
+        SCOPED_TRACE(c.name);
+        Type(window, {{"gk", c.text}});
+        if (c.value) {
+            ASSERT_TRUE(window.Design()) << Steps(window).toStdString();
+            EXPECT_EQ(window.Design()->inputs.gk, *c.value);
+            continue;
+        }
+        const QString text = QString::fromUtf8(c.text).trimmed();
+        QString says;
+        switch (*c.refusal) {
+            case NumberRefusal::Empty: says = u"请输入%1 的数值。"_qs.arg(field); break;
+            case NumberRefusal::NotANumber:
+                says = u"%1 应为数值，“%2”不是数值。"_qs.arg(field, text);
+                break;
+            case NumberRefusal::Comma:
+                says = u"%1 的小数点请用“.”，且不加千位分隔符：“%2”。"_qs.arg(field, text);
+                break;
+            case NumberRefusal::FullWidth:
+                says = u"%1 请用半角字符（0-9 和 .）输入：“%2”。"_qs.arg(field, text);
+                break;
+            case NumberRefusal::TooLarge: says = u"%1 的数值过大。"_qs.arg(field); break;
+        }
+        EXPECT_FALSE(window.Design());
+        EXPECT_EQ(Steps(window), says);
+        EXPECT_FALSE(RunButton(window).isEnabled());
+    }
 }
 
 // Nothing to run on: a value that cannot be taken names its field, and a load no width of

@@ -18,6 +18,7 @@
 #include "number_rules.h"
 #include "settings_keys.h"
 #include "sheet_pane.h"
+#include "typed_number.h"
 #include "window_model.h"
 #include "window_settings.h"
 
@@ -31,6 +32,13 @@ const QString kSettingsGroup = setting::kSoil.Group();
 const QString kSoilKey = setting::kSoil.Key();
 constexpr const char* kCustomSoilName = "custom";
 constexpr SoilRow kFirstSoil = SoilRow::Clay;
+
+// A field's text that is no number: %1 the field, %2 the text.
+constexpr char kEmpty[] = "请输入%1 的数值。";
+constexpr char kNotANumber[] = "%1 应为数值，“%2”不是数值。";
+constexpr char kComma[] = "%1 的小数点请用“.”，且不加千位分隔符：“%2”。";
+constexpr char kFullWidth[] = "%1 请用半角字符（0-9 和 .）输入：“%2”。";
+constexpr char kTooLarge[] = "%1 的数值过大。";
 
 QString Utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -62,6 +70,24 @@ QString ValidRange(const LoadInputs& inputs, LoadField field) {
 
 QString FieldName(const LoadFieldInfo& info) {
     return Utf8(info.caption) + QLatin1Char(' ') + Utf8(info.symbol);
+}
+
+// Why a field's text is no number it takes, for the same reasons the batch
+// tools give.
+QString RefusalText(const LoadFieldInfo& info, NumberRefusal refusal, const QString& text) {
+    const char* words = kNotANumber;
+    switch (refusal) {
+        case NumberRefusal::Empty: words = kEmpty; break;
+        case NumberRefusal::Comma: words = kComma; break;
+        case NumberRefusal::FullWidth: words = kFullWidth; break;
+        case NumberRefusal::TooLarge: words = kTooLarge; break;
+        case NumberRefusal::NotANumber: break;
+    }
+    const QString said = QString::fromUtf8(words);
+    // One pass over both: a %-sign in the typed text stays as typed.
+    return refusal == NumberRefusal::Empty || refusal == NumberRefusal::TooLarge
+               ? said.arg(FieldName(info))
+               : said.arg(FieldName(info), text.trimmed());
 }
 
 }  // namespace
@@ -157,11 +183,10 @@ QString LoadsWindow::ReadInputs(LoadInputs& inputs) const {
     if (soil >= 0 && soil < static_cast<int>(kSoilRows.size()))
         inputs.soil = kSoilRows[static_cast<std::size_t>(soil)].row;
     for (const LoadFieldInfo& info : kLoadFields) {
-        const QString text = m_fields[static_cast<std::size_t>(info.field)]->text().trimmed();
-        bool ok = false;
-        const double value = text.toDouble(&ok);
-        if (!ok) return QStringLiteral(u"请输入%1 的数值。").arg(FieldName(info));
-        inputs.*LoadFieldValue(info.field) = value;
+        const QString text = m_fields[static_cast<std::size_t>(info.field)]->text();
+        const TypedNumber number = ReadTypedNumber(text.toStdString());
+        if (number.refusal) return RefusalText(info, *number.refusal, text);
+        inputs.*LoadFieldValue(info.field) = number.value;
     }
     if (const std::optional<LoadField> invalid = InvalidLoadField(inputs))
         return FieldName(LoadFieldInfoOf(*invalid)) + QLatin1Char(' ') +

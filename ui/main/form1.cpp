@@ -179,10 +179,12 @@ Form1::Form1(ChooseReportFile chooser, ShowWarning warn, QWidget* parent)
     new ProjectLink(
         *this, m_boxes, *m_listView1, *m_model, [this] { Command1_Click(); }, m_warn);
 
-    connect(m_model, &WindowModel::LoadsRunRequested, this, [this](const QString& pressure) {
-        m_boxes[IndexOf(InputBox::Pressure)]->setText(pressure);
-        Command1_Click();
-    });
+    // A run from the loads: their net pressure in its box, as if typed, and
+    // the model told of every later change there.
+    QLineEdit* pressure = m_boxes[IndexOf(InputBox::Pressure)];
+    connect(m_model, &WindowModel::PressureTextRequested, pressure, &QLineEdit::setText);
+    connect(pressure, &QLineEdit::textChanged, m_model, &WindowModel::PressureTextChanged);
+    connect(m_model, &WindowModel::RunRequested, this, &Form1::Command1_Click);
     connect(m_command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(m_command3, &QPushButton::clicked, this, &Form1::Command3_Click);
 

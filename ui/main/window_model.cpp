@@ -31,19 +31,21 @@ void WindowModel::BeginRun() { Q_EMIT RunStarting(); }
 
 void WindowModel::SetRun(RunRecord record, const QString& warning) {
     m_run = std::move(record);
-    const bool fromLoads = m_loadsAsked && m_loadsAsked->width &&
-                           m_run.Text(InputBox::Pressure) == NetPressureText(*m_loadsAsked);
-    m_loads = fromLoads ? m_loadsAsked : std::nullopt;
+    m_loads = m_loadsInBox;
     m_lastWarning = warning;
     Q_EMIT RunChanged();
 }
 
 void WindowModel::RunFromLoads(const LoadsDesign& design) {
     if (!design.width) return;
-    m_loadsAsked = design;
-    Q_EMIT LoadsRunRequested(QString::fromStdString(NetPressureText(design)));
+    // The box first: its change ends the link to any loads before these.
+    Q_EMIT PressureTextRequested(QString::fromStdString(NetPressureText(design)));
+    m_loadsInBox = design;
+    Q_EMIT RunRequested();
     if (m_loads && RowIndexOfWidth(*m_loads->width)) Q_EMIT WidthRequested(*m_loads->width);
 }
+
+void WindowModel::PressureTextChanged() { m_loadsInBox.reset(); }
 
 double WindowModel::TableEnd() const {
     const InputBox upper = kWidthRanges.back().upper;

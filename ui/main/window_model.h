@@ -44,13 +44,20 @@ public:
     // The width of row `index`, if the run has that row.
     std::optional<double> WidthOfRow(int index) const;
 
-    // The wall's loads behind the last run: set when the run's net pressure
-    // is the text the loads gave (RunFromLoads); none for any other run.
+    // The wall's loads behind the last run: set when the run read the net
+    // pressure's box as RunFromLoads filled it, unchanged since (Calculate
+    // again keeps them); none for any other run.
     const std::optional<LoadsDesign>& Loads() const { return m_loads; }
-    // Asks the window to run on the net pressure of `design`, which has a
-    // width (LoadsRunRequested), then to show that width's row and its sheet
-    // (WidthRequested) when the run lists it.
+    // Asks the window to put the net pressure's text of `design`, which has
+    // a width, into its box (PressureTextRequested) and to run on the boxes
+    // (RunRequested), then to show that width's row and its sheet
+    // (WidthRequested) when the run lists it. The run designs on exactly what
+    // the box says, as if typed by hand; the model keeps `design` with it.
     void RunFromLoads(const LoadsDesign& design);
+    // The window tells whenever the net pressure's box changes: typed over
+    // or filled from a project's mark, its text is no longer the loads', and
+    // the next run has none.
+    void PressureTextChanged();
     // The widest footing the table goes to as the last run read it, or as
     // every start shows it before a run: where a width search ends.
     double TableEnd() const;
@@ -87,8 +94,10 @@ Q_SIGNALS:
     // Views that must not follow the list while a run empties and fills it.
     void RunStarting();
     void RunChanged();
-    // The window puts `pressureText` into the net pressure's box and runs.
-    void LoadsRunRequested(const QString& pressureText);
+    // The window puts `text` into the net pressure's box.
+    void PressureTextRequested(const QString& text);
+    // The window runs on its boxes, as Calculate does.
+    void RunRequested();
     // The row of `width` should be current and its sheet open.
     void WidthRequested(double width);
     void ChecksChanged();
@@ -105,8 +114,9 @@ Q_SIGNALS:
 private:
     RunRecord m_run;
     std::optional<LoadsDesign> m_loads;
-    // The loads last sent to a run, which a run on their net pressure takes up.
-    std::optional<LoadsDesign> m_loadsAsked;
+    // The loads whose net pressure the box holds, untouched since they put
+    // it there; the next run takes them up.
+    std::optional<LoadsDesign> m_loadsInBox;
     std::optional<QString> m_lastWarning;
     CheckSettings m_checks;
     CurrentDesignChoice m_currentDesign;
