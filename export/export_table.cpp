@@ -41,11 +41,8 @@ ExportTable ResultListTable(const RunRecord& record) {
     ExportTable table;
     table.sheetName = "计算结果";
     table.title = {"条形基础底板配筋计算结果", InputsLine(record)};
-    for (std::size_t i = 0; i < kResultListHeaders.size(); ++i) {
-        std::string header = kResultListHeaders[i];
-        if (*kUnits[i]) header += std::string(" (") + kUnits[i] + ")";
-        table.columns.push_back({header});
-    }
+    for (std::size_t i = 0; i < kResultListHeaders.size(); ++i)
+        table.columns.push_back({kResultListHeaders[i], kUnits[i], kAllDigits});
     for (const ResultRow& row : record.rows) {
         const std::array<std::string, 10> shown = ResultListColumns(row);
         const std::array<const Cell*, 10> cells = {
@@ -63,14 +60,14 @@ ExportTable CheckOverviewTable(const RunRecord& record, const CheckSettings& set
     table.title = {"构造检查一览", CheckRulesSummary(settings), InputsLine(record)};
     // The overview writes a raised height as "1150（原 400）"; here the
     // range's height has a column of its own, so that h stays a number.
-    table.columns = {{"L (mm)"},
-                     {"h (mm)"},
-                     {"原高度 (mm)"},
-                     {"A_s,min (mm²/m)"},
-                     {kCheckOverviewHeaders[3]},
-                     {kCheckOverviewHeaders[4]},
-                     {kCheckOverviewHeaders[5]},
-                     {kCheckOverviewHeaders[6]}};
+    table.columns = {{"L", "mm", kAllDigits},
+                     {"h", "mm", kAllDigits},
+                     {"原高度", "mm", kAllDigits},
+                     {"A_s,min", "mm²/m", kAllDigits},
+                     {kCheckOverviewHeaders[3], "", kAllDigits},
+                     {kCheckOverviewHeaders[4], "", kAllDigits},
+                     {kCheckOverviewHeaders[5], "", kAllDigits},
+                     {kCheckOverviewHeaders[6], "", kAllDigits}};
     for (const RowCheck& check : CheckRows(record, settings)) {
         const std::array<std::string, 7> shown = CheckOverviewColumns(check);
         table.rows.push_back(
@@ -89,11 +86,13 @@ ExportTable CurrentDesignTable(const RunRecord& record, const CurrentDesignSetti
     // As in the checks' table, a raised footing's range height has a column
     // of its own, so that h stays a number; the figures show the overview's
     // decimals and keep every digit.
-    table.columns = {{"L (mm)"},        {"h (mm)"},           {"原高度 (mm)"},
-                     {"h0 (mm)", 1},    {"V_s (kN/m)", 1},    {"V_c (kN/m)", 1},
-                     {"M (kN·m/m)", 3}, {"A_s (mm²/m)", 1},   {"A_s,min (mm²/m)", 1},
-                     {"受力筋"},        {"实配面积 (mm²/m)"}, {"分布筋"},
-                     {"备注"}};
+    table.columns = {{"L", "mm", kAllDigits},       {"h", "mm", kAllDigits},
+                     {"原高度", "mm", kAllDigits},  {"h0", "mm", 1},
+                     {"V_s", "kN/m", 1},            {"V_c", "kN/m", 1},
+                     {"M", "kN·m/m", 3},            {"A_s", "mm²/m", 1},
+                     {"A_s,min", "mm²/m", 1},       {"受力筋", "", kAllDigits},
+                     {"实配面积", "mm²/m", kAllDigits}, {"分布筋", "", kAllDigits},
+                     {"备注", "", kAllDigits}};
     for (const CurrentDesign& design : CurrentDesigns(record, settings)) {
         const std::array<std::string, 12> shown = CurrentDesignColumns(design, settings);
         const auto text = [](const std::string& cell) {
@@ -121,34 +120,8 @@ ExportTable ScheduleTable(const project::Schedule& schedule, const project::Proj
     // Who signs, on one line, blank or not: a printed schedule is signed by hand.
     table.title.push_back(labelled(&TitleBlock::designer) + "　" + labelled(&TitleBlock::checker) +
                           "　" + labelled(&TitleBlock::approver));
-    // The decimals the schedule's own table shows, so that a column adds up
-    // on screen as it does in the book.
-    constexpr std::array<int, 13> kDecimals = {-1, -1, -1, -1, -1, -1, 0, 2, 3, 3, -1, 1, 2};
-    const std::vector<std::string> headers = project::ScheduleHeader();
-    for (std::size_t i = 0; i < headers.size(); ++i)
-        table.columns.push_back({headers[i], kDecimals[i]});
-    for (const project::ScheduleRow& row : schedule.rows) {
-        if (!row.problem.empty()) {
-            std::vector<TableCell> cells(headers.size());
-            cells[0] = row.mark;
-            cells[1] = row.width;
-            cells[4] = row.problem;
-            cells[10] = row.length;
-            table.rows.push_back(std::move(cells));
-            continue;
-        }
-        const project::Quantities& q = row.perMetre;
-        table.rows.push_back(
-            {row.mark, row.width, row.height, row.h0, project::BarNotation(row.main, row.grade),
-             project::BarNotation(row.distribution, row.grade), q.mainBarLength * 1000, q.steel,
-             q.concrete, q.blinding, row.length, row.steel, row.concrete});
-    }
-    std::vector<TableCell> total(headers.size());
-    total[0] = std::string("合计");
-    total[10] = schedule.length;
-    total[11] = schedule.steel;
-    total[12] = schedule.concrete;
-    table.rows.push_back(std::move(total));
+    // The schedule's own table: its places are the book's and the window's.
+    static_cast<Table&>(table) = project::ScheduleTable(schedule);
     return table;
 }
 
