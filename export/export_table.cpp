@@ -86,12 +86,18 @@ ExportTable CurrentDesignTable(const RunRecord& record, const CurrentDesignSetti
     // As in the checks' table, a raised footing's range height has a column
     // of its own, so that h stays a number; the figures show the overview's
     // decimals and keep every digit.
-    table.columns = {{"L", "mm", kAllDigits},       {"h", "mm", kAllDigits},
-                     {"原高度", "mm", kAllDigits},  {"h0", "mm", 1},
-                     {"V_s", "kN/m", 1},            {"V_c", "kN/m", 1},
-                     {"M", "kN·m/m", 3},            {"A_s", "mm²/m", 1},
-                     {"A_s,min", "mm²/m", 1},       {"受力筋", "", kAllDigits},
-                     {"实配面积", "mm²/m", kAllDigits}, {"分布筋", "", kAllDigits},
+    table.columns = {{"L", "mm", kAllDigits},
+                     {"h", "mm", kAllDigits},
+                     {"原高度", "mm", kAllDigits},
+                     {"h0", "mm", 1},
+                     {"V_s", "kN/m", 1},
+                     {"V_c", "kN/m", 1},
+                     {"M", "kN·m/m", 3},
+                     {"A_s", "mm²/m", 1},
+                     {"A_s,min", "mm²/m", 1},
+                     {"受力筋", "", kAllDigits},
+                     {"实配面积", "mm²/m", kAllDigits},
+                     {"分布筋", "", kAllDigits},
                      {"备注", "", kAllDigits}};
     for (const CurrentDesign& design : CurrentDesigns(record, settings)) {
         const std::array<std::string, 12> shown = CurrentDesignColumns(design, settings);
