@@ -31,6 +31,38 @@ std::string InputsLine(const RunRecord& record) {
     return line;
 }
 
+// Where a raised footing's range height stands: after h.
+constexpr std::size_t kRangeHeightColumn = 2;
+
+TableColumn RangeHeightColumn() { return {"原高度", "mm", kAllDigits}; }
+
+// An overview's line with h as a number and the range's height beside it
+// where the footing was raised.
+std::vector<TableCell> WithRangeHeight(const std::vector<TableCell>& overview, double height,
+                                       bool raised, double rangeHeight) {
+    std::vector<TableCell> cells;
+    cells.reserve(overview.size() + 1);
+    for (std::size_t i = 0; i < overview.size(); ++i) {
+        if (i + 1 == kRangeHeightColumn) {
+            cells.emplace_back(height);
+            if (raised)
+                cells.emplace_back(rangeHeight);
+            else
+                cells.emplace_back();
+        } else {
+            cells.push_back(overview[i]);
+        }
+    }
+    return cells;
+}
+
+// The first columns given their units.
+std::vector<TableColumn> WithUnits(std::vector<TableColumn> columns,
+                                   const std::vector<std::string>& units) {
+    for (std::size_t i = 0; i < units.size() && i < columns.size(); ++i) columns[i].unit = units[i];
+    return columns;
+}
+
 }  // namespace
 
 ExportTable ResultListTable(const RunRecord& record) {
@@ -58,21 +90,14 @@ ExportTable CheckOverviewTable(const RunRecord& record, const CheckSettings& set
     ExportTable table;
     table.sheetName = "构造检查";
     table.title = {"构造检查一览", CheckRulesSummary(settings), InputsLine(record)};
-    // The overview writes a raised height as "1150（原 400）"; here the
+    // The overview's columns with their units, which the window gives in its
+    // key. The overview writes a raised height as "1150（原 400）"; here the
     // range's height has a column of its own, so that h stays a number.
-    table.columns = {{"L", "mm", kAllDigits},
-                     {"h", "mm", kAllDigits},
-                     {"原高度", "mm", kAllDigits},
-                     {"A_s,min", "mm²/m", kAllDigits},
-                     {kCheckOverviewHeaders[3], "", kAllDigits},
-                     {kCheckOverviewHeaders[4], "", kAllDigits},
-                     {kCheckOverviewHeaders[5], "", kAllDigits},
-                     {kCheckOverviewHeaders[6], "", kAllDigits}};
+    table.columns = WithUnits(CheckOverviewTableColumns(), {"mm", "mm", "mm²/m"});
+    table.columns.insert(table.columns.begin() + kRangeHeightColumn, RangeHeightColumn());
     for (const RowCheck& check : CheckRows(record, settings)) {
-        const std::array<std::string, 7> shown = CheckOverviewColumns(check);
-        table.rows.push_back(
-            {check.width, check.height, check.raised ? TableCell(check.designHeight) : TableCell(),
-             check.minimumArea, double(check.PassingLayouts()), shown[4], shown[5], shown[6]});
+        table.rows.push_back(WithRangeHeight(CheckOverviewCells(check), check.height, check.raised,
+                                             check.designHeight));
     }
     table.notes = {kCheckOverviewKey, kBarMarkKey};
     return table;
@@ -84,31 +109,17 @@ ExportTable CurrentDesignTable(const RunRecord& record, const CurrentDesignSetti
     table.title = {"按现行规范设计一览", CurrentDesignSettingsSummary(settings),
                    InputsLine(record)};
     // As in the checks' table, a raised footing's range height has a column
-    // of its own, so that h stays a number; the figures show the overview's
-    // decimals and keep every digit.
-    table.columns = {{"L", "mm", kAllDigits},
-                     {"h", "mm", kAllDigits},
-                     {"原高度", "mm", kAllDigits},
-                     {"h0", "mm", 1},
-                     {"V_s", "kN/m", 1},
-                     {"V_c", "kN/m", 1},
-                     {"M", "kN·m/m", 3},
-                     {"A_s", "mm²/m", 1},
-                     {"A_s,min", "mm²/m", 1},
-                     {"受力筋", "", kAllDigits},
-                     {"实配面积", "mm²/m", kAllDigits},
-                     {"分布筋", "", kAllDigits},
-                     {"备注", "", kAllDigits}};
+    // of its own, so that h stays a number; the figures keep every digit
+    // and show the overview's places, fixed, so that a column's figures
+    // line up.
+    table.columns = WithUnits(
+        CurrentDesignTableColumns(),
+        {"mm", "mm", "mm", "kN/m", "kN/m", "kN·m/m", "mm²/m", "mm²/m", "", "mm²/m", "", ""});
+    for (TableColumn& column : table.columns) column.dropZeros = false;
+    table.columns.insert(table.columns.begin() + kRangeHeightColumn, RangeHeightColumn());
     for (const CurrentDesign& design : CurrentDesigns(record, settings)) {
-        const std::array<std::string, 12> shown = CurrentDesignColumns(design, settings);
-        const auto text = [](const std::string& cell) {
-            return cell.empty() ? TableCell() : TableCell(cell);
-        };
-        table.rows.push_back(
-            {design.width, design.height,
-             design.raised ? TableCell(design.rangeHeight) : TableCell(), design.h0, design.shear,
-             design.vc, design.moment, design.calculatedArea, design.minimumArea, shown[8],
-             design.main ? TableCell(design.main->area) : TableCell(), shown[10], text(shown[11])});
+        table.rows.push_back(WithRangeHeight(CurrentDesignCells(design, settings), design.height,
+                                             design.raised, design.rangeHeight));
     }
     table.notes = {kCurrentDesignKey};
     return table;
