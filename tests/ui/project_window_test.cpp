@@ -90,6 +90,20 @@ TEST_F(ProjectWindowTest, TheMainWindowNamesAProjectOnlyWhenOneIsOpen) {
     EXPECT_EQ(Cell(0, 11), "233.7");
     EXPECT_EQ(Cell(3, 0), "合计");
     EXPECT_EQ(Cell(3, 11), "494.8");
+    // The schedule's headers with their units, the figures set from the
+    // right, the names from the left; only a mark's name and length take an
+    // edit, and the total line neither an edit nor a selection.
+    const QAbstractItemModel& marks = *Table().model();
+    EXPECT_EQ(marks.headerData(11, Qt::Horizontal).toString(), u"钢筋 (kg)");
+    EXPECT_EQ(marks.index(0, 11).data(Qt::TextAlignmentRole).toInt(),
+              int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_FALSE(marks.index(0, 0).data(Qt::TextAlignmentRole).isValid());
+    for (const int column : {0, 10})
+        EXPECT_TRUE(marks.flags(marks.index(0, column)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(marks.flags(marks.index(0, 11)) & Qt::ItemIsEditable);
+    EXPECT_EQ(marks.flags(marks.index(3, 10)), Qt::ItemIsEnabled);
+    EXPECT_FALSE(Table().model()->setData(marks.index(3, 10), "5"));
+    EXPECT_EQ(Cell(3, 10), "56.75");
 }
 
 // Loading a mark: its nine texts, a run, its row selected.
