@@ -110,7 +110,11 @@ Table TextTable(const std::array<const char*, N>& headings,
 
 // How the document sets its tables.
 TableStyle DocumentTableStyle() {
-    return {Font(kBodyPt), kHeaderRowMm, kRowMm, kCellPaddingMm, kCellPaddingMm};
+    return {.font = Font(kBodyPt),
+            .headerRowMm = kHeaderRowMm,
+            .rowMm = kRowMm,
+            .paddingMm = kCellPaddingMm,
+            .insetMm = kCellPaddingMm};
 }
 
 // A text as the lines it takes `width` wide: its own line ends kept, and

@@ -1,6 +1,5 @@
 #include "project_book.h"
 
-#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -44,7 +43,7 @@ QString Utf8(std::string_view text) { return QString::fromStdString(ShownText(te
 class BookPages {
 public:
     BookPages(const ProjectBook& book, const QPagedPaintDevice& device)
-        : m_book(book), m_device(device), m_perMm(device.logicalDpiY() / 25.4) {
+        : m_book(book), m_perMm(device.logicalDpiY() / 25.4) {
         const QRect paint = device.pageLayout().paintRectPixels(device.logicalDpiY());
         m_width = paint.width();
         m_height = paint.height();
@@ -125,7 +124,6 @@ private:
     }
 
     const ProjectBook& m_book;
-    const QPagedPaintDevice& m_device;
     double m_perMm;
     double m_width = 0, m_height = 0;
     TableStyle m_style;

@@ -5,10 +5,8 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include <QList>
 #include <QString>
 #include <QWidget>
 
