@@ -5,8 +5,6 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
-#include <numeric>
-#include <span>
 
 #include <QBuffer>
 #include <QFile>
@@ -27,6 +25,8 @@
 #include "row_sheet.h"
 #include "section_drawing.h"
 #include "shown_text.h"
+#include "table.h"
+#include "table_painter.h"
 #include "text_measure.h"
 
 namespace tavrel::document {
@@ -46,8 +46,7 @@ const std::array<QString, 2> kCurrentDesignCaptions = {QStringLiteral(u"三、�
 // row-by-row checks are.
 const QString kChecksLegend =
     QString::fromUtf8(kCheckOverviewKey) + QStringLiteral(u"各宽度的逐条检查见其计算过程。");
-const std::array<QString, 3> kInputHeaders = {QStringLiteral(u"输入项"), QStringLiteral(u"输入值"),
-                                              QStringLiteral(u"单位")};
+const std::array<const char*, 3> kInputHeaders = {"输入项", "输入值", "单位"};
 // The list's headers are terse; the reviewer reading paper needs the key.
 const QString kLegend = QStringLiteral(
     u"L：条基宽度 (mm)；I、II：I 级 (210 N/mm²)、II 级 (310 N/mm²) 钢筋的计算面积 "
@@ -85,8 +84,6 @@ constexpr double kHeadingPt = 15;
 constexpr double kCaptionPt = 10.5;
 constexpr double kBodyPt = 9;
 constexpr double kSmallPt = 8;
-// Below this a printed digit stops being legible.
-constexpr double kSmallestPt = 5;
 
 QFont Font(double points) {
     QFont font(kFontFamily);
@@ -99,11 +96,25 @@ QFont Font(double points) {
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
+// Texts under their headings, every column set from the left as the list
+// sets them.
 template <std::size_t N>
-std::array<QString, N> Utf8(const std::array<std::string, N>& texts) {
-    std::array<QString, N> converted;
-    for (std::size_t i = 0; i < N; ++i) converted[i] = Utf8(texts[i]);
-    return converted;
+Table TextTable(const std::array<const char*, N>& headings,
+                const std::vector<std::array<std::string, N>>& rows) {
+    Table table;
+    for (const char* heading : headings)
+        table.columns.push_back({heading, "", 0, false, CellAlign::Left});
+    for (const auto& texts : rows) table.rows.emplace_back(texts.begin(), texts.end());
+    return table;
+}
+
+// How the document sets its tables.
+TableStyle DocumentTableStyle() {
+    return {.font = Font(kBodyPt),
+            .headerRowMm = kHeaderRowMm,
+            .rowMm = kRowMm,
+            .paddingMm = kCellPaddingMm,
+            .insetMm = kCellPaddingMm};
 }
 
 // A text as the lines it takes `width` wide: its own line ends kept, and
@@ -135,12 +146,14 @@ public:
         m_width = paintRect.width();
         m_height = paintRect.height();
         m_bodyHeight = m_height - Mm(kTitleBlockMm + kAboveTitleBlockMm);
-        for (const ResultRow& row : run.rows) m_rowTexts.push_back(Utf8(ResultListColumns(row)));
-        for (const auto& row : run.checkRows) m_checkTexts.push_back(Utf8(row));
-        for (const auto& row : run.currentDesignRows) m_codeTexts.push_back(Utf8(row));
-        FitColumns(kResultListHeaders, m_rowTexts, m_tableFont, m_columnWidths);
-        FitColumns(kCheckOverviewHeaders, m_checkTexts, m_checkFont, m_checkWidths);
-        FitColumns(kCurrentDesignHeaders, m_codeTexts, m_codeFont, m_codeWidths);
+        std::vector<std::array<std::string, 10>> listed;
+        for (const ResultRow& row : run.rows) listed.push_back(ResultListColumns(row));
+        m_tables[TableIndex(Part::Table)] = TextTable(kResultListHeaders, listed);
+        m_tables[TableIndex(Part::CheckTable)] = TextTable(kCheckOverviewHeaders, run.checkRows);
+        m_tables[TableIndex(Part::CodeTable)] =
+            TextTable(kCurrentDesignHeaders, run.currentDesignRows);
+        for (std::size_t i = 0; i < m_tables.size(); ++i)
+            m_fitted[i] = FitTable(m_tables[i], DocumentTableStyle(), m_device, m_width);
         PlanPages();
     }
 
@@ -181,44 +194,15 @@ public:
     const std::vector<Page>& Pages() const { return m_pages; }
 
     const RunPrintout& Run() const { return m_run; }
-    const std::array<QString, 10>& RowTexts(int row) const { return m_rowTexts[row]; }
-    const QFont& TableFont() const { return m_tableFont; }
-    const std::array<double, 10>& ColumnWidths() const { return m_columnWidths; }
-    const std::array<QString, 7>& CheckTexts(int row) const { return m_checkTexts[row]; }
-    const QFont& CheckFont() const { return m_checkFont; }
-    const std::array<double, 7>& CheckWidths() const { return m_checkWidths; }
-    const std::array<QString, 12>& CodeTexts(int row) const { return m_codeTexts[row]; }
-    const QFont& CodeFont() const { return m_codeFont; }
-    const std::array<double, 12>& CodeWidths() const { return m_codeWidths; }
+    // The results list, the checks' overview and the design to today's
+    // codes, by their part.
+    static std::size_t TableIndex(Part part) {
+        return part == Part::Table ? 0 : part == Part::CheckTable ? 1 : 2;
+    }
+    const Table& TableOf(Part part) const { return m_tables[TableIndex(part)]; }
+    const FittedTable& FittedOf(Part part) const { return m_fitted[TableIndex(part)]; }
 
 private:
-    // Every column as wide as its widest text, the spare width shared out
-    // in proportion; a table wider than the page gets a smaller font
-    // instead, since a cut-off digit would read as another number.
-    template <std::size_t N>
-    void FitColumns(const std::array<const char*, N>& headers,
-                    const std::vector<std::array<QString, N>>& rows, QFont& font,
-                    std::array<double, N>& widths) const {
-        font = Font(kBodyPt);
-        for (;;) {
-            const QFontMetricsF metrics(font, &m_device);
-            double total = 0;
-            for (std::size_t column = 0; column < N; ++column) {
-                double widest = metrics.horizontalAdvance(QString::fromUtf8(headers[column]));
-                for (const auto& texts : rows)
-                    widest = std::max(widest, metrics.horizontalAdvance(texts[column]));
-                widths[column] = widest + 2 * Mm(kCellPaddingMm);
-                total += widths[column];
-            }
-            if (total <= m_width || font.pointSizeF() <= kSmallestPt) {
-                const double spread = std::max(1.0, m_width / total);
-                for (double& width : widths) width *= spread;
-                return;
-            }
-            font.setPointSizeF(std::max(kSmallestPt, font.pointSizeF() * m_width / total * 0.98));
-        }
-    }
-
     // First pass: pages and places, so that every title block can say how
     // many pages there are before the first one is painted.
     void PlanPages() {
@@ -229,7 +213,7 @@ private:
         Place({Part::Caption, 0, 0, kResultsCaption}, Mm(kCaptionMm));
         Place(Wrapped(Part::Legend, kLegend, Font(kSmallPt)));
 
-        PlaceRows(Part::Table, static_cast<int>(m_rowTexts.size()), kResultsCaption);
+        PlaceRows(Part::Table, RowCount(Part::Table), kResultsCaption);
 
         if (!m_run.warning.isEmpty()) {
             Item warning = Wrapped(Part::Warning, m_run.warning, Font(kBodyPt));
@@ -237,21 +221,24 @@ private:
             Place(std::move(warning));
         }
 
-        if (!m_checkTexts.empty()) {
+        const int checkRows = RowCount(Part::CheckTable);
+        if (checkRows > 0) {
             PlaceChapter(kChecksCaption,
                          Utf8(m_run.checkRules) + QStringLiteral(u"。") + kChecksLegend,
-                         Part::CheckTable, static_cast<int>(m_checkTexts.size()));
+                         Part::CheckTable, checkRows);
         }
         if (!m_run.currentDesignSettings.empty()) {
-            PlaceChapter(kCurrentDesignCaptions[m_checkTexts.empty() ? 0 : 1],
+            PlaceChapter(kCurrentDesignCaptions[checkRows == 0 ? 0 : 1],
                          Utf8(m_run.currentDesignSettings) + QStringLiteral(u"。") +
                              QString::fromUtf8(kCurrentDesignKey),
-                         Part::CodeTable, static_cast<int>(m_codeTexts.size()));
+                         Part::CodeTable, RowCount(Part::CodeTable));
         }
 
         for (std::size_t sheet = 0; sheet < m_run.sheets.size(); ++sheet)
             PlanSheet(static_cast<int>(sheet));
     }
+
+    int RowCount(Part part) const { return static_cast<int>(TableOf(part).rows.size()); }
 
     // A chapter of its own table: the caption and the key go with at least
     // a few of the table's rows, or all of them when there are fewer.
@@ -409,62 +396,11 @@ private:
             .first->second;
     }
     mutable std::map<double, CharacterWidths> m_widths;
-    std::vector<std::array<QString, 10>> m_rowTexts;
-    QFont m_tableFont;
-    std::array<double, 10> m_columnWidths{};
-    std::vector<std::array<QString, 7>> m_checkTexts;
-    QFont m_checkFont;
-    std::array<double, 7> m_checkWidths{};
-    std::vector<std::array<QString, 12>> m_codeTexts;
-    QFont m_codeFont;
-    std::array<double, 12> m_codeWidths{};
+    std::array<Table, 3> m_tables;
+    std::array<FittedTable, 3> m_fitted;
     std::vector<Page> m_pages;
     double m_y = 0;  // where the next item goes on the last page
 };
-
-// A text on one line in a cell: a text too long shrinks down to the
-// smallest legible size and is then shortened with an ellipsis, so that it
-// never runs into the next cell.
-struct FittedText {
-    QString shown;
-    QFont font;
-};
-
-FittedText FitText(const QPaintDevice* device, double width, const QString& text, QFont font) {
-    QString shown = text;
-    for (;;) {
-        const QFontMetricsF metrics(font, device);
-        const double advance = metrics.horizontalAdvance(text);
-        if (advance <= width) break;
-        if (font.pointSizeF() <= kSmallestPt) {
-            shown = metrics.elidedText(text, Qt::ElideRight, width);
-            break;
-        }
-        font.setPointSizeF(std::max(kSmallestPt, font.pointSizeF() * width / advance));
-    }
-    return {shown, font};
-}
-
-// Sets `font` unless the painter has it already. Setting a font, even the
-// same again, gives the painter a fresh copy that looks its font engines up
-// anew for the next text it draws or measures: thousands of lines and cells
-// paid that once each.
-void UseFont(QPainter& painter, const QFont& font) {
-    if (painter.font() != font) painter.setFont(font);
-}
-
-void DrawFitted(QPainter& painter, const QRectF& cell, const FittedText& fitted,
-                Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-    UseFont(painter, fitted.font);
-    painter.drawText(cell, alignment | Qt::TextSingleLine, fitted.shown);
-}
-
-void DrawFitted(QPainter& painter, const QRectF& cell, const QString& text, const QFont& font) {
-    // Measured in the painter's own copy of the font, whose engines are
-    // already found.
-    UseFont(painter, font);
-    DrawFitted(painter, cell, FitText(painter.device(), cell.width(), text, painter.font()));
-}
 
 // A title field as the title block shows it: its first kLongestTitleField
 // characters (the dialog, the batch tools and the settings file take no
@@ -499,18 +435,18 @@ public:
                 case Layout::Part::Heading: Heading(item.top); break;
                 case Layout::Part::Caption: Caption(item.top, item.text); break;
                 case Layout::Part::Inputs: Inputs(item.top); break;
-                case Layout::Part::Table: Table(item.top, item.first, item.last); break;
+                case Layout::Part::Table:
+                case Layout::Part::CheckTable:
+                case Layout::Part::CodeTable:
+                    PaintTable(m_painter, m_layout.TableOf(item.part), m_layout.FittedOf(item.part),
+                               DocumentTableStyle(), item.top, std::size_t(item.first),
+                               std::size_t(item.last));
+                    break;
                 case Layout::Part::Legend: Wrapped(item, Font(kSmallPt)); break;
                 case Layout::Part::Warning:
                     // Framed, so that it is not taken for a legend.
                     m_painter.drawRect(QRectF(0, item.top, m_layout.Width(), item.height));
                     Wrapped(item, Font(kBodyPt));
-                    break;
-                case Layout::Part::CheckTable: CheckTable(item.top, item.first, item.last); break;
-                case Layout::Part::CodeTable:
-                    Rows(item.top, item.first, item.last, kCurrentDesignHeaders,
-                         m_layout.CodeWidths(), m_layout.CodeFont(),
-                         [&](int row) { return m_layout.CodeTexts(row); });
                     break;
                 case Layout::Part::SheetFigure: SheetFigure(item); break;
                 case Layout::Part::SheetHeading: SheetText(item, Layout::HeadingFont(), 0); break;
@@ -541,56 +477,17 @@ private:
                            Qt::AlignLeft | Qt::AlignVCenter, caption);
     }
 
-    // A grid row: the cells' texts left-aligned, framed by thin lines;
-    // `shaded` for a header row.
-    void GridRow(double top, double height, std::span<const double> widths,
-                 std::span<const QString> texts, const QFont& font, bool shaded = false) {
-        if (shaded)
-            m_painter.fillRect(
-                QRectF(0, top, std::accumulate(widths.begin(), widths.end(), 0.0), height),
-                kHeaderShade);
-        double x = 0;
-        for (std::size_t i = 0; i < widths.size(); ++i) {
-            const QRectF cell(x, top, widths[i], height);
-            m_painter.drawRect(cell);
-            DrawFitted(m_painter, Inset(cell), texts[i], font);
-            x += widths[i];
-        }
-    }
-
+    // The inputs as typed, in columns of fixed widths.
     void Inputs(double top) {
-        std::array<double, 3> widths;
-        for (std::size_t i = 0; i < widths.size(); ++i) widths[i] = Mm(kInputColumnsMm[i]);
-        GridRow(top, Mm(kHeaderRowMm), widths, kInputHeaders, Font(kBodyPt), true);
-        double y = top + Mm(kHeaderRowMm);
-        for (const InputBoxInfo& info : kInputBoxes) {
-            const std::array<QString, 3> texts = {
-                Utf8(std::string(info.caption)),
-                Utf8(ShownText(m_layout.Run().inputTexts[IndexOf(info.box)])),
-                Utf8(std::string(info.unit))};
-            GridRow(y, Mm(kRowMm), widths, texts, Font(kBodyPt));
-            y += Mm(kRowMm);
-        }
-    }
-
-    // Rows [first, last) of a table under its shaded header row.
-    template <std::size_t N, typename RowTexts>
-    void Rows(double top, int first, int last, const std::array<const char*, N>& headerTexts,
-              const std::array<double, N>& widths, const QFont& font, RowTexts rowTexts) {
-        std::array<QString, N> headers;
-        for (std::size_t i = 0; i < N; ++i) headers[i] = QString::fromUtf8(headerTexts[i]);
-        GridRow(top, Mm(kHeaderRowMm), widths, headers, font, true);
-        double y = top + Mm(kHeaderRowMm);
-        for (int row = first; row < last; ++row, y += Mm(kRowMm))
-            GridRow(y, Mm(kRowMm), widths, rowTexts(row), font);
-    }
-    void Table(double top, int first, int last) {
-        Rows(top, first, last, kResultListHeaders, m_layout.ColumnWidths(), m_layout.TableFont(),
-             [&](int row) { return m_layout.RowTexts(row); });
-    }
-    void CheckTable(double top, int first, int last) {
-        Rows(top, first, last, kCheckOverviewHeaders, m_layout.CheckWidths(), m_layout.CheckFont(),
-             [&](int row) { return m_layout.CheckTexts(row); });
+        std::vector<std::array<std::string, 3>> rows;
+        for (const InputBoxInfo& info : kInputBoxes)
+            rows.push_back({std::string(info.caption),
+                            ShownText(m_layout.Run().inputTexts[IndexOf(info.box)]),
+                            std::string(info.unit)});
+        const Table table = TextTable(kInputHeaders, rows);
+        FittedTable fitted{Font(kBodyPt), {}};
+        for (const double mm : kInputColumnsMm) fitted.widths.push_back(Mm(mm));
+        PaintTable(m_painter, table, fitted, DocumentTableStyle(), top, 0, table.rows.size());
     }
 
     // Lines as the layout broke them, one under the other from `top`, each
@@ -689,8 +586,6 @@ private:
             }
         }
     }
-
-    static inline const QColor kHeaderShade = QColor(225, 225, 225);
 
     const Layout& m_layout;
     const TitleBlock& m_title;

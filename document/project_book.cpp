@@ -1,6 +1,5 @@
 #include "project_book.h"
 
-#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -9,6 +8,7 @@
 #include "mark_run.h"
 #include "schedule.h"
 #include "shown_text.h"
+#include "table_painter.h"
 
 namespace tavrel::document {
 
@@ -25,7 +25,6 @@ const QString kScheduleNote = QStringLiteral(
 constexpr double kHeadingPt = 20;
 constexpr double kBodyPt = 11;
 constexpr double kTablePt = 9;
-constexpr double kSmallestPt = 5;
 constexpr double kRowMm = 6;
 constexpr double kFooterMm = 8;
 // The marks' names take at most this share of the schedule's width; a
@@ -44,16 +43,24 @@ QString Utf8(std::string_view text) { return QString::fromStdString(ShownText(te
 class BookPages {
 public:
     BookPages(const ProjectBook& book, const QPagedPaintDevice& device)
-        : m_book(book), m_device(device), m_perMm(device.logicalDpiY() / 25.4) {
+        : m_book(book), m_perMm(device.logicalDpiY() / 25.4) {
         const QRect paint = device.pageLayout().paintRectPixels(device.logicalDpiY());
         m_width = paint.width();
         m_height = paint.height();
-        FitColumns();
+        m_style = {.font = Font(kTablePt),
+                   .headerRowMm = 2 * kRowMm,
+                   .rowMm = kRowMm,
+                   .paddingMm = 1.2,
+                   .insetMm = 1,
+                   .headingOverUnit = true,
+                   .shortenedColumn = kNameColumn,
+                   .shortenedShare = kWidestNameShare};
+        m_fitted = FitTable(m_book.schedule, m_style, device, m_width);
         const double room = m_height - Mm(kFooterMm) - Mm(12) - HeaderHeight();
         m_rowsPerPage = std::max(1, int(room / Mm(kRowMm)));
     }
 
-    int ScheduleRows() const { return int(m_book.scheduleRows.size()); }
+    int ScheduleRows() const { return int(m_book.schedule.rows.size()); }
     int SchedulePages() const {
         return std::max(1, (ScheduleRows() + m_rowsPerPage - 1) / m_rowsPerPage);
     }
@@ -91,41 +98,15 @@ public:
         painter.setFont(Font(kBodyPt + 1));
         painter.drawText(QRectF(0, 0, m_width, Mm(10)), Qt::AlignCenter,
                          kScheduleCaption + (index > 0 ? QStringLiteral(u"（续）") : QString()));
-        double y = Mm(12);
-        painter.setFont(m_font);
-        const std::vector<std::string> header = project::ScheduleHeader();
-        double x = 0;
-        for (std::size_t c = 0; c < header.size(); ++c) {
-            const QRectF cell(x, y, m_widths[c], HeaderHeight());
-            painter.fillRect(cell, QColor(225, 225, 225));
-            painter.drawRect(cell);
-            painter.drawText(cell, Qt::AlignCenter, HeaderText(c));
-            x += m_widths[c];
-        }
-        y += HeaderHeight();
+        const double y = Mm(12);
         const int first = index * m_rowsPerPage;
         const int last = std::min(ScheduleRows(), first + m_rowsPerPage);
-        for (int r = first; r < last; ++r) {
-            const std::vector<QString>& row = m_book.scheduleRows[std::size_t(r)];
-            x = 0;
-            for (std::size_t c = 0; c < row.size(); ++c) {
-                const QRectF cell(x, y, m_widths[c], Mm(kRowMm));
-                painter.drawRect(cell);
-                const QRectF inside = cell.adjusted(Mm(1), 0, -Mm(1), 0);
-                const QString text = c == kNameColumn
-                                         ? QFontMetricsF(m_font, &m_device)
-                                               .elidedText(row[c], Qt::ElideRight, inside.width())
-                                         : row[c];
-                painter.drawText(
-                    inside, Qt::AlignVCenter | (c == kNameColumn ? Qt::AlignLeft : Qt::AlignRight),
-                    text);
-                x += m_widths[c];
-            }
-            y += Mm(kRowMm);
-        }
+        PaintTable(painter, m_book.schedule, m_fitted, m_style, y, std::size_t(first),
+                   std::size_t(last));
         if (last == ScheduleRows()) {
             painter.setFont(Font(kTablePt - 1));
-            painter.drawText(QRectF(0, y + Mm(3), m_width, Mm(30)), Qt::TextWordWrap,
+            const double under = y + HeaderHeight() + (last - first) * Mm(kRowMm);
+            painter.drawText(QRectF(0, under + Mm(3), m_width, Mm(30)), Qt::TextWordWrap,
                              kScheduleNote);
         }
         Footer(painter, number, count);
@@ -134,43 +115,7 @@ public:
 private:
     double Mm(double mm) const { return mm * m_perMm; }
 
-    // The header's name over its unit: "钢筋" over "(kg/m)".
-    QString HeaderText(std::size_t column) const {
-        QString text = Utf8(project::ScheduleHeader()[column]);
-        return text.replace(QStringLiteral(" ("), QStringLiteral("\n("));
-    }
-    double HeaderHeight() const { return Mm(2 * kRowMm); }
-
-    // Every column as wide as its widest text, the names' no wider than
-    // their share; a smaller font when the table is wider than the page, as
-    // a cut-off digit reads as another.
-    void FitColumns() {
-        m_font = Font(kTablePt);
-        const std::size_t columns = project::ScheduleHeader().size();
-        m_widths.assign(columns, 0);
-        for (;;) {
-            const QFontMetricsF metrics(m_font, &m_device);
-            double total = 0;
-            for (std::size_t c = 0; c < columns; ++c) {
-                double widest = 0;
-                for (const QString& line : HeaderText(c).split(u'\n'))
-                    widest = std::max(widest, metrics.horizontalAdvance(line));
-                const double header = widest;
-                for (const auto& row : m_book.scheduleRows)
-                    widest = std::max(widest, metrics.horizontalAdvance(row[c]));
-                if (c == kNameColumn)
-                    widest = std::min(widest, std::max(header, m_width * kWidestNameShare));
-                m_widths[c] = widest + Mm(2.4);
-                total += m_widths[c];
-            }
-            if (total <= m_width || m_font.pointSizeF() <= kSmallestPt) {
-                for (double& width : m_widths) width *= std::max(1.0, m_width / total);
-                return;
-            }
-            m_font.setPointSizeF(
-                std::max(kSmallestPt, m_font.pointSizeF() * m_width / total * 0.98));
-        }
-    }
+    double HeaderHeight() const { return Mm(m_style.headerRowMm); }
 
     void Footer(QPainter& painter, int number, int count) const {
         painter.setFont(Font(kTablePt));
@@ -179,19 +124,12 @@ private:
     }
 
     const ProjectBook& m_book;
-    const QPagedPaintDevice& m_device;
     double m_perMm;
     double m_width = 0, m_height = 0;
-    QFont m_font;
-    std::vector<double> m_widths;
+    TableStyle m_style;
+    FittedTable m_fitted;
     int m_rowsPerPage = 1;
 };
-
-std::vector<QString> Utf8Columns(const std::vector<std::string>& columns) {
-    std::vector<QString> texts;
-    for (const std::string& column : columns) texts.push_back(Utf8(column));
-    return texts;
-}
 
 }  // namespace
 
@@ -201,7 +139,6 @@ ProjectBook BookOf(const project::Project& project, const QString& date) {
     for (const project::Mark& mark : project.marks) {
         const RunRecord record = project::MarkRun(mark);
         project::ScheduleRow row = project::ScheduleRowOf(mark, record, project.checks);
-        book.scheduleRows.push_back(Utf8Columns(project::ScheduleColumns(row)));
         schedule.Add(std::move(row));
 
         // The mark's own row, its checks and its one sheet: not every width.
@@ -216,7 +153,7 @@ ProjectBook BookOf(const project::Project& project, const QString& date) {
         title.date = date.toStdString();
         book.marks.push_back({std::move(printout), std::move(title)});
     }
-    book.scheduleRows.push_back(Utf8Columns(project::ScheduleTotalColumns(schedule)));
+    book.schedule = project::ScheduleTable(schedule);
     return book;
 }
 

@@ -11,6 +11,7 @@
 
 #include "calculation_document.h"
 #include "project.h"
+#include "table.h"
 
 class QPagedPaintDevice;
 
@@ -24,7 +25,7 @@ struct BookMark {
 struct ProjectBook {
     project::ProjectTitle title;
     QString date;
-    std::vector<std::vector<QString>> scheduleRows;  // the marks', then the total line
+    Table schedule;  // the marks', then the total line
     std::vector<BookMark> marks;
 };
 

@@ -31,6 +31,38 @@ std::string InputsLine(const RunRecord& record) {
     return line;
 }
 
+// Where a raised footing's range height stands: after h.
+constexpr std::size_t kRangeHeightColumn = 2;
+
+TableColumn RangeHeightColumn() { return {"原高度", "mm", kAllDigits}; }
+
+// An overview's line with h as a number and the range's height beside it
+// where the footing was raised.
+std::vector<TableCell> WithRangeHeight(const std::vector<TableCell>& overview, double height,
+                                       bool raised, double rangeHeight) {
+    std::vector<TableCell> cells;
+    cells.reserve(overview.size() + 1);
+    for (std::size_t i = 0; i < overview.size(); ++i) {
+        if (i + 1 == kRangeHeightColumn) {
+            cells.emplace_back(height);
+            if (raised)
+                cells.emplace_back(rangeHeight);
+            else
+                cells.emplace_back();
+        } else {
+            cells.push_back(overview[i]);
+        }
+    }
+    return cells;
+}
+
+// The first columns given their units.
+std::vector<TableColumn> WithUnits(std::vector<TableColumn> columns,
+                                   const std::vector<std::string>& units) {
+    for (std::size_t i = 0; i < units.size() && i < columns.size(); ++i) columns[i].unit = units[i];
+    return columns;
+}
+
 }  // namespace
 
 ExportTable ResultListTable(const RunRecord& record) {
@@ -41,11 +73,8 @@ ExportTable ResultListTable(const RunRecord& record) {
     ExportTable table;
     table.sheetName = "计算结果";
     table.title = {"条形基础底板配筋计算结果", InputsLine(record)};
-    for (std::size_t i = 0; i < kResultListHeaders.size(); ++i) {
-        std::string header = kResultListHeaders[i];
-        if (*kUnits[i]) header += std::string(" (") + kUnits[i] + ")";
-        table.columns.push_back({header});
-    }
+    for (std::size_t i = 0; i < kResultListHeaders.size(); ++i)
+        table.columns.push_back({kResultListHeaders[i], kUnits[i], kAllDigits});
     for (const ResultRow& row : record.rows) {
         const std::array<std::string, 10> shown = ResultListColumns(row);
         const std::array<const Cell*, 10> cells = {
@@ -61,21 +90,14 @@ ExportTable CheckOverviewTable(const RunRecord& record, const CheckSettings& set
     ExportTable table;
     table.sheetName = "构造检查";
     table.title = {"构造检查一览", CheckRulesSummary(settings), InputsLine(record)};
-    // The overview writes a raised height as "1150（原 400）"; here the
+    // The overview's columns with their units, which the window gives in its
+    // key. The overview writes a raised height as "1150（原 400）"; here the
     // range's height has a column of its own, so that h stays a number.
-    table.columns = {{"L (mm)"},
-                     {"h (mm)"},
-                     {"原高度 (mm)"},
-                     {"A_s,min (mm²/m)"},
-                     {kCheckOverviewHeaders[3]},
-                     {kCheckOverviewHeaders[4]},
-                     {kCheckOverviewHeaders[5]},
-                     {kCheckOverviewHeaders[6]}};
+    table.columns = WithUnits(CheckOverviewTableColumns(), {"mm", "mm", "mm²/m"});
+    table.columns.insert(table.columns.begin() + kRangeHeightColumn, RangeHeightColumn());
     for (const RowCheck& check : CheckRows(record, settings)) {
-        const std::array<std::string, 7> shown = CheckOverviewColumns(check);
-        table.rows.push_back(
-            {check.width, check.height, check.raised ? TableCell(check.designHeight) : TableCell(),
-             check.minimumArea, double(check.PassingLayouts()), shown[4], shown[5], shown[6]});
+        table.rows.push_back(WithRangeHeight(CheckOverviewCells(check), check.height, check.raised,
+                                             check.designHeight));
     }
     table.notes = {kCheckOverviewKey, kBarMarkKey};
     return table;
@@ -87,23 +109,17 @@ ExportTable CurrentDesignTable(const RunRecord& record, const CurrentDesignSetti
     table.title = {"按现行规范设计一览", CurrentDesignSettingsSummary(settings),
                    InputsLine(record)};
     // As in the checks' table, a raised footing's range height has a column
-    // of its own, so that h stays a number; the figures show the overview's
-    // decimals and keep every digit.
-    table.columns = {{"L (mm)"},        {"h (mm)"},           {"原高度 (mm)"},
-                     {"h0 (mm)", 1},    {"V_s (kN/m)", 1},    {"V_c (kN/m)", 1},
-                     {"M (kN·m/m)", 3}, {"A_s (mm²/m)", 1},   {"A_s,min (mm²/m)", 1},
-                     {"受力筋"},        {"实配面积 (mm²/m)"}, {"分布筋"},
-                     {"备注"}};
+    // of its own, so that h stays a number; the figures keep every digit
+    // and show the overview's places, fixed, so that a column's figures
+    // line up.
+    table.columns = WithUnits(
+        CurrentDesignTableColumns(),
+        {"mm", "mm", "mm", "kN/m", "kN/m", "kN·m/m", "mm²/m", "mm²/m", "", "mm²/m", "", ""});
+    for (TableColumn& column : table.columns) column.dropZeros = false;
+    table.columns.insert(table.columns.begin() + kRangeHeightColumn, RangeHeightColumn());
     for (const CurrentDesign& design : CurrentDesigns(record, settings)) {
-        const std::array<std::string, 12> shown = CurrentDesignColumns(design, settings);
-        const auto text = [](const std::string& cell) {
-            return cell.empty() ? TableCell() : TableCell(cell);
-        };
-        table.rows.push_back(
-            {design.width, design.height,
-             design.raised ? TableCell(design.rangeHeight) : TableCell(), design.h0, design.shear,
-             design.vc, design.moment, design.calculatedArea, design.minimumArea, shown[8],
-             design.main ? TableCell(design.main->area) : TableCell(), shown[10], text(shown[11])});
+        table.rows.push_back(WithRangeHeight(CurrentDesignCells(design, settings), design.height,
+                                             design.raised, design.rangeHeight));
     }
     table.notes = {kCurrentDesignKey};
     return table;
@@ -121,34 +137,8 @@ ExportTable ScheduleTable(const project::Schedule& schedule, const project::Proj
     // Who signs, on one line, blank or not: a printed schedule is signed by hand.
     table.title.push_back(labelled(&TitleBlock::designer) + "　" + labelled(&TitleBlock::checker) +
                           "　" + labelled(&TitleBlock::approver));
-    // The decimals the schedule's own table shows, so that a column adds up
-    // on screen as it does in the book.
-    constexpr std::array<int, 13> kDecimals = {-1, -1, -1, -1, -1, -1, 0, 2, 3, 3, -1, 1, 2};
-    const std::vector<std::string> headers = project::ScheduleHeader();
-    for (std::size_t i = 0; i < headers.size(); ++i)
-        table.columns.push_back({headers[i], kDecimals[i]});
-    for (const project::ScheduleRow& row : schedule.rows) {
-        if (!row.problem.empty()) {
-            std::vector<TableCell> cells(headers.size());
-            cells[0] = row.mark;
-            cells[1] = row.width;
-            cells[4] = row.problem;
-            cells[10] = row.length;
-            table.rows.push_back(std::move(cells));
-            continue;
-        }
-        const project::Quantities& q = row.perMetre;
-        table.rows.push_back(
-            {row.mark, row.width, row.height, row.h0, project::BarNotation(row.main, row.grade),
-             project::BarNotation(row.distribution, row.grade), q.mainBarLength * 1000, q.steel,
-             q.concrete, q.blinding, row.length, row.steel, row.concrete});
-    }
-    std::vector<TableCell> total(headers.size());
-    total[0] = std::string("合计");
-    total[10] = schedule.length;
-    total[11] = schedule.steel;
-    total[12] = schedule.concrete;
-    table.rows.push_back(std::move(total));
+    // The schedule's own table: its places are the book's and the window's.
+    static_cast<Table&>(table) = project::ScheduleTable(schedule);
     return table;
 }
 

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "checks.h"
@@ -13,22 +12,15 @@
 #include "project.h"
 #include "run_record.h"
 #include "schedule.h"
+#include "table.h"
 
 namespace tavrel::exports {
 
-// Empty, a number, or a text (bar layouts stay text).
-using TableCell = std::variant<std::monostate, double, std::string>;
-
-struct TableColumn {
-    std::string header;  // the name and the unit: "L (mm)"; the cells hold no unit
-    int decimals = -1;   // digits a number shows; -1: as many as it has
-};
-
-struct ExportTable {
+// A worksheet: the table with its cells (bar layouts stay text, numbers
+// stay numbers, units in the columns) and the lines around it.
+struct ExportTable : Table {
     std::string sheetName;           // the worksheet's tab
     std::vector<std::string> title;  // the title block: lines above the table
-    std::vector<TableColumn> columns;
-    std::vector<std::vector<TableCell>> rows;
     std::vector<std::string> notes;  // lines under the table: what its columns mean
 };
 

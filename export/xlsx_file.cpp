@@ -17,11 +17,7 @@
 namespace tavrel::exports {
 namespace {
 
-std::string NumberShown(double value, int decimals) {
-    return decimals < 0 ? FormatPlainNumber(value) : FormatFixedNumber(value, decimals);
-}
-
-// "0.00" for two decimals; the general format for -1.
+// "0.00" for two decimals; the general format for a column of all digits.
 std::string NumberFormat(int decimals) {
     if (decimals < 0) return "General";
     if (decimals == 0) return "0";
@@ -67,19 +63,20 @@ public:
         const lxw_row_t headerRow = row;
         std::vector<double> widths(table.columns.size(), 6);
         for (std::size_t c = 0; c < table.columns.size(); ++c) {
-            const std::string header = ShownText(table.columns[c].header);
+            const std::string header = ShownText(HeadingWithUnit(table.columns[c]));
             Check(worksheet_write_string(sheet, row, lxw_col_t(c), header.c_str(), m_header));
             widths[c] = std::max(widths[c], DisplayWidth(header));
         }
         ++row;
-        for (const std::vector<TableCell>& cells : table.rows) {
+        for (std::size_t r = 0; r < table.rows.size(); ++r) {
+            const std::vector<TableCell>& cells = table.rows[r];
             for (std::size_t c = 0; c < cells.size() && c < table.columns.size(); ++c) {
-                const int decimals = table.columns[c].decimals;
+                const TableColumn& column = table.columns[c];
                 const double* number = std::get_if<double>(&cells[c]);
                 if (number && std::isfinite(*number)) {
                     Check(worksheet_write_number(sheet, row, lxw_col_t(c), *number,
-                                                 FormatOf(decimals)));
-                    widths[c] = std::max(widths[c], DisplayWidth(NumberShown(*number, decimals)));
+                                                 FormatOf(column)));
+                    widths[c] = std::max(widths[c], DisplayWidth(CellText(table, r, c)));
                 } else if (number) {
                     // A spreadsheet has no such number: the file would not open.
                     const std::string text = FormatPlainNumber(*number);
@@ -128,12 +125,15 @@ private:
         if (error != LXW_NO_ERROR && m_failure.empty()) m_failure = lxw_strerror(error);
     }
 
-    lxw_format* FormatOf(int decimals) {
-        if (decimals < 0) return nullptr;
-        lxw_format*& format = m_numbers[decimals];
+    // The column's places as a number format; a column that drops its
+    // trailing zeros has none a spreadsheet knows ("0.##" leaves "250."),
+    // and gets the general format.
+    lxw_format* FormatOf(const TableColumn& column) {
+        if (column.decimals < 0 || column.dropZeros) return nullptr;
+        lxw_format*& format = m_numbers[column.decimals];
         if (!format) {
             format = workbook_add_format(m_book);
-            format_set_num_format(format, NumberFormat(decimals).c_str());
+            format_set_num_format(format, NumberFormat(column.decimals).c_str());
         }
         return format;
     }

@@ -14,10 +14,14 @@ namespace tavrel {
 
 enum class CellAlign { Left, Centre, Right };
 
+inline constexpr int kAllDigits = -1;
+
 struct TableColumn {
     std::string heading;  // "基础宽度"
     std::string unit;     // "mm"; empty for a column without one
-    int decimals = 0;     // a number cell's places
+    // A number cell's places; kAllDigits for as many as the number has
+    // (FormatPlainNumber's text: a typed width, a wall length).
+    int decimals = 0;
     // FormatRoundedNumber's text (trailing zeros dropped) rather than
     // FormatFixedNumber's.
     bool dropZeros = false;
@@ -42,5 +46,9 @@ std::string CellText(const Table& table, std::size_t row, std::size_t column);
 
 // The column's heading with its unit as a header shows it: "基础宽度 (mm)".
 std::string HeadingWithUnit(const TableColumn& column);
+
+// Every column's HeadingWithUnit, and a row's CellText, in column order.
+std::vector<std::string> HeaderTexts(const std::vector<TableColumn>& columns);
+std::vector<std::string> RowTexts(const Table& table, std::size_t row);
 
 }  // namespace tavrel

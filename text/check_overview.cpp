@@ -1,5 +1,7 @@
 #include "check_overview.h"
 
+#include <algorithm>
+
 #include "bar_notation.h"
 #include "check_sheet.h"
 #include "number_rules.h"
@@ -24,16 +26,39 @@ std::string SuggestionText(const GradeCheck& grade, int number) {
     return kNoSuggestion;
 }
 
-std::array<std::string, 7> CheckOverviewColumns(const RowCheck& check) {
-    std::string height = FormatPlainNumber(check.height);
-    if (check.raised) height += "（原 " + FormatPlainNumber(check.designHeight) + "）";
-    return {FormatPlainNumber(check.width),
-            height,
-            FormatPlainNumber(check.minimumArea),
-            std::to_string(check.PassingLayouts()),
+std::vector<TableColumn> CheckOverviewTableColumns() {
+    std::vector<TableColumn> columns;
+    for (const char* heading : kCheckOverviewHeaders)
+        columns.push_back({heading, "", kAllDigits, false, CellAlign::Left});
+    return columns;
+}
+
+std::vector<TableCell> CheckOverviewCells(const RowCheck& check) {
+    TableCell height = check.height;
+    if (check.raised)
+        height = FormatPlainNumber(check.height) + "（原 " + FormatPlainNumber(check.designHeight) +
+                 "）";
+    return {check.width,
+            std::move(height),
+            check.minimumArea,
+            double(check.PassingLayouts()),
             SuggestionText(check.gradeI, 1),
             SuggestionText(check.gradeII, 2),
             check.distribution ? BarMark(check.distribution->layout, 1) : kNoSuggestion};
+}
+
+Table CheckOverviewTable(const std::vector<RowCheck>& checks) {
+    Table table{CheckOverviewTableColumns(), {}};
+    for (const RowCheck& check : checks) table.rows.push_back(CheckOverviewCells(check));
+    return table;
+}
+
+std::array<std::string, 7> CheckOverviewColumns(const RowCheck& check) {
+    const std::vector<std::string> texts =
+        RowTexts({CheckOverviewTableColumns(), {CheckOverviewCells(check)}}, 0);
+    std::array<std::string, 7> columns;
+    std::copy(texts.begin(), texts.end(), columns.begin());
+    return columns;
 }
 
 std::string CheckOverviewHeaderLine() { return TabSeparated(kCheckOverviewHeaders); }

@@ -5,8 +5,10 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "checks.h"
+#include "table.h"
 
 namespace tavrel {
 
@@ -38,6 +40,12 @@ std::string CheckRulesSummary(const CheckSettings& settings);
 // kNoSuggestion with what would let one be found.
 std::string SuggestionText(const GradeCheck& grade, int number);
 
+// The overview as every view shows it: a line per width, numbers as
+// numbers under the columns that give their places once, a raised height as
+// its text "1150（原 400）". CheckOverviewColumns is a line's texts.
+Table CheckOverviewTable(const std::vector<RowCheck>& checks);
+std::vector<TableColumn> CheckOverviewTableColumns();
+std::vector<TableCell> CheckOverviewCells(const RowCheck& check);
 std::array<std::string, 7> CheckOverviewColumns(const RowCheck& check);
 
 // Tab-separated, with no line end.

@@ -1,5 +1,7 @@
 #include "current_design_text.h"
 
+#include <algorithm>
+
 #include "bar_notation.h"
 #include "check_overview.h"
 #include "check_sheet.h"
@@ -87,24 +89,51 @@ std::vector<std::string> CurrentDesignNotes(const CurrentDesign& d,
     return notes;
 }
 
-std::array<std::string, 12> CurrentDesignColumns(const CurrentDesign& d,
-                                                 const CurrentDesignSettings& settings) {
-    std::string height = Number(d.height);
-    if (d.raised) height += "（原 " + Number(d.rangeHeight) + "）";
+std::vector<TableColumn> CurrentDesignTableColumns() {
+    // The overview's places, as an engineer reads them (One, Three).
+    constexpr std::array<int, 12> kDecimals = {kAllDigits, kAllDigits, 1, 1,          1, 3,
+                                               1,          1,          0, kAllDigits, 0, 0};
+    std::vector<TableColumn> columns;
+    for (std::size_t i = 0; i < kCurrentDesignHeaders.size(); ++i)
+        columns.push_back({kCurrentDesignHeaders[i], "", kDecimals[i], true, CellAlign::Left});
+    return columns;
+}
+
+std::vector<TableCell> CurrentDesignCells(const CurrentDesign& d,
+                                          const CurrentDesignSettings& settings) {
+    TableCell height = d.height;
+    if (d.raised) height = Number(d.height) + "（原 " + Number(d.rangeHeight) + "）";
     std::string notes;
     for (const Note& note : NotesOf(d, settings)) notes += (notes.empty() ? "" : "；") + note.brief;
-    return {Number(d.width),
-            height,
-            One(d.h0),
-            One(d.shear),
-            One(d.vc),
-            Three(d.moment),
-            One(d.calculatedArea),
-            One(d.minimumArea),
+    return {d.width,
+            std::move(height),
+            d.h0,
+            d.shear,
+            d.vc,
+            d.moment,
+            d.calculatedArea,
+            d.minimumArea,
             d.main ? Mark(*d.main, settings) : kNoSuggestion,
-            d.main ? Number(d.main->area) : "",
+            d.main ? TableCell(d.main->area) : TableCell(),
             d.distribution ? Mark(*d.distribution, settings) : kNoSuggestion,
-            notes};
+            notes.empty() ? TableCell() : TableCell(std::move(notes))};
+}
+
+Table CurrentDesignTable(const std::vector<CurrentDesign>& designs,
+                         const CurrentDesignSettings& settings) {
+    Table table{CurrentDesignTableColumns(), {}};
+    for (const CurrentDesign& design : designs)
+        table.rows.push_back(CurrentDesignCells(design, settings));
+    return table;
+}
+
+std::array<std::string, 12> CurrentDesignColumns(const CurrentDesign& d,
+                                                 const CurrentDesignSettings& settings) {
+    const std::vector<std::string> texts =
+        RowTexts({CurrentDesignTableColumns(), {CurrentDesignCells(d, settings)}}, 0);
+    std::array<std::string, 12> columns;
+    std::copy(texts.begin(), texts.end(), columns.begin());
+    return columns;
 }
 
 std::string CurrentDesignHeaderLine() { return TabSeparated(kCurrentDesignHeaders); }

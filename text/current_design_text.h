@@ -10,6 +10,7 @@
 #include "calculation_sheet.h"
 #include "current_design.h"
 #include "run_record.h"
+#include "table.h"
 
 namespace tavrel {
 
@@ -40,6 +41,15 @@ std::string CurrentDesignSettingsSummary(const CurrentDesignSettings& settings);
 std::vector<std::string> CurrentDesignNotes(const CurrentDesign& design,
                                             const CurrentDesignSettings& settings);
 
+// The overview as every view shows it: a line per width, numbers as numbers
+// under the columns that give their places once (a tenth, the moment to
+// three places, trailing zeros dropped), a raised height as its text
+// "350（原 300）". CurrentDesignColumns is a line's texts.
+Table CurrentDesignTable(const std::vector<CurrentDesign>& designs,
+                         const CurrentDesignSettings& settings);
+std::vector<TableColumn> CurrentDesignTableColumns();
+std::vector<TableCell> CurrentDesignCells(const CurrentDesign& design,
+                                          const CurrentDesignSettings& settings);
 std::array<std::string, 12> CurrentDesignColumns(const CurrentDesign& design,
                                                  const CurrentDesignSettings& settings);
 

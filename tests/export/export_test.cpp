@@ -63,7 +63,7 @@ TEST(ExportTableTest, TheResultListKeepsNumbersAsNumbersAndTheListsTexts) {
         }
     }
     std::vector<std::string> headers;
-    for (const TableColumn& column : table.columns) headers.push_back(column.header);
+    for (const TableColumn& column : table.columns) headers.push_back(HeadingWithUnit(column));
     EXPECT_EQ(headers, (std::vector<std::string>{"L (mm)", "I (mm²/m)", "II (mm²/m)", "Ho (mm)",
                                                  "ASI", "ASI", "ASI", "ASII", "ASII", "ASII"}));
     // The initial texts: 100 kN/m², a 240 mm wall, 50 mm cover, ...
@@ -309,7 +309,7 @@ TEST_F(ExportFileTest, ADrawingBeyondAnyFootingIsRefused) {
 TEST_F(ExportFileTest, OddNumbersMakeAWorkbook) {
     ExportTable table;
     table.sheetName = "odd";
-    table.columns = {{"general"}, {"two decimals", 2}};
+    table.columns = {{"general", "", kAllDigits}, {"two decimals", "", 2}};
     for (const double odd : testing::kOddNumbers) table.rows.push_back({odd, odd});
     const fs::path path = Folder() / "odd.xlsx";
     WriteXlsx(path, {table});

@@ -80,6 +80,13 @@ with tempfile.TemporaryDirectory() as folder:
           and abs(r[6] - 17.405) < 1e-9 and abs(r[7] - 210.66) < 0.01 and r[8] == 450,
           f"current 1300 figures: {r}")
     check(r is not None and r[9:12] == ["C10@170", 462, "C8@300"], f"current 1300 bars: {r}")
+    # Each number cell in its column's places; whole numbers as the general
+    # format, texts as texts.
+    cells = next(cells for cells in sheet.iter_rows(min_row=row + 1) if cells[0].value == 1300)
+    formats = [c.number_format for c in cells[:12]]
+    check(formats == ["General", "General", "General", "0.0", "0.0", "0.0", "0.000", "0.0",
+                      "0.0", "General", "General", "General"], f"current 1300 formats: {formats}")
+    check(cells[9].data_type == "s" and cells[4].data_type == "n", "current 1300 cell types")
 
     [sheet] = workbook(folder, "schedule.xlsx", "--project", PROJECT, "--schedule")
     row = header_row(sheet)
@@ -92,6 +99,14 @@ with tempfile.TemporaryDirectory() as folder:
     # The example's wall lengths add up in the total line.
     check(abs(rows[3][10] - sum(r[10] for r in rows[:3])) < 1e-9, f"total length: {rows[3]}")
     check(sheet.cell(2, 1).value.startswith("工程名称："), "schedule: no title block")
+    # The schedule's places, as the book and the window show them: a mark's
+    # line and the total line.
+    for line in (row + 1, row + 4):
+        formats = [sheet.cell(line, c).number_format for c in range(7, 14)]
+        check(formats[:4] == ["0", "0.00", "0.000", "0.000"] or line == row + 4,
+              f"schedule line {line} formats: {formats}")
+        check(formats[4:] == ["General", "0.0", "0.00"], f"schedule line {line} formats: {formats}")
+    check(sheet.cell(row + 1, 5).data_type == "s", "schedule: bars as text")
 
     # A run that fails keeps the rows it listed: range 1 ending at 2050 mm
     # lists 600 to 2100 (16 rows) and stops at 2200, with status 1.

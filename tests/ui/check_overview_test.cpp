@@ -6,7 +6,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "check_overview_view.h"
 #include "recording_sinks.h"
@@ -21,17 +21,17 @@ TEST(CheckOverviewTest, ShowsWhatTheBatchToolWrites) {
     EXPECT_EQ(view.findChild<QLabel*>("CheckRules")->text(),
               u"构造检查 (GB 50007-2011 第 8.2.1 条)，有垫层：净保护层 c − d/2 ≥ 40 mm");
 
-    QTreeWidget& table = view.Table();
-    ASSERT_EQ(table.topLevelItemCount(), 35);
+    QTreeView& table = view.Table();
+    ASSERT_EQ(RowCount(table), 35);
     table.actions().at(0)->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(), BatchToolOutput({"--checks"}));
 
     // 1300: none of 6@90, 8@160, 10@260, 6@140, 8@250, 6-300 can be built.
-    EXPECT_EQ(table.topLevelItem(7)->foreground(3).color(), QColor(Qt::red));
-    EXPECT_NE(table.topLevelItem(19)->foreground(3).color(), QColor(Qt::red));  // 2500: 6
+    EXPECT_EQ(CellColour(table, 7, 3), QColor(Qt::red));
+    EXPECT_NE(CellColour(table, 19, 3), QColor(Qt::red));  // 2500: 6
 
     view.SelectWidth(2500);
-    EXPECT_EQ(table.currentItem()->text(0), "2500");
+    EXPECT_EQ(CurrentLine(table), "2500");
 }
 
 TEST(CheckOverviewTest, FollowsTheSettings) {
@@ -46,7 +46,7 @@ TEST(CheckOverviewTest, FollowsTheSettings) {
     view.ShowRows(RecordRun(), CheckSettings{RuleSet::None, true});
     EXPECT_EQ(view.findChild<QLabel*>("CheckRules")->text(),
               u"未作构造检查（构造检查规则：不检查）");
-    EXPECT_EQ(view.Table().topLevelItemCount(), 0);
+    EXPECT_EQ(RowCount(view.Table()), 0);
 }
 
 }  // namespace

@@ -7,12 +7,13 @@
 #include <QBrush>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFont>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "current_design_view.h"
 #include "sheet_window.h"
@@ -47,11 +48,11 @@ TEST_F(CurrentDesignViewTest, TabIsWorkedWhenSeenAndLeadsToTheSheet) {
     EXPECT_EQ(sheet.findChild<ui::CurrentDesignView*>(), nullptr);
 
     tabs.setCurrentIndex(kTab);
-    QTreeWidget& table = sheet.findChild<ui::CurrentDesignView*>()->Table();
-    ASSERT_EQ(table.topLevelItemCount(), 35);
-    EXPECT_EQ(table.currentItem()->text(0), "1300") << "it follows the sheet's row";
+    QTreeView& table = sheet.findChild<ui::CurrentDesignView*>()->Table();
+    ASSERT_EQ(RowCount(table), 35);
+    EXPECT_EQ(CurrentLine(table), "1300") << "it follows the sheet's row";
     // The worked example: C10@170 (462 mm²/m), C8@300.
-    EXPECT_EQ(table.topLevelItem(7)->text(8), "C10@170");
+    EXPECT_EQ(CellText(table, 7, 8), "C10@170");
     EXPECT_EQ(Copied(sheet), BatchToolOutput({"--current-design"}));
 
     ExpectEnterLeadsToTheSheetOf2500(table, sheet);
@@ -63,15 +64,16 @@ TEST_F(CurrentDesignViewTest, RaisedHeightsAndNotesAreMarked) {
     Box("Text1").setText("300");
     ui::SheetWindow& sheet = OpenSheet(13);
     sheet.findChild<QTabWidget*>("SheetTabs")->setCurrentIndex(kTab);
-    QTreeWidget& table = sheet.findChild<ui::CurrentDesignView*>()->Table();
-    QTreeWidgetItem& raised = *table.topLevelItem(13);
-    EXPECT_EQ(raised.text(0), "1900");
-    EXPECT_EQ(raised.text(1), u"350（原 300）");
-    EXPECT_EQ(raised.foreground(1).color(), QColor(Qt::red));
-    EXPECT_EQ(raised.text(11), u"条基高度应加大至 350 mm");
-    EXPECT_EQ(raised.foreground(11).color(), QColor(Qt::red));
-    QTreeWidgetItem& plain = *table.topLevelItem(0);  // 600: V_s = 300 × 0.18 = 54
-    EXPECT_NE(plain.foreground(1).color(), QColor(Qt::red));
+    QTreeView& table = sheet.findChild<ui::CurrentDesignView*>()->Table();
+    EXPECT_EQ(CellText(table, 13, 0), "1900");
+    EXPECT_EQ(CellText(table, 13, 1), u"350（原 300）");
+    EXPECT_EQ(CellColour(table, 13, 1), QColor(Qt::red));
+    EXPECT_TRUE(table.model()->index(13, 1).data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(CellText(table, 13, 11), u"条基高度应加大至 350 mm");
+    EXPECT_EQ(CellColour(table, 13, 11), QColor(Qt::red));
+    // 600: V_s = 300 × 0.18 = 54
+    EXPECT_NE(CellColour(table, 0, 1), QColor(Qt::red));
+    EXPECT_FALSE(table.model()->index(0, 1).data(Qt::FontRole).value<QFont>().bold());
 }
 
 TEST_F(CurrentDesignViewTest, SettingsApplyAtOnceAndAreRemembered) {
@@ -80,13 +82,13 @@ TEST_F(CurrentDesignViewTest, SettingsApplyAtOnceAndAreRemembered) {
         << "the sheet reads as it always has";
     auto& tabs = *sheet.findChild<QTabWidget*>("SheetTabs");
     tabs.setCurrentIndex(kTab);
-    QTreeWidget& table = sheet.findChild<ui::CurrentDesignView*>()->Table();
+    QTreeView& table = sheet.findChild<ui::CurrentDesignView*>()->Table();
 
     SettingsItem(sheet, u"钢筋"_qs, u"HPB300"_qs).trigger();
-    EXPECT_EQ(table.topLevelItem(7)->text(8), "A10@170");
+    EXPECT_EQ(CellText(table, 7, 8), "A10@170");
     // Without blinding the cover is 70: h0 = 300 − 70 − 5 = 225.
     ActionOf(*ActionOf(List(), u"构造检查规则"_qs).menu(), u"有垫层"_qs).trigger();
-    EXPECT_EQ(table.topLevelItem(7)->text(2), "225");
+    EXPECT_EQ(CellText(table, 7, 2), "225");
     EXPECT_EQ(Copied(sheet),
               BatchToolOutput({"--current-design", "--steel", "HPB300", "--no-blinding"}));
 

@@ -4,7 +4,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QSettings>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -56,8 +56,11 @@ protected:
 
     ui::ProjectModel& Model() { return link.Model(); }
     ui::ProjectWindow& Window() { return *form.findChild<ui::ProjectWindow*>(); }
-    QTableWidget& Table() { return Window().Table(); }
-    QString Cell(int row, int column) { return Table().item(row, column)->text(); }
+    QTableView& Table() { return Window().Table(); }
+    QString Cell(int row, int column) { return CellText(Table(), row, column); }
+    void SetCurrentCell(int row, int column) {
+        Table().setCurrentIndex(Table().model()->index(row, column));
+    }
     // Shortcuts go to the active window.
     void Activate(QWidget& window) { QApplication::setActiveWindow(&window); }
     void OpenThreeMarks() {
@@ -83,18 +86,32 @@ TEST_F(ProjectWindowTest, TheMainWindowNamesAProjectOnlyWhenOneIsOpen) {
     EXPECT_FALSE(form.isWindowModified());
     EXPECT_EQ(Window().windowTitle(), "工程 - building.json[*]");
     // Three marks and the total line, with the schedule's figures.
-    ASSERT_EQ(Table().rowCount(), 4);
+    ASSERT_EQ(RowCount(Table()), 4);
     EXPECT_EQ(Cell(0, 0), "J-1");
     EXPECT_EQ(Cell(0, 4), "B10@170");
     EXPECT_EQ(Cell(0, 11), "233.7");
     EXPECT_EQ(Cell(3, 0), "合计");
     EXPECT_EQ(Cell(3, 11), "494.8");
+    // The schedule's headers with their units, the figures set from the
+    // right, the names from the left; only a mark's name and length take an
+    // edit, and the total line neither an edit nor a selection.
+    const QAbstractItemModel& marks = *Table().model();
+    EXPECT_EQ(marks.headerData(11, Qt::Horizontal).toString(), u"钢筋 (kg)");
+    EXPECT_EQ(marks.index(0, 11).data(Qt::TextAlignmentRole).toInt(),
+              int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_FALSE(marks.index(0, 0).data(Qt::TextAlignmentRole).isValid());
+    for (const int column : {0, 10})
+        EXPECT_TRUE(marks.flags(marks.index(0, column)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(marks.flags(marks.index(0, 11)) & Qt::ItemIsEditable);
+    EXPECT_EQ(marks.flags(marks.index(3, 10)), Qt::ItemIsEnabled);
+    EXPECT_FALSE(Table().model()->setData(marks.index(3, 10), "5"));
+    EXPECT_EQ(Cell(3, 10), "56.75");
 }
 
 // Loading a mark: its nine texts, a run, its row selected.
 TEST_F(ProjectWindowTest, EnterLoadsTheMarkIntoTheMainWindow) {
     OpenThreeMarks();
-    Table().setCurrentCell(1, 0);
+    SetCurrentCell(1, 0);
     QTest::keyClick(Table().viewport(), Qt::Key_Return);
     EXPECT_EQ(Box("Text10").text(), "50");
     EXPECT_EQ(Box("Text1").text(), "100");
@@ -104,7 +121,7 @@ TEST_F(ProjectWindowTest, EnterLoadsTheMarkIntoTheMainWindow) {
     EXPECT_EQ(form.windowTitle(), "Tavrel - building.json[*] - J-2");
     EXPECT_FALSE(Model().IsModified());
 
-    Table().setCurrentCell(2, 0);
+    SetCurrentCell(2, 0);
     QTest::keyClick(Table().viewport(), Qt::Key_Return);
     EXPECT_EQ(Box("Text2").text(), "370");
     EXPECT_EQ(List().currentItem()->text(0), "900");
@@ -114,7 +131,7 @@ TEST_F(ProjectWindowTest, EnterLoadsTheMarkIntoTheMainWindow) {
 // the changes show as the star until saved.
 TEST_F(ProjectWindowTest, TheMainWindowsEditsGoIntoTheMarkAndSaveWithIt) {
     OpenThreeMarks();
-    Table().setCurrentCell(0, 0);
+    SetCurrentCell(0, 0);
     QTest::keyClick(Table().viewport(), Qt::Key_Return);
     Box("Text10").selectAll();
     QTest::keyClicks(&Box("Text10"), "40");
@@ -145,7 +162,7 @@ TEST_F(ProjectWindowTest, TheMainWindowsEditsGoIntoTheMarkAndSaveWithIt) {
 // pressure is typed over.
 TEST_F(ProjectWindowTest, ARunFromLoadsKeepsItsLoadsInTheMark) {
     OpenThreeMarks();
-    Table().setCurrentCell(0, 0);
+    SetCurrentCell(0, 0);
     QTest::keyClick(Table().viewport(), Qt::Key_Return);
     form.findChild<ui::WindowModel*>()->RunFromLoads(WidthFromLoads(WorkedExampleInputs(), 4000));
     const project::Mark& mark = Model().Project().marks[0];
@@ -173,7 +190,7 @@ TEST_F(ProjectWindowTest, ARunFromLoadsKeepsItsLoadsInTheMark) {
 // not open again: saving says which mark and keeps the file.
 TEST_F(ProjectWindowTest, SavingAMarkWithoutItsRowIsRefused) {
     OpenThreeMarks();
-    Table().setCurrentCell(1, 0);
+    SetCurrentCell(1, 0);
     QTest::keyClick(Table().viewport(), Qt::Key_Return);
     Box("Text7").selectAll();
     QTest::keyClicks(&Box("Text7"), "2000");  // the run now ends at 2000 mm
@@ -299,7 +316,7 @@ TEST_F(ProjectWindowTest, MarksAreAddedDuplicatedRenamedMovedAndDeleted) {
     EXPECT_EQ(warnings, QStringList());
     EXPECT_EQ(Cell(1, 0), "J-4");
     // F2 on the length edits the length, in metres.
-    Table().setCurrentCell(1, 10);
+    SetCurrentCell(1, 10);
     QTest::keyClick(&Table(), Qt::Key_F2);
     auto* length = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(length, nullptr);
@@ -317,7 +334,7 @@ TEST_F(ProjectWindowTest, MarksAreAddedDuplicatedRenamedMovedAndDeleted) {
     EXPECT_EQ(names(), (QStringList{"J-1", "J-2", "J-3"}));
     QTest::keySequence(&Window(), QKeySequence(Qt::CTRL | Qt::Key_Insert));
     EXPECT_EQ(names(), (QStringList{"J-1", "J-2", "J-3", "J-4"}));
-    EXPECT_EQ(Table().rowCount(), 5);
+    EXPECT_EQ(RowCount(Table()), 5);
     EXPECT_TRUE(Model().IsModified());
 }
 
@@ -327,7 +344,7 @@ TEST_F(ProjectWindowTest, ALengthBeyondAnyWallIsRefused) {
     OpenThreeMarks();
     Activate(Window());
     for (const char* typed : {"1e62", "10000.5", "-1", "abc"}) {
-        Table().setCurrentCell(0, 10);
+        SetCurrentCell(0, 10);
         QTest::keyClick(&Table(), Qt::Key_F2);
         auto* length = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         ASSERT_NE(length, nullptr) << typed;
@@ -374,7 +391,7 @@ TEST_F(ProjectWindowTest, ControlCharactersReachNoViewOfTheProject) {
     Q_EMIT project->editingFinished();
     EXPECT_EQ(Model().Project().title.project, kControlProjectName);
 
-    Table().item(1, 10)->setText(QStringLiteral(u"4\x1b[2J0\n"));
+    Table().model()->setData(Table().model()->index(1, 10), QStringLiteral(u"4\x1b[2J0\n"));
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_EQ(warnings.front(), QStringLiteral(u"长度“4\\x1b[2J0\\n”不是 0 至 10000 的米数"));
 }
@@ -407,7 +424,7 @@ TEST_F(ProjectWindowTest, AMarkOnShowCarriesTheProjectsTitleBlock) {
     window.SetTitle(remembered);
 
     OpenThreeMarks();
-    Table().setCurrentCell(1, 0);
+    SetCurrentCell(1, 0);
     QTest::keyClick(Table().viewport(), Qt::Key_Return);
     TitleBlock title = window.Title();
     EXPECT_EQ(title.project, "滨江花园 3 号楼");
@@ -490,7 +507,7 @@ TEST_F(ProjectWindowTest, ANameAtItsLongestIsRenamedDuplicatedAndSaved) {
 // one that does not open.
 TEST_F(ProjectWindowTest, AProjectThatWouldNotOpenAgainIsNotSaved) {
     OpenThreeMarks();
-    Table().setCurrentCell(0, 0);
+    SetCurrentCell(0, 0);
     QTest::keyClick(Table().viewport(), Qt::Key_Return);
     Box("Text10").selectAll();
     // Typed, not set; blanks within a number change nothing, so the run keeps its rows.

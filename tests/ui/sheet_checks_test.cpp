@@ -69,10 +69,10 @@ TEST_F(SheetChecksTest, OverviewListsEveryRowAndLeadsToItsSheet) {
     EXPECT_EQ(sheet.findChild<ui::CheckOverviewView*>(), nullptr)
         << "made only when its tab comes to the front";
     tabs.setCurrentIndex(1);
-    QTreeWidget& table = sheet.findChild<ui::CheckOverviewView*>()->Table();
-    ASSERT_EQ(table.topLevelItemCount(), 35);
-    EXPECT_EQ(table.currentItem()->text(0), "1300") << "it follows the sheet's row";
-    EXPECT_TRUE(table.selectedItems().isEmpty()) << "following the sheet selects nothing";
+    QTreeView& table = sheet.findChild<ui::CheckOverviewView*>()->Table();
+    ASSERT_EQ(RowCount(table), 35);
+    EXPECT_EQ(CurrentLine(table), "1300") << "it follows the sheet's row";
+    EXPECT_FALSE(table.selectionModel()->hasSelection()) << "following the sheet selects nothing";
     // 复制 copies what the tab in front shows: the whole tab, unless the user
     // selected lines, and then those under the headers.
     const QByteArray all = BatchToolOutput({"--checks"});
@@ -82,7 +82,8 @@ TEST_F(SheetChecksTest, OverviewListsEveryRowAndLeadsToItsSheet) {
         return QGuiApplication::clipboard()->text().toUtf8();
     };
     EXPECT_EQ(copied(), all) << "no line selected";
-    table.topLevelItem(7)->setSelected(true);
+    table.selectionModel()->select(table.model()->index(7, 0),
+                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
     EXPECT_EQ(copied(), headers + "1300\t300\t450\t0\tA10@170\tB10@170\tA8@300\n")
         << "one line selected";
     table.selectAll();
@@ -97,10 +98,10 @@ TEST_F(SheetChecksTest, SettingsInTheSheetWindowApplyAtOnceAndEverywhere) {
     auto& tabs = *sheet.findChild<QTabWidget*>("SheetTabs");
     tabs.setCurrentIndex(1);
     auto& overview = *sheet.findChild<ui::CheckOverviewView*>();
-    EXPECT_EQ(overview.Table().topLevelItem(19)->text(3), "6");
+    EXPECT_EQ(CellText(overview.Table(), 19, 3), "6");
 
     RulesItem(sheet, u"有垫层"_qs).trigger();
-    EXPECT_EQ(overview.Table().topLevelItem(19)->text(3), "0");
+    EXPECT_EQ(CellText(overview.Table(), 19, 3), "0");
     tabs.setCurrentIndex(0);
     // 12@100 leaves 50 - 6 = 44 of the 70 asked for without blinding.
     EXPECT_TRUE(SheetText(sheet).contains(u"c − d/2 44 ≥ 70 ✗ 差 26"));
@@ -112,7 +113,7 @@ TEST_F(SheetChecksTest, SettingsInTheSheetWindowApplyAtOnceAndEverywhere) {
     EXPECT_FALSE(SheetText(sheet).contains(u"构造检查"));
     EXPECT_EQ(sheet.findChild<QComboBox*>("SheetLayouts")->count(), 6) << "nothing to suggest";
     tabs.setCurrentIndex(1);
-    EXPECT_EQ(overview.Table().topLevelItemCount(), 0);
+    EXPECT_EQ(RowCount(overview.Table()), 0);
 
     // The list's menu shows the same choice, and the choice is remembered.
     QMenu& listMenu = *ActionOf(List(), u"构造检查规则"_qs).menu();

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QBrush>
 #include <QByteArray>
 #include <QCheckBox>
 #include <QFile>
@@ -23,6 +25,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include "check_settings_menu.h"
@@ -92,9 +95,9 @@ protected:
     }
     // Enter on an overview's line 19: the sheet of 2500 mm, in the sheet's
     // tab, and the list follows.
-    void ExpectEnterLeadsToTheSheetOf2500(QTreeWidget& table, const ui::SheetWindow& sheet) {
+    void ExpectEnterLeadsToTheSheetOf2500(QTreeView& table, const ui::SheetWindow& sheet) {
         table.setFocus();
-        table.setCurrentItem(table.topLevelItem(19));
+        table.setCurrentIndex(table.model()->index(19, 0));
         QTest::keyClick(&table, Qt::Key_Return);
         EXPECT_EQ(sheet.findChild<QTabWidget*>("SheetTabs")->currentIndex(), 0);
         EXPECT_EQ(sheet.Sheet()->width, 2500);
@@ -127,6 +130,19 @@ protected:
     QStringList warnings;
     ui::Form1 form;  // last: it calls back into the members above
 };
+
+// A table view's cell as shown, and the colour it is shown in.
+inline QString CellText(const QAbstractItemView& view, int row, int column) {
+    return view.model()->index(row, column).data().toString();
+}
+inline QColor CellColour(const QAbstractItemView& view, int row, int column) {
+    return view.model()->index(row, column).data(Qt::ForegroundRole).value<QBrush>().color();
+}
+inline int RowCount(const QAbstractItemView& view) { return view.model()->rowCount(); }
+// The current line's first cell.
+inline QString CurrentLine(const QAbstractItemView& view) {
+    return view.currentIndex().siblingAtColumn(0).data().toString();
+}
 
 // What the batch tool writes to standard output for these arguments.
 inline QByteArray BatchToolOutput(const QStringList& arguments) {

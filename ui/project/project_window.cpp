@@ -12,7 +12,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -27,9 +27,11 @@
 #include "project_link.h"
 #include "project_model.h"
 #include "project_settings.h"
+#include "schedule.h"
 #include "section_dxf.h"
 #include "show_warning.h"
 #include "shown_text.h"
+#include "table_model.h"
 #include "title_field.h"
 #include "xlsx_file.h"
 
@@ -97,13 +99,19 @@ ProjectWindow::ProjectWindow(ProjectLink& link, QWidget* parent)
         connect(m_titleBoxes[i], &QLineEdit::editingFinished, this, &ProjectWindow::TitleEdited);
     }
     layout->addLayout(fields);
-    m_table = new QTableWidget(client);
+    m_marks = new TableModel(this);
+    // A mark's name and length are edited in place; the total line is read only.
+    m_marks->SetFlags([this](const QModelIndex& index) {
+        if (index.row() >= int(m_model.Project().marks.size()))
+            return Qt::ItemFlags(Qt::ItemIsEnabled);
+        Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+        if (index.column() == kNameColumn || index.column() == kLengthColumn)
+            flags |= Qt::ItemIsEditable;
+        return flags;
+    });
+    m_table = new QTableView(client);
     m_table->setObjectName(QStringLiteral(u"MarksTable"));
-    const std::vector<std::string> header = project::ScheduleHeader();
-    m_table->setColumnCount(int(header.size()));
-    QStringList headers;
-    for (const std::string& text : header) headers << Utf8(text);
-    m_table->setHorizontalHeaderLabels(headers);
+    m_table->setModel(m_marks);
     m_table->verticalHeader()->hide();
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -114,10 +122,10 @@ ProjectWindow::ProjectWindow(ProjectLink& link, QWidget* parent)
     setCentralWidget(client);
 
     BuildMenus();
-    connect(m_table, &QTableWidget::activated, this, [this](const QModelIndex& index) {
+    connect(m_table, &QTableView::activated, this, [this](const QModelIndex& index) {
         if (index.row() < int(m_model.Project().marks.size())) m_model.RequestLoadMark(index.row());
     });
-    connect(m_table, &QTableWidget::cellChanged, this, &ProjectWindow::CellEdited);
+    connect(m_marks, &TableModel::CellEdited, this, &ProjectWindow::CellEdited);
     connect(&m_model, &ProjectModel::ProjectReset, this, &ProjectWindow::Fill);
     connect(&m_model, &ProjectModel::MarkChanged, this, [this](int index) {
         FillRow(index);
@@ -130,7 +138,7 @@ ProjectWindow::ProjectWindow(ProjectLink& link, QWidget* parent)
     UpdateWindowTitle();
     // Wide enough for every column as its texts need.
     int width = 0;
-    for (int c = 0; c < m_table->columnCount(); ++c) width += m_table->columnWidth(c);
+    for (int c = 0; c < m_marks->columnCount(); ++c) width += m_table->columnWidth(c);
     resize(std::max(900, width + 2 * m_table->frameWidth() + 30), 420);
 }
 
@@ -244,12 +252,14 @@ void ProjectWindow::BuildMenus() {
 }
 
 std::optional<int> ProjectWindow::SelectedMark() const {
-    const int row = m_table->currentRow();
+    const int row = m_table->currentIndex().row();
     if (row < 0 || row >= int(m_model.Project().marks.size())) return std::nullopt;
     return row;
 }
 
-void ProjectWindow::SelectMark(int index) { m_table->setCurrentCell(index, kNameColumn); }
+void ProjectWindow::SelectMark(int index) {
+    m_table->setCurrentIndex(m_marks->index(index, kNameColumn));
+}
 
 void ProjectWindow::CommitEdits() {
     // The title boxes commit as they lose the focus, which a shortcut or a
@@ -275,41 +285,23 @@ QString ProjectWindow::ExportPdf(const QString& path) const {
 }
 
 void ProjectWindow::Fill() {
-    const int marks = int(m_model.Project().marks.size());
-    m_filling = true;
-    m_table->setRowCount(marks + 1);
-    m_filling = false;
-    for (int i = 0; i < marks; ++i) FillRow(i);
-    FillTotal();
+    tavrel::Table marks{project::ScheduleTableColumns(), {}};
+    const int count = int(m_model.Project().marks.size());
+    for (int i = 0; i < count; ++i)
+        marks.rows.push_back(project::ScheduleCells(m_model.ScheduleRowOf(i)));
+    marks.rows.push_back(project::ScheduleTotalCells(m_model.Schedule()));
+    m_marks->SetTable(std::move(marks));
     m_table->resizeColumnsToContents();
     ShowTitle();
 }
 
 void ProjectWindow::FillRow(int index) {
-    const std::vector<std::string> columns = project::ScheduleColumns(m_model.ScheduleRowOf(index));
-    m_filling = true;
-    for (int c = 0; c < int(columns.size()); ++c) {
-        auto* item = new QTableWidgetItem(Utf8(columns[std::size_t(c)]));
-        Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-        if (c == kNameColumn || c == kLengthColumn) flags |= Qt::ItemIsEditable;
-        item->setFlags(flags);
-        if (c != kNameColumn) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_table->setItem(index, c, item);
-    }
-    m_filling = false;
+    m_marks->SetRow(index, project::ScheduleCells(m_model.ScheduleRowOf(index)));
 }
 
 void ProjectWindow::FillTotal() {
-    const int row = int(m_model.Project().marks.size());
-    const std::vector<std::string> columns = project::ScheduleTotalColumns(m_model.Schedule());
-    m_filling = true;
-    for (int c = 0; c < int(columns.size()); ++c) {
-        auto* item = new QTableWidgetItem(Utf8(columns[std::size_t(c)]));
-        item->setFlags(Qt::ItemIsEnabled);
-        if (c != kNameColumn) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_table->setItem(row, c, item);
-    }
-    m_filling = false;
+    m_marks->SetRow(int(m_model.Project().marks.size()),
+                    project::ScheduleTotalCells(m_model.Schedule()));
 }
 
 void ProjectWindow::ShowTitle() {
@@ -325,9 +317,8 @@ void ProjectWindow::TitleEdited() {
     m_model.SetTitle(title);
 }
 
-void ProjectWindow::CellEdited(int row, int column) {
-    if (m_filling || row >= int(m_model.Project().marks.size())) return;
-    const QString text = m_table->item(row, column)->text();
+void ProjectWindow::CellEdited(int row, int column, const QString& text) {
+    if (row >= int(m_model.Project().marks.size())) return;
     if (column == kNameColumn) {
         if (!m_model.RenameMark(row, text)) {
             m_link.Dialogs().warn(this, ProjectModel::kNameRefused.arg(EscapedForWarning(text)));
@@ -348,7 +339,7 @@ void ProjectWindow::CellEdited(int row, int column) {
 }
 
 void ProjectWindow::Rename() {
-    if (const auto mark = SelectedMark()) m_table->editItem(m_table->item(*mark, kNameColumn));
+    if (const auto mark = SelectedMark()) m_table->edit(m_marks->index(*mark, kNameColumn));
 }
 
 void ProjectWindow::UpdateWindowTitle() {

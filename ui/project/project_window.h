@@ -12,9 +12,11 @@
 #include <QMainWindow>
 
 class QLineEdit;
-class QTableWidget;
+class QTableView;
 
 namespace tavrel::ui {
+
+class TableModel;
 
 class ProjectLink;
 class ProjectModel;
@@ -27,7 +29,8 @@ public:
     ~ProjectWindow() override;
 
     // The marks' table: one row per mark, then the total line.
-    QTableWidget& Table() { return *m_table; }
+    QTableView& Table() { return *m_table; }
+    const TableModel& Marks() const { return *m_marks; }
     // The selected mark, if a mark's row is selected.
     std::optional<int> SelectedMark() const;
     void SelectMark(int index);
@@ -47,15 +50,15 @@ private:
     void FillTotal();
     void ShowTitle();
     void TitleEdited();
-    void CellEdited(int row, int column);
+    void CellEdited(int row, int column, const QString& text);
     void Rename();
     void UpdateWindowTitle();
 
     ProjectLink& m_link;
     ProjectModel& m_model;
     std::vector<QLineEdit*> m_titleBoxes;  // the project's title fields
-    QTableWidget* m_table = nullptr;
-    bool m_filling = false;
+    TableModel* m_marks = nullptr;
+    QTableView* m_table = nullptr;
 };
 
 }  // namespace tavrel::ui

@@ -5,25 +5,26 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include "captions.h"
 #include "number_rules.h"
+#include "result_list_text.h"
 
 namespace tavrel::ui {
 
-OverviewTable::OverviewTable(const Names& names, const QStringList& headers, const QString& key,
-                             QWidget* parent)
+OverviewTable::OverviewTable(const Names& names, const QString& key, QWidget* parent)
     : QWidget(parent) {
     m_summary = new QLabel(this);
     m_summary->setObjectName(names.summary);
     m_summary->setTextFormat(Qt::PlainText);
-    m_table = new QTreeWidget(this);
+    m_model = new TableModel(this);
+    m_table = new QTreeView(this);
     m_table->setObjectName(names.table);
     m_table->setAccessibleName(names.accessibleName);
     m_table->setAccessibleDescription(names.accessibleDescription);
-    m_table->setHeaderLabels(headers);
+    m_table->setModel(m_model);
     m_table->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_table->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->header()->setSectionsMovable(false);
@@ -43,9 +44,9 @@ OverviewTable::OverviewTable(const Names& names, const QStringList& headers, con
     m_table->addAction(copy);
     m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    connect(m_table, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
-        const int line = m_table->indexOfTopLevelItem(item);
-        if (line >= 0 && std::size_t(line) < m_widths.size())
+    connect(m_table, &QTreeView::activated, this, [this](const QModelIndex& index) {
+        const int line = index.row();
+        if (index.isValid() && line >= 0 && std::size_t(line) < m_widths.size())
             Q_EMIT WidthActivated(m_widths[std::size_t(line)]);
     });
 
@@ -62,34 +63,34 @@ OverviewTable::OverviewTable(const Names& names, const QStringList& headers, con
 }
 
 void OverviewTable::SetLines(const QString& summary, std::vector<double> widths,
-                             const QList<QTreeWidgetItem*>& items, std::string header,
-                             std::vector<std::string> copyLines) {
+                             tavrel::Table table, std::vector<TableModel::Emphasis> emphasis,
+                             std::string header) {
     m_summary->setText(summary);
-    m_table->clear();
     m_widths = std::move(widths);
     m_header = std::move(header);
-    m_copyLines = std::move(copyLines);
-    m_table->addTopLevelItems(items);
+    m_model->SetTable(std::move(table), std::move(emphasis));
 }
 
 QString OverviewTable::CopyText() const {
     std::string text = m_header + "\n";
-    const bool all = m_table->selectedItems().isEmpty();
-    for (int i = 0; i < m_table->topLevelItemCount(); ++i)
-        if (all || m_table->topLevelItem(i)->isSelected())
-            text += m_copyLines[std::size_t(i)] + "\n";
+    const QItemSelectionModel& selection = *m_table->selectionModel();
+    const bool all = !selection.hasSelection();
+    const tavrel::Table& table = m_model->Contents();
+    for (std::size_t i = 0; i < table.rows.size(); ++i)
+        if (all || selection.isRowSelected(int(i))) text += TabSeparated(RowTexts(table, i)) + "\n";
     return QString::fromStdString(text);
 }
 
 void OverviewTable::SelectWidth(double width) {
-    const QString text = QString::fromStdString(FormatPlainNumber(width));
-    for (int i = 0; i < m_table->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = m_table->topLevelItem(i);
-        if (item->text(0) != text) continue;
+    const std::string text = FormatPlainNumber(width);
+    const tavrel::Table& table = m_model->Contents();
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        if (CellText(table, i, 0) != text) continue;
         // Current, not selected: the copy takes the whole table unless the
         // user selected lines.
-        m_table->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
-        m_table->scrollToItem(item);
+        const QModelIndex line = m_model->index(int(i), 0);
+        m_table->selectionModel()->setCurrentIndex(line, QItemSelectionModel::NoUpdate);
+        m_table->scrollTo(line);
         return;
     }
 }

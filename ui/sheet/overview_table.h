@@ -5,16 +5,16 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include <QList>
 #include <QString>
 #include <QWidget>
 
+#include "table.h"
+#include "table_model.h"
+
 class QLabel;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
 
 namespace tavrel::ui {
 
@@ -28,13 +28,13 @@ public:
         QString accessibleName, accessibleDescription;
     };
 
-    OverviewTable(const Names& names, const QStringList& headers, const QString& key,
-                  QWidget* parent = nullptr);
+    OverviewTable(const Names& names, const QString& key, QWidget* parent = nullptr);
 
     // Makes the line of this width the current one, if there is one.
     void SelectWidth(double width);
 
-    QTreeWidget& Table() const { return *m_table; }
+    QTreeView& Table() const { return *m_table; }
+    const TableModel& Model() const { return *m_model; }
 
     // The selected lines, or all when none is, under the headers, tab-separated.
     QString CopyText() const;
@@ -44,26 +44,17 @@ Q_SIGNALS:
     void WidthActivated(double width);
 
 protected:
-    // One line per item, of the width at the same place, and the same line
-    // tab-separated for the copy under `header`.
-    void SetLines(const QString& summary, std::vector<double> widths,
-                  const QList<QTreeWidgetItem*>& items, std::string header,
-                  std::vector<std::string> copyLines);
+    // One line per row of `table`, of the width at the same place; the copy
+    // gives the rows tab-separated under `header`.
+    void SetLines(const QString& summary, std::vector<double> widths, tavrel::Table table,
+                  std::vector<TableModel::Emphasis> emphasis, std::string header);
 
 private:
     std::vector<double> m_widths;
     std::string m_header;
-    std::vector<std::string> m_copyLines;
     QLabel* m_summary = nullptr;
-    QTreeWidget* m_table = nullptr;
+    TableModel* m_model = nullptr;
+    QTreeView* m_table = nullptr;
 };
-
-// A line's texts for its item.
-QStringList Texts(const auto& columns) {
-    QStringList texts;
-    for (const std::string_view text : columns)
-        texts << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    return texts;
-}
 
 }  // namespace tavrel::ui

@@ -12,6 +12,7 @@
 #include "project.h"
 #include "run_record.h"
 #include "section_geometry.h"
+#include "table.h"
 
 namespace tavrel::project {
 
@@ -82,9 +83,17 @@ ScheduleRow ScheduleRowOf(const Mark& mark, const RunRecord& record, const Check
 
 Schedule ScheduleOf(const Project& project);
 
-// The schedule's columns as texts, for the window's table, the book's page
-// and the batch tool: the header, a row, the total line. A row with a
-// problem shows it in its bar columns' place; the mark's name as ShownText.
+// The schedule as every output shows it: a line per mark, then the total
+// line, under the columns that say once what each holds and to how many
+// places. A row with a problem shows it in its bar columns' place; the
+// mark's name as ShownText.
+Table ScheduleTable(const Schedule& schedule);
+std::vector<TableColumn> ScheduleTableColumns();
+std::vector<TableCell> ScheduleCells(const ScheduleRow& row);
+std::vector<TableCell> ScheduleTotalCells(const Schedule& schedule);
+
+// The same as texts, for the tab-separated copy and the CAD file's table:
+// the header, a row, the total line.
 std::vector<std::string> ScheduleHeader();
 std::vector<std::string> ScheduleColumns(const ScheduleRow& row);
 std::vector<std::string> ScheduleTotalColumns(const Schedule& schedule);

@@ -1,8 +1,8 @@
 #include "schedule.h"
 
-#include "bar_notation.h"
-
 #include <cmath>
+
+#include "bar_notation.h"
 
 #include "checks.h"
 #include "mark_run.h"
@@ -110,41 +110,83 @@ Schedule ScheduleOf(const Project& project) {
     return schedule;
 }
 
-std::vector<std::string> ScheduleHeader() {
-    return {"基础编号", "b (mm)",        "h (mm)",      "h0 (mm)",       "受力钢筋",
-            "分布钢筋", "受力筋长 (mm)", "钢筋 (kg/m)", "混凝土 (m³/m)", "垫层 (m³/m)",
-            "长度 (m)", "钢筋 (kg)",     "混凝土 (m³)"};
+std::vector<TableColumn> ScheduleTableColumns() {
+    // The places stand here once: the window, the book, the copy, the CAD
+    // file and the workbook all show these, so that a column adds up alike
+    // everywhere. A typed width or length shows all its digits.
+    const auto number = [](const char* heading, const char* unit, int decimals) {
+        return TableColumn{heading, unit, decimals};
+    };
+    const auto text = [](const char* heading, CellAlign align = CellAlign::Right) {
+        return TableColumn{heading, "", 0, false, align};
+    };
+    return {text("基础编号", CellAlign::Left),
+            number("b", "mm", kAllDigits),
+            number("h", "mm", kAllDigits),
+            number("h0", "mm", kAllDigits),
+            text("受力钢筋"),
+            text("分布钢筋"),
+            number("受力筋长", "mm", 0),
+            number("钢筋", "kg/m", 2),
+            number("混凝土", "m³/m", 3),
+            number("垫层", "m³/m", 3),
+            number("长度", "m", kAllDigits),
+            number("钢筋", "kg", 1),
+            number("混凝土", "m³", 2)};
 }
 
-std::vector<std::string> ScheduleColumns(const ScheduleRow& row) {
+std::vector<TableCell> ScheduleCells(const ScheduleRow& row) {
     // The name as typed may hold what no table, page or file should show.
     const std::string mark = ShownText(row.mark);
-    if (!row.problem.empty())
-        return {mark, FormatPlainNumber(row.width),  "", "", row.problem, "", "", "", "",
-                "",   FormatPlainNumber(row.length), "", ""};
+    if (!row.problem.empty()) {
+        std::vector<TableCell> cells(ScheduleTableColumns().size());
+        cells[0] = mark;
+        cells[1] = row.width;
+        cells[4] = row.problem;
+        cells[10] = row.length;
+        return cells;
+    }
     const Quantities& q = row.perMetre;
     return {mark,
-            FormatPlainNumber(row.width),
-            FormatPlainNumber(row.height),
-            FormatPlainNumber(row.h0),
+            row.width,
+            row.height,
+            row.h0,
             BarNotation(row.main, row.grade),
             BarNotation(row.distribution, row.grade),
-            Fixed(q.mainBarLength * 1000, 0),
-            Fixed(q.steel, 2),
-            Fixed(q.concrete, 3),
-            Fixed(q.blinding, 3),
-            FormatPlainNumber(row.length),
-            Fixed(row.steel, 1),
-            Fixed(row.concrete, 2)};
+            q.mainBarLength * 1000,
+            q.steel,
+            q.concrete,
+            q.blinding,
+            row.length,
+            row.steel,
+            row.concrete};
+}
+
+std::vector<TableCell> ScheduleTotalCells(const Schedule& schedule) {
+    std::vector<TableCell> cells(ScheduleTableColumns().size());
+    cells.front() = std::string("合计");
+    // The sum of lengths as typed, without the binary fractions' noise.
+    cells[10] = RoundTo(schedule.length, 0.001);
+    cells[11] = schedule.steel;
+    cells[12] = schedule.concrete;
+    return cells;
+}
+
+Table ScheduleTable(const Schedule& schedule) {
+    Table table{ScheduleTableColumns(), {}};
+    for (const ScheduleRow& row : schedule.rows) table.rows.push_back(ScheduleCells(row));
+    table.rows.push_back(ScheduleTotalCells(schedule));
+    return table;
+}
+
+std::vector<std::string> ScheduleHeader() { return HeaderTexts(ScheduleTableColumns()); }
+
+std::vector<std::string> ScheduleColumns(const ScheduleRow& row) {
+    return RowTexts({ScheduleTableColumns(), {ScheduleCells(row)}}, 0);
 }
 
 std::vector<std::string> ScheduleTotalColumns(const Schedule& schedule) {
-    std::vector<std::string> columns(ScheduleHeader().size());
-    columns.front() = "合计";
-    columns[10] = FormatPlainNumber(RoundTo(schedule.length, 0.001));
-    columns[11] = Fixed(schedule.steel, 1);
-    columns[12] = Fixed(schedule.concrete, 2);
-    return columns;
+    return RowTexts({ScheduleTableColumns(), {ScheduleTotalCells(schedule)}}, 0);
 }
 
 std::string ScheduleText(const Schedule& schedule) {
