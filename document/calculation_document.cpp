@@ -21,10 +21,8 @@
 
 #include "check_overview.h"
 #include "check_sheet.h"
-#include "current_design_text.h"
 #include "input_boxes.h"
 #include "result_list_text.h"
-#include "row_sheet.h"
 #include "section_drawing.h"
 #include "shown_text.h"
 #include "text_measure.h"
@@ -38,14 +36,11 @@ const QString kFontFamily = QStringLiteral(u"WenQuanYi Micro Hei");
 const QString kHeading = QStringLiteral(u"墙下条形基础配筋计算书");
 const QString kInputsCaption = QStringLiteral(u"一、设计输入");
 const QString kResultsCaption = QStringLiteral(u"二、计算结果");
-const QString kChecksCaption = QStringLiteral(u"三、构造检查一览");
-// After the checks' overview, or in its place when nothing was checked.
-const std::array<QString, 2> kCurrentDesignCaptions = {QStringLiteral(u"三、按现行规范设计一览"),
-                                                       QStringLiteral(u"四、按现行规范设计一览")};
-// The key of the overview's columns, as the window shows it, and where the
-// row-by-row checks are.
-const QString kChecksLegend =
-    QString::fromUtf8(kCheckOverviewKey) + QStringLiteral(u"各宽度的逐条检查见其计算过程。");
+// The chapters after the results go on from three.
+const std::array<const char*, 8> kChapterNumbers = {"三", "四", "五", "六", "七", "八", "九", "十"};
+constexpr char kChecksTitle[] = "构造检查一览";
+// Where the row-by-row checks are, after the key of the overview's columns.
+constexpr char kChecksWhere[] = "各宽度的逐条检查见其计算过程。";
 const std::array<QString, 3> kInputHeaders = {QStringLiteral(u"输入项"), QStringLiteral(u"输入值"),
                                               QStringLiteral(u"单位")};
 // The list's headers are terse; the reviewer reading paper needs the key.
@@ -136,11 +131,18 @@ public:
         m_height = paintRect.height();
         m_bodyHeight = m_height - Mm(kTitleBlockMm + kAboveTitleBlockMm);
         for (const ResultRow& row : run.rows) m_rowTexts.push_back(Utf8(ResultListColumns(row)));
-        for (const auto& row : run.checkRows) m_checkTexts.push_back(Utf8(row));
-        for (const auto& row : run.currentDesignRows) m_codeTexts.push_back(Utf8(row));
         FitColumns(kResultListHeaders, m_rowTexts, m_tableFont, m_columnWidths);
-        FitColumns(kCheckOverviewHeaders, m_checkTexts, m_checkFont, m_checkWidths);
-        FitColumns(kCurrentDesignHeaders, m_codeTexts, m_codeFont, m_codeWidths);
+        for (const PrintoutChapter& chapter : run.chapters) {
+            ChapterTexts& texts = m_chapters.emplace_back();
+            for (const TableColumn& column : chapter.table.columns)
+                texts.headers.push_back(Utf8(HeadingWithUnit(column)));
+            for (std::size_t row = 0; row < chapter.table.rows.size(); ++row) {
+                std::vector<QString>& cells = texts.rows.emplace_back();
+                for (std::size_t column = 0; column < texts.headers.size(); ++column)
+                    cells.push_back(Utf8(CellText(chapter.table, row, column)));
+            }
+            FitColumns(texts);
+        }
         PlanPages();
     }
 
@@ -160,8 +162,7 @@ public:
         Legend,
         Table,
         Warning,
-        CheckTable,
-        CodeTable,
+        ChapterTable,
         SheetFigure,
         SheetHeading,
         SheetLine
@@ -173,6 +174,7 @@ public:
         QString text = {};        // a caption or a sheet's heading
         int first = 0, last = 0;  // table rows [first, last)
         int sheet = 0;            // for a sheet's drawing
+        int chapter = 0;          // for a chapter's table
         // A legend, a warning or a sheet's line in the lines it takes,
         // broken once, when the page is planned.
         std::vector<BrokenLine> lines = {};
@@ -184,12 +186,14 @@ public:
     const std::array<QString, 10>& RowTexts(int row) const { return m_rowTexts[row]; }
     const QFont& TableFont() const { return m_tableFont; }
     const std::array<double, 10>& ColumnWidths() const { return m_columnWidths; }
-    const std::array<QString, 7>& CheckTexts(int row) const { return m_checkTexts[row]; }
-    const QFont& CheckFont() const { return m_checkFont; }
-    const std::array<double, 7>& CheckWidths() const { return m_checkWidths; }
-    const std::array<QString, 12>& CodeTexts(int row) const { return m_codeTexts[row]; }
-    const QFont& CodeFont() const { return m_codeFont; }
-    const std::array<double, 12>& CodeWidths() const { return m_codeWidths; }
+    // A chapter's table as texts, its columns fitted to them.
+    struct ChapterTexts {
+        std::vector<QString> headers;
+        std::vector<std::vector<QString>> rows;
+        QFont font;
+        std::vector<double> widths;
+    };
+    const ChapterTexts& Chapter(int chapter) const { return m_chapters[chapter]; }
 
 private:
     // Every column as wide as its widest text, the spare width shared out
@@ -218,6 +222,30 @@ private:
             font.setPointSizeF(std::max(kSmallestPt, font.pointSizeF() * m_width / total * 0.98));
         }
     }
+    // The same for a chapter's table, however many columns it has.
+    void FitColumns(ChapterTexts& table) const {
+        const std::size_t columns = table.headers.size();
+        table.widths.assign(columns, 0);
+        table.font = Font(kBodyPt);
+        for (;;) {
+            const QFontMetricsF metrics(table.font, &m_device);
+            double total = 0;
+            for (std::size_t column = 0; column < columns; ++column) {
+                double widest = metrics.horizontalAdvance(table.headers[column]);
+                for (const auto& texts : table.rows)
+                    widest = std::max(widest, metrics.horizontalAdvance(texts[column]));
+                table.widths[column] = widest + 2 * Mm(kCellPaddingMm);
+                total += table.widths[column];
+            }
+            if (total <= m_width || table.font.pointSizeF() <= kSmallestPt) {
+                const double spread = std::max(1.0, m_width / total);
+                for (double& width : table.widths) width *= spread;
+                return;
+            }
+            table.font.setPointSizeF(
+                std::max(kSmallestPt, table.font.pointSizeF() * m_width / total * 0.98));
+        }
+    }
 
     // First pass: pages and places, so that every title block can say how
     // many pages there are before the first one is painted.
@@ -237,16 +265,11 @@ private:
             Place(std::move(warning));
         }
 
-        if (!m_checkTexts.empty()) {
-            PlaceChapter(kChecksCaption,
-                         Utf8(m_run.checkRules) + QStringLiteral(u"。") + kChecksLegend,
-                         Part::CheckTable, static_cast<int>(m_checkTexts.size()));
-        }
-        if (!m_run.currentDesignSettings.empty()) {
-            PlaceChapter(kCurrentDesignCaptions[m_checkTexts.empty() ? 0 : 1],
-                         Utf8(m_run.currentDesignSettings) + QStringLiteral(u"。") +
-                             QString::fromUtf8(kCurrentDesignKey),
-                         Part::CodeTable, static_cast<int>(m_codeTexts.size()));
+        for (std::size_t chapter = 0; chapter < m_run.chapters.size(); ++chapter) {
+            const std::size_t number = std::min(chapter, kChapterNumbers.size() - 1);
+            PlaceChapter(Utf8(std::string(kChapterNumbers[number]) + "、" +
+                              m_run.chapters[chapter].title),
+                         Utf8(m_run.chapters[chapter].legend), static_cast<int>(chapter));
         }
 
         for (std::size_t sheet = 0; sheet < m_run.sheets.size(); ++sheet)
@@ -255,14 +278,15 @@ private:
 
     // A chapter of its own table: the caption and the key go with at least
     // a few of the table's rows, or all of them when there are fewer.
-    void PlaceChapter(const QString& caption, const QString& legend, Part table, int rows) {
+    void PlaceChapter(const QString& caption, const QString& legend, int chapter) {
+        const int rows = static_cast<int>(m_chapters[chapter].rows.size());
         Item key = Wrapped(Part::Legend, legend, Font(kSmallPt));
         const int under = std::min(rows, kRowsUnderCaption);
         if (m_y + Mm(kCaptionMm + kHeaderRowMm + under * kRowMm) + key.height > m_bodyHeight)
             NewPage();
         Place({Part::Caption, 0, 0, caption}, Mm(kCaptionMm));
         Place(std::move(key));
-        PlaceRows(table, rows, caption);
+        PlaceRows(Part::ChapterTable, rows, caption, chapter);
     }
 
     // A text across the page in the lines it takes, and their height with
@@ -347,7 +371,7 @@ private:
             fit(section.front().height + (section.size() > 1 ? section[1].height : 0));
             for (Text& text : section) {
                 fit(text.height);
-                Place({text.part, 0, text.height, std::move(text.text), 0, 0, 0,
+                Place({text.part, 0, text.height, std::move(text.text), 0, 0, 0, 0,
                        std::move(text.lines)},
                       text.height);
             }
@@ -356,7 +380,7 @@ private:
 
     // A table's rows under its header, as many to a page as fit; a page that
     // continues it starts with its caption marked （续）.
-    void PlaceRows(Part part, int rows, const QString& caption) {
+    void PlaceRows(Part part, int rows, const QString& caption, int chapter = 0) {
         int next = 0;
         bool freshPage = false;  // a page that holds only the caption so far
         do {
@@ -372,7 +396,8 @@ private:
                 continue;
             }
             const int last = std::min(rows, next + std::max(room, 0));
-            Place({part, 0, 0, {}, next, last}, Mm(kHeaderRowMm + (last - next) * kRowMm + kGapMm));
+            Place({part, 0, 0, {}, next, last, 0, chapter},
+                  Mm(kHeaderRowMm + (last - next) * kRowMm + kGapMm));
             next = last;
         } while (next < rows);
     }
@@ -412,12 +437,7 @@ private:
     std::vector<std::array<QString, 10>> m_rowTexts;
     QFont m_tableFont;
     std::array<double, 10> m_columnWidths{};
-    std::vector<std::array<QString, 7>> m_checkTexts;
-    QFont m_checkFont;
-    std::array<double, 7> m_checkWidths{};
-    std::vector<std::array<QString, 12>> m_codeTexts;
-    QFont m_codeFont;
-    std::array<double, 12> m_codeWidths{};
+    std::vector<ChapterTexts> m_chapters;
     std::vector<Page> m_pages;
     double m_y = 0;  // where the next item goes on the last page
 };
@@ -506,11 +526,8 @@ public:
                     m_painter.drawRect(QRectF(0, item.top, m_layout.Width(), item.height));
                     Wrapped(item, Font(kBodyPt));
                     break;
-                case Layout::Part::CheckTable: CheckTable(item.top, item.first, item.last); break;
-                case Layout::Part::CodeTable:
-                    Rows(item.top, item.first, item.last, kCurrentDesignHeaders,
-                         m_layout.CodeWidths(), m_layout.CodeFont(),
-                         [&](int row) { return m_layout.CodeTexts(row); });
+                case Layout::Part::ChapterTable:
+                    ChapterRows(item.top, item.first, item.last, m_layout.Chapter(item.chapter));
                     break;
                 case Layout::Part::SheetFigure: SheetFigure(item); break;
                 case Layout::Part::SheetHeading: SheetText(item, Layout::HeadingFont(), 0); break;
@@ -588,9 +605,11 @@ private:
         Rows(top, first, last, kResultListHeaders, m_layout.ColumnWidths(), m_layout.TableFont(),
              [&](int row) { return m_layout.RowTexts(row); });
     }
-    void CheckTable(double top, int first, int last) {
-        Rows(top, first, last, kCheckOverviewHeaders, m_layout.CheckWidths(), m_layout.CheckFont(),
-             [&](int row) { return m_layout.CheckTexts(row); });
+    void ChapterRows(double top, int first, int last, const Layout::ChapterTexts& table) {
+        GridRow(top, Mm(kHeaderRowMm), table.widths, table.headers, table.font, true);
+        double y = top + Mm(kHeaderRowMm);
+        for (int row = first; row < last; ++row, y += Mm(kRowMm))
+            GridRow(y, Mm(kRowMm), table.widths, table.rows[row], table.font);
     }
 
     // Lines as the layout broke them, one under the other from `top`, each
@@ -702,22 +721,33 @@ private:
 
 RunPrintout PrintoutOf(const RunRecord& record, QString warning,
                        const std::vector<double>& sheetWidths, const CheckSettings& checks,
-                       const std::optional<CurrentDesignSettings>& currentDesign,
-                       const LoadsDesign* loads) {
-    RunPrintout printout{record.texts, record.rows, std::move(warning), {}, {}, {}, {}, {}};
+                       const std::vector<ChosenDesign>& designs, const LoadsDesign* loads) {
+    RunPrintout printout{record.texts, record.rows, std::move(warning), {}, {}};
     for (double width : sheetWidths) {
         if (!record.RowOfWidth(width)) continue;
         if (std::optional<CalculationSheet> sheet =
-                RowSheet(record, width, checks, SheetDigits::Engineer, currentDesign, loads))
+                SheetOfDesigns(record, width, checks, SheetDigits::Engineer, designs, loads))
             printout.sheets.push_back(std::move(*sheet));
     }
-    printout.checkRules = CheckRulesSummary(checks);
-    for (const RowCheck& check : CheckRows(record, checks))
-        printout.checkRows.push_back(CheckOverviewColumns(check));
-    if (currentDesign) {
-        printout.currentDesignSettings = CurrentDesignSettingsSummary(*currentDesign);
-        for (const CurrentDesign& design : CurrentDesigns(record, *currentDesign))
-            printout.currentDesignRows.push_back(CurrentDesignColumns(design, *currentDesign));
+    // The checks' chapter, when they checked something.
+    const std::vector<RowCheck> rowChecks = CheckRows(record, checks);
+    if (!rowChecks.empty()) {
+        PrintoutChapter& chapter = printout.chapters.emplace_back();
+        chapter.title = kChecksTitle;
+        chapter.legend =
+            CheckRulesSummary(checks) + "。" + std::string(kCheckOverviewKey) + kChecksWhere;
+        for (const char* header : kCheckOverviewHeaders)
+            chapter.table.columns.push_back({header, "", 0, false, CellAlign::Left});
+        for (const RowCheck& check : rowChecks) {
+            std::vector<TableCell>& cells = chapter.table.rows.emplace_back();
+            for (std::string& text : CheckOverviewColumns(check)) cells.emplace_back(std::move(text));
+        }
+    }
+    for (const ChosenDesign& chosen : designs) {
+        const Design& design = *chosen.design;
+        printout.chapters.push_back({std::string(design.chapterTitle),
+                                     design.summary(chosen.settings) + "。" + std::string(design.key),
+                                     TableOf(design, record, chosen.settings)});
     }
     return printout;
 }
