@@ -96,10 +96,9 @@ std::optional<std::string> WriteExportFile(const ReportOptions& options,
     const RunRecord record = RecordedRun(inputs);
     exports::WriteXlsx(
         *options.xlsxPath,
-        {options.designs.FirstWanted()
-             ? WorkbookOf(options.designs.Chosen().front(), record)
-         : options.checks ? exports::CheckOverviewTable(record, options.checkSettings)
-                          : exports::ResultListTable(record)},
+        {options.designs.FirstWanted() ? WorkbookOf(options.designs.Chosen().front(), record)
+         : options.checks              ? exports::CheckOverviewTable(record, options.checkSettings)
+                                       : exports::ResultListTable(record)},
         kStreams);
     return FailureOf(record);
 }

@@ -56,8 +56,8 @@ const CommandOption<Options>* ReadTableOption(const std::vector<CommandOption<Op
     const std::string_view name = argument.substr(0, argument.find('='));
     for (const CommandOption<Options>& row : table) {
         if (row.argument.empty() ? argument != row.option : name != row.option) continue;
-        row.set(options, row.argument.empty() ? std::string()
-                                              : OptionValue(argument, argc, argv, i));
+        row.set(options,
+                row.argument.empty() ? std::string() : OptionValue(argument, argc, argv, i));
         return &row;
     }
     return nullptr;

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "document_options.h"
-#include "loads_options.h"
 #include "input_options.h"
+#include "loads_options.h"
 #include "project_options.h"
 #include "shown_text.h"
 
@@ -38,9 +38,7 @@ using Row = CommandOption<PdfOptions>;
 std::vector<Row> PdfOptionTable(const DesignRegistry& designs) {
     std::vector<Row> table = {
         {"--rules", "SET", "gb50007-2011 (clause 8.2.1) [gb50007-2011] or none", HelpPart::Checks,
-         [](PdfOptions& options, const std::string& value) {
-             SetRuleSet(options.checks, value);
-         }},
+         [](PdfOptions& options, const std::string& value) { SetRuleSet(options.checks, value); }},
         {"--no-blinding", "", "no blinding layer under the footing: 70 mm cover, not 40",
          HelpPart::Checks,
          [](PdfOptions& options, const std::string&) { options.checks.blindingLayer = false; }},

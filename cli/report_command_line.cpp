@@ -57,7 +57,8 @@ Row Switch(std::string_view option, std::string help, bool ReportOptions::*flag,
 }
 
 // A file name that one of the outputs is written to.
-Row Path(std::string_view option, std::string help, std::optional<std::string> ReportOptions::*path) {
+Row Path(std::string_view option, std::string help,
+         std::optional<std::string> ReportOptions::*path) {
     return {option, "FILE", std::move(help), HelpPart::Output,
             [path](ReportOptions& options, const std::string& value) { options.*path = value; }};
 }
@@ -162,8 +163,7 @@ std::string ReportHelp(const DesignRegistry& designs) {
         LoadsOptionsHelp() +
         "\n"
         "Projects (the input options are then left out):\n" +
-        ProjectOptionsHelp() +
-        "                   (its inputs for any output above)\n" +
+        ProjectOptionsHelp() + "                   (its inputs for any output above)\n" +
         HelpOf(table, HelpPart::Project) +
         "\n"
         "Detailing checks, for --checks and the sheet (the report and the list stay\n"

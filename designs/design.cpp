@@ -1,5 +1,6 @@
 #include "design.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "check_sheet.h"
@@ -43,6 +44,15 @@ std::optional<CalculationSheet> SheetOfDesigns(const RunRecord& record, double w
         if (chosen.design->addSection) chosen.design->addSection(*sheet, record, chosen.settings);
     if (loads) sheet = WithLoadsSection(std::move(*sheet), *loads);
     return sheet;
+}
+
+std::optional<SectionGeometry> FigureOf(const ChosenDesign& chosen, const RunRecord& record,
+                                        double width, const CheckSettings& checks) {
+    const std::optional<CalculationSheet> sheet =
+        SheetOfDesigns(record, width, checks, SheetDigits::Engineer, {chosen}, nullptr);
+    if (!sheet || !sheet->figure || sheet->figure->layouts.empty()) return std::nullopt;
+    const SectionFigure& figure = *sheet->figure;
+    return SectionGeometryOf(figure, std::min(figure.shown, figure.layouts.size() - 1));
 }
 
 }  // namespace tavrel

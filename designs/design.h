@@ -17,6 +17,7 @@
 #include "calculation_sheet.h"
 #include "checks.h"
 #include "run_record.h"
+#include "section_geometry.h"
 #include "table.h"
 #include "width_from_loads.h"
 
@@ -86,14 +87,14 @@ struct Design {
         line;
 
     // Appends the design's section to the sheet of a listed width, and its
-    // bars to the layouts of the sheet's figure (the section geometry);
-    // nothing for a design whose sheet is the sheet itself.
+    // bars to the layouts of the sheet's figure, shown first, so that the
+    // section geometry (FigureOf) draws them; nothing for a design whose
+    // sheet is the sheet itself.
     std::function<void(CalculationSheet&, const RunRecord&, const DesignSettings&)> addSection;
 
     // The main bars the design chooses for `width`, for a schedule; none
     // where the run lists no such width or the design finds no bars.
-    std::function<std::optional<BarLayout>(const RunRecord&, double width,
-                                           const DesignSettings&)>
+    std::function<std::optional<BarLayout>(const RunRecord&, double width, const DesignSettings&)>
         chosenLayout;
 };
 
@@ -118,5 +119,11 @@ std::optional<CalculationSheet> SheetOfDesigns(const RunRecord& record, double w
                                                const CheckSettings& checks, SheetDigits digits,
                                                const std::vector<ChosenDesign>& designs,
                                                const LoadsDesign* loads);
+
+// The section of `width` as the chosen design draws it, with the layout its
+// sheet shows first (the design's own bars), for the sheet's drawing and the
+// CAD file alike. None for a width without a complete design.
+std::optional<SectionGeometry> FigureOf(const ChosenDesign& chosen, const RunRecord& record,
+                                        double width, const CheckSettings& checks);
 
 }  // namespace tavrel

@@ -267,9 +267,9 @@ private:
 
         for (std::size_t chapter = 0; chapter < m_run.chapters.size(); ++chapter) {
             const std::size_t number = std::min(chapter, kChapterNumbers.size() - 1);
-            PlaceChapter(Utf8(std::string(kChapterNumbers[number]) + "、" +
-                              m_run.chapters[chapter].title),
-                         Utf8(m_run.chapters[chapter].legend), static_cast<int>(chapter));
+            PlaceChapter(
+                Utf8(std::string(kChapterNumbers[number]) + "、" + m_run.chapters[chapter].title),
+                Utf8(m_run.chapters[chapter].legend), static_cast<int>(chapter));
         }
 
         for (std::size_t sheet = 0; sheet < m_run.sheets.size(); ++sheet)
@@ -740,14 +740,16 @@ RunPrintout PrintoutOf(const RunRecord& record, QString warning,
             chapter.table.columns.push_back({header, "", 0, false, CellAlign::Left});
         for (const RowCheck& check : rowChecks) {
             std::vector<TableCell>& cells = chapter.table.rows.emplace_back();
-            for (std::string& text : CheckOverviewColumns(check)) cells.emplace_back(std::move(text));
+            for (std::string& text : CheckOverviewColumns(check))
+                cells.emplace_back(std::move(text));
         }
     }
     for (const ChosenDesign& chosen : designs) {
         const Design& design = *chosen.design;
-        printout.chapters.push_back({std::string(design.chapterTitle),
-                                     design.summary(chosen.settings) + "。" + std::string(design.key),
-                                     TableOf(design, record, chosen.settings)});
+        printout.chapters.push_back(
+            {std::string(design.chapterTitle),
+             design.summary(chosen.settings) + "。" + std::string(design.key),
+             TableOf(design, record, chosen.settings)});
     }
     return printout;
 }

@@ -96,14 +96,13 @@ void Finish(DesignSettings& any, const CheckSettings& checks) {
     const double least = MinimumCover(checks);
     const std::string blinding = checks.blindingLayer ? "with" : "without";
     if (settings.clearCover > kLargestClearCover)
-        throw DesignUsageError{"option '--clear-cover' takes " + FormatPlainNumber(least) +
-                               " to " + FormatPlainNumber(kLargestClearCover) + " mm " +
-                               blinding + " a blinding layer, not " +
-                               FormatPlainNumber(settings.clearCover)};
-    if (settings.clearCover > 0 && settings.clearCover < least)
-        throw DesignUsageError{"option '--clear-cover' takes at least " +
-                               FormatPlainNumber(least) + " mm " + blinding +
+        throw DesignUsageError{"option '--clear-cover' takes " + FormatPlainNumber(least) + " to " +
+                               FormatPlainNumber(kLargestClearCover) + " mm " + blinding +
                                " a blinding layer, not " + FormatPlainNumber(settings.clearCover)};
+    if (settings.clearCover > 0 && settings.clearCover < least)
+        throw DesignUsageError{"option '--clear-cover' takes at least " + FormatPlainNumber(least) +
+                               " mm " + blinding + " a blinding layer, not " +
+                               FormatPlainNumber(settings.clearCover)};
 }
 
 Design MakeCurrentCodesDesign() {

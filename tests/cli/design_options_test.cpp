@@ -49,8 +49,7 @@ TEST(DesignOptionsTest, ARegisteredDesignIsAnOptionOfBothTools) {
     EXPECT_EQ(std::any_cast<double>(chosen[0].settings), 3);
 
     Arguments pdf({"--pdf", "x.pdf", "--current-design", "--fake-design"});
-    const cli::PdfOptions pdfOptions =
-        cli::ParsePdfCommandLine(pdf.Count(), pdf.Values(), designs);
+    const cli::PdfOptions pdfOptions = cli::ParsePdfCommandLine(pdf.Count(), pdf.Values(), designs);
     ASSERT_EQ(pdfOptions.designs.Chosen().size(), 2u);
     EXPECT_EQ(pdfOptions.designs.Chosen()[1].design, &FakeDesign());
     EXPECT_EQ(std::any_cast<double>(pdfOptions.designs.Chosen()[1].settings), 2);
@@ -70,7 +69,7 @@ TEST(DesignOptionsTest, ARegisteredDesignIsAnOptionOfBothTools) {
     EXPECT_NE(pdfHelp.find("\nThe stepped footing, as a chapter:\n"
                            "  --fake-design    add it\n"
                            "  --fake-ratio RATIO\n"
-                              "                   the steps' ratio [2]\n"),
+                           "                   the steps' ratio [2]\n"),
               std::string::npos)
         << pdfHelp;
     // The program's own registry knows nothing of it.
@@ -86,13 +85,17 @@ TEST(DesignOptionsTest, BadUsageOfADesignsOptions) {
         std::vector<std::string> args;
         const char* error;
     } cases[] = {
-        {"a setting without its design", {"--fake-ratio", "3"},
+        {"a setting without its design",
+         {"--fake-ratio", "3"},
          "option '--fake-ratio' goes with '--fake-design'"},
-        {"a setting the design refuses", {"--fake-design", "--fake-ratio", "5"},
+        {"a setting the design refuses",
+         {"--fake-design", "--fake-ratio", "5"},
          "option '--fake-ratio' takes 2 or 3, not 5"},
-        {"two overviews at once", {"--current-design", "--fake-design"},
+        {"two overviews at once",
+         {"--current-design", "--fake-design"},
          "choose one of '--current-design' and '--fake-design', or add '--sheet'"},
-        {"an overview beside the list", {"--fake-design", "--list"},
+        {"an overview beside the list",
+         {"--fake-design", "--list"},
          "'--fake-design' writes its overview, or with '--sheet' its section; leave out "
          "'--list', '--checks' and '--schedule'"},
     };

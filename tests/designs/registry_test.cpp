@@ -66,9 +66,9 @@ TEST(DesignRegistryTest, SheetCarriesTheChosenDesignsSectionsAsBefore) {
     EXPECT_EQ(sheet->figure->layouts.size(), before->figure->layouts.size());
     EXPECT_EQ(SheetText(*sheet), SheetText(*before));
     // Without designs, the sheet with the checks alone.
-    EXPECT_EQ(SheetOfDesigns(record, 1300, checks, SheetDigits::Engineer, {}, nullptr)
-                  ->sections.size(),
-              before->sections.size() - 1);
+    EXPECT_EQ(
+        SheetOfDesigns(record, 1300, checks, SheetDigits::Engineer, {}, nullptr)->sections.size(),
+        before->sections.size() - 1);
 }
 
 TEST(DesignRegistryTest, ChosenLayoutOfAWidth) {
@@ -81,6 +81,16 @@ TEST(DesignRegistryTest, ChosenLayoutOfAWidth) {
     for (const Design* design : RegisteredDesigns().All())
         EXPECT_EQ(design->chosenLayout(record, 1350, design->defaults()), std::nullopt)
             << design->id << ": no row lists 1350 mm";
+}
+
+// The figure draws the design's own bars: the letter of its steel grade.
+TEST(DesignRegistryTest, FigureDrawsTheDesignsBars) {
+    const RunRecord record = DefaultRun();
+    const std::optional<SectionGeometry> figure =
+        FigureOf(ChosenCurrentCodes({}), record, 1300, CheckSettings());
+    ASSERT_TRUE(figure);
+    EXPECT_EQ(CalloutText(*figure, CalloutBars::Main).substr(0, 7), "C10@170");
+    EXPECT_FALSE(FigureOf(ChosenCurrentCodes({}), record, 1350, CheckSettings()));
 }
 
 }  // namespace

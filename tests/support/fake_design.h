@@ -20,17 +20,18 @@ inline const Design& FakeDesign() {
         fake.chapterTitle = "台阶基础一览";
         fake.englishName = "a stepped footing";
         fake.option = "--fake-design";
-        fake.reportHelp = "write the stepped footing's overview instead\nor with --sheet its section";
+        fake.reportHelp =
+            "write the stepped footing's overview instead\nor with --sheet its section";
         fake.reportSettingsHeading = "The stepped footing, with --fake-design:\n";
         fake.pdfHeading = "The stepped footing, as a chapter:\n";
         fake.pdfHelp = "add it";
-        fake.settingOptions = {
-            {"--fake-ratio", "RATIO", "the steps' ratio [2]",
-             [](DesignSettings& settings, const std::string& text) {
-                 if (text != "2" && text != "3")
-                     throw DesignUsageError{"option '--fake-ratio' takes 2 or 3, not " + text};
-                 settings = std::stod(text);
-             }}};
+        fake.settingOptions = {{"--fake-ratio", "RATIO", "the steps' ratio [2]",
+                                [](DesignSettings& settings, const std::string& text) {
+                                    if (text != "2" && text != "3")
+                                        throw DesignUsageError{
+                                            "option '--fake-ratio' takes 2 or 3, not " + text};
+                                    settings = std::stod(text);
+                                }}};
         fake.defaults = [] { return DesignSettings(2.0); };
         fake.finish = [](DesignSettings&, const CheckSettings&) {};
         fake.summary = [](const DesignSettings& settings) {

@@ -45,7 +45,8 @@ TEST_F(DesignTabTest, AThirdDesignIsATabOfTheSheetWindow) {
     EXPECT_EQ(table.currentItem(), table.topLevelItem(7)) << "it follows the sheet's row";
     QTest::mouseClick(sheet.findChild<QPushButton*>("SheetCopy"), Qt::LeftButton);
     const QString copied = QGuiApplication::clipboard()->text();
-    EXPECT_TRUE(copied.startsWith(u"L (mm)\tb/r (mm)\n600\t300.0\n700\t350.0\n")) << copied.toStdString();
+    EXPECT_TRUE(copied.startsWith(u"L (mm)\tb/r (mm)\n600\t300.0\n700\t350.0\n"))
+        << copied.toStdString();
 
     // A new run reaches it too.
     std::map<InputBox, std::string> texts = InitialTexts();

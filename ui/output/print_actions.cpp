@@ -15,9 +15,9 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "design_tabs.h"
 #include "export_file.h"
 #include "project_info_dialog.h"
-#include "design_tabs.h"
 #include "window_model.h"
 
 namespace tavrel::ui {

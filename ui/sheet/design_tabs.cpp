@@ -14,18 +14,18 @@ namespace {
 class DesignTableView : public OverviewTable {
 public:
     DesignTableView(const Design& design, QWidget* parent)
-        : OverviewTable({QString::fromUtf8(design.id.data(), qsizetype(design.id.size())) +
-                             QStringLiteral("Overview"),
-                         QString::fromUtf8(design.id.data(), qsizetype(design.id.size())) +
-                             QStringLiteral("Settings"),
-                         QString::fromUtf8(design.id.data(), qsizetype(design.id.size())) +
-                             QStringLiteral("OverviewKey"),
-                         QString::fromUtf8(design.tabCaption.data(),
-                                           qsizetype(design.tabCaption.size())),
-                         QStringLiteral(u"每行一个条基宽度；Ctrl+C 复制各行，Enter "
-                                        u"打开该宽度的计算过程")},
-                        Headers(design),
-                        QString::fromUtf8(design.key.data(), qsizetype(design.key.size())), parent),
+        : OverviewTable(
+              {QString::fromUtf8(design.id.data(), qsizetype(design.id.size())) +
+                   QStringLiteral("Overview"),
+               QString::fromUtf8(design.id.data(), qsizetype(design.id.size())) +
+                   QStringLiteral("Settings"),
+               QString::fromUtf8(design.id.data(), qsizetype(design.id.size())) +
+                   QStringLiteral("OverviewKey"),
+               QString::fromUtf8(design.tabCaption.data(), qsizetype(design.tabCaption.size())),
+               QStringLiteral(u"每行一个条基宽度；Ctrl+C 复制各行，Enter "
+                              u"打开该宽度的计算过程")},
+              Headers(design), QString::fromUtf8(design.key.data(), qsizetype(design.key.size())),
+              parent),
           m_design(design) {}
 
     void ShowRows(const RunRecord& record, const DesignSettings& settings) {
@@ -72,22 +72,19 @@ std::vector<ChosenDesign> DesignsInSheet(const WindowModel& model) {
 
 DesignTabView TabViewOf(const Design& design) {
     if (&design == &CurrentCodesDesign())
-        return {[](QWidget* page) -> OverviewTable* { return new CurrentDesignView(page); },
-                [](OverviewTable& view, const WindowModel& model) {
-                    static_cast<CurrentDesignView&>(view).ShowRows(model.Run(),
-                                                                   model.CurrentDesignToUse());
-                },
-                [](ExportActions& exports, QWidget* parent) {
-                    exports.ExportCurrentDesign(parent);
-                }};
-    return {[&design](QWidget* page) -> OverviewTable* {
-                return new DesignTableView(design, page);
+        return {
+            [](QWidget* page) -> OverviewTable* { return new CurrentDesignView(page); },
+            [](OverviewTable& view, const WindowModel& model) {
+                static_cast<CurrentDesignView&>(view).ShowRows(model.Run(),
+                                                               model.CurrentDesignToUse());
             },
-            [&design](OverviewTable& view, const WindowModel& model) {
-                static_cast<DesignTableView&>(view).ShowRows(model.Run(),
-                                                             SettingsIn(model, design));
-            },
-            {}};
+            [](ExportActions& exports, QWidget* parent) { exports.ExportCurrentDesign(parent); }};
+    return {
+        [&design](QWidget* page) -> OverviewTable* { return new DesignTableView(design, page); },
+        [&design](OverviewTable& view, const WindowModel& model) {
+            static_cast<DesignTableView&>(view).ShowRows(model.Run(), SettingsIn(model, design));
+        },
+        {}};
 }
 
 }  // namespace tavrel::ui

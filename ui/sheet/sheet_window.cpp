@@ -132,29 +132,25 @@ SheetWindow::SheetWindow(WindowModel& model, QWidget* parent, const QList<QActio
                        QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
         m_overviews.push_back(std::move(tab));
     };
-    addOverview(kCheckOverviewCaption,
-                {nullptr, nullptr, true,
-                 [](QWidget* page) -> OverviewTable* { return new CheckOverviewView(page); },
-                 [this](OverviewTable& view) {
-                     static_cast<CheckOverviewView&>(view).ShowRows(m_model.Run(),
-                                                                    m_model.Checks());
-                 },
-                 exports ? std::function<void()>([this, exports] {
-                     exports->ExportCheckOverview(this);
-                 })
-                         : std::function<void()>()});
+    addOverview(
+        kCheckOverviewCaption,
+        {nullptr, nullptr, true,
+         [](QWidget* page) -> OverviewTable* { return new CheckOverviewView(page); },
+         [this](OverviewTable& view) {
+             static_cast<CheckOverviewView&>(view).ShowRows(m_model.Run(), m_model.Checks());
+         },
+         exports ? std::function<void()>([this, exports] { exports->ExportCheckOverview(this); })
+                 : std::function<void()>()});
     for (const Design* design : designs.Optional()) {
         DesignTabView view = TabViewOf(*design);
-        addOverview(design->tabCaption,
-                    {nullptr, nullptr, true, std::move(view.make),
-                     [this, fill = std::move(view.fill)](OverviewTable& table) {
-                         fill(table, m_model);
-                     },
-                     exports && view.exportXlsx
-                         ? std::function<void()>([this, exports, go = view.exportXlsx] {
-                               go(*exports, this);
-                           })
-                         : std::function<void()>()});
+        addOverview(
+            design->tabCaption,
+            {nullptr, nullptr, true, std::move(view.make),
+             [this, fill = std::move(view.fill)](OverviewTable& table) { fill(table, m_model); },
+             exports && view.exportXlsx
+                 ? std::function<void()>(
+                       [this, exports, go = view.exportXlsx] { go(*exports, this); })
+                 : std::function<void()>()});
     }
 
     m_copy = new QPushButton(QString::fromUtf8(kCopyCaption), this);
