@@ -200,8 +200,9 @@ ReportOptions ParseReportCommandLine(int argc, char** argv, const DesignRegistry
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (AsksAboutProgram(arg, options)) return options;
-        if (reportOption.empty() && IsReportOnlyOption(arg)) reportOption = arg;
         const std::string_view name = arg.substr(0, arg.find('='));
+        // "-o=FILE" is -o as much as "-o FILE" is.
+        if (reportOption.empty() && IsReportOnlyOption(name)) reportOption = name;
         // The document's options other than --pdf are read past: tavrel-pdf reads them.
         if (DocumentOptionNamed(name) && name != kPdfOption) {
             const std::string value = OptionValue(arg, argc, argv, i);
