@@ -15,7 +15,7 @@ configure_preset = cmake --preset $(1) -B $(2) $(3) >/dev/null
 
 # Our C++ sources and headers, wherever they are; build trees and what they
 # generate stay out.
-SOURCE_DIRS := io calc model codes loads text project report export document ui cli tests bench fuzz
+SOURCE_DIRS := io calc model codes loads text designs project report export document ui cli tests bench fuzz
 CXX_SOURCES = $(shell find $(SOURCE_DIRS) -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
 CLANG_FORMAT ?= clang-format-14
 CLANG_TIDY ?= clang-tidy-14

@@ -1,7 +1,10 @@
 #include "export_output.h"
 
+#include <algorithm>
+#include <any>
 #include <stdexcept>
 
+#include "current_codes_design.h"
 #include "export_table.h"
 #include "failure.h"
 #include "input_options.h"
@@ -23,6 +26,34 @@ std::optional<std::string> FailureOf(const RunRecord& record) {
     return FailureDescription(*record.failure);
 }
 
+// The section as the sheet with the checks and the designs asked for draws
+// it, with the layout it shows first (a design's own bars come first).
+std::optional<exports::SectionToDraw> SectionOf(const RunRecord& record, double width,
+                                                const CheckSettings& checks,
+                                                const std::vector<ChosenDesign>& designs) {
+    const std::optional<CalculationSheet> sheet =
+        SheetOfDesigns(record, width, checks, SheetDigits::Engineer, designs, nullptr);
+    if (!sheet || !sheet->figure || sheet->figure->layouts.empty()) return std::nullopt;
+    const std::size_t shown = std::min(sheet->figure->shown, sheet->figure->layouts.size() - 1);
+    return exports::SectionToDraw{*sheet->figure, shown, exports::SectionTitle("", width)};
+}
+
+// A design's table as the workbook takes it. The design to today's codes
+// has its own sheet (with the original height beside the raised one); any
+// other design's table goes as its record gives it.
+exports::ExportTable WorkbookOf(const ChosenDesign& chosen, const RunRecord& record) {
+    const Design& design = *chosen.design;
+    if (&design == &CurrentCodesDesign())
+        return exports::CurrentDesignTable(
+            record, std::any_cast<const CurrentDesignSettings&>(chosen.settings));
+    exports::ExportTable workbook;
+    static_cast<Table&>(workbook) = TableOf(design, record, chosen.settings);
+    workbook.sheetName = std::string(design.chapterTitle);
+    workbook.title = {std::string(design.chapterTitle), design.summary(chosen.settings)};
+    workbook.notes = {std::string(design.key)};
+    return workbook;
+}
+
 void WriteDxfFile(const ReportOptions& options, const std::optional<project::Project>& project,
                   const RunInputs& inputs) {
     const std::string& path = *options.dxfPath;
@@ -37,10 +68,8 @@ void WriteDxfFile(const ReportOptions& options, const std::optional<project::Pro
     const double width = *options.sheetWidth;
     const RunRecord record = RecordedRun(inputs);
     if (!record.RowOfWidth(width)) throw std::runtime_error(NoSheetReason(record, width));
-    std::optional<exports::SectionToDraw> section = exports::RunSection(
-        record, width, options.checkSettings,
-        options.currentDesign.wanted ? std::optional(options.currentDesign.settings)
-                                     : std::nullopt);
+    std::optional<exports::SectionToDraw> section =
+        SectionOf(record, width, options.checkSettings, options.designs.Chosen());
     if (!section) throw std::runtime_error(NoSheetReason(record, width));
     if (options.markName) section->title = exports::SectionTitle(*options.markName, width);
     exports::WriteSectionDxf(path, {*section}, kStreams);
@@ -64,10 +93,9 @@ std::optional<std::string> WriteExportFile(const ReportOptions& options,
     const RunRecord record = RecordedRun(inputs);
     exports::WriteXlsx(
         *options.xlsxPath,
-        {options.currentDesign.wanted
-             ? exports::CurrentDesignTable(record, options.currentDesign.settings)
-         : options.checks ? exports::CheckOverviewTable(record, options.checkSettings)
-                          : exports::ResultListTable(record)},
+        {options.designs.FirstWanted() ? WorkbookOf(options.designs.Chosen().front(), record)
+         : options.checks              ? exports::CheckOverviewTable(record, options.checkSettings)
+                                       : exports::ResultListTable(record)},
         kStreams);
     return FailureOf(record);
 }

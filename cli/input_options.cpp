@@ -73,23 +73,10 @@ std::string OptionValue(std::string_view argument, int argc, char** argv, int& i
     return argv[++i];
 }
 
-bool ReadCheckOption(std::string_view argument, int argc, char** argv, int& i,
-                     CheckSettings& checks) {
-    if (argument == "--no-blinding") {
-        checks.blindingLayer = false;
-        return true;
-    }
-    if (argument.substr(0, argument.find('=')) != "--rules") return false;
-    const std::string key = OptionValue(argument, argc, argv, i);
+void SetRuleSet(CheckSettings& checks, const std::string& key) {
     const std::optional<RuleSet> rules = RuleSetFromKey(key);
     if (!rules) throw UsageError{"unknown rule set " + QuotedForMessage(key)};
     checks.rules = *rules;
-    return true;
-}
-
-std::string CheckOptionsHelp() {
-    return "  --rules SET      gb50007-2011 (clause 8.2.1) [gb50007-2011] or none\n"
-           "  --no-blinding    no blinding layer under the footing: 70 mm cover, not 40\n";
 }
 
 std::optional<double> DecimalNumber(const std::string& text) {

@@ -81,13 +81,8 @@ std::string InputOptionsHelp();
 // argument whatever it looks like (a box text may begin with '-').
 std::string OptionValue(std::string_view argument, int argc, char** argv, int& i);
 
-// The detailing checks' options, "--rules SET" and "--no-blinding": when
-// argv[i] is one, reads it into `checks` (and past its value) and says so.
-bool ReadCheckOption(std::string_view argument, int argc, char** argv, int& i,
-                     CheckSettings& checks);
-
-// Their help lines.
-std::string CheckOptionsHelp();
+// The rule set of --rules by its key; bad usage for a key that names none.
+void SetRuleSet(CheckSettings& checks, const std::string& key);
 
 // The whole text as a plain, finite decimal number ("1.2", "-3", "1e3"); nothing for
 // anything else ("", "1.2m", " 1", "inf").

@@ -19,9 +19,7 @@
 #include "check_overview.h"
 #include "check_sheet.h"
 #include "checks.h"
-#include "current_design.h"
-#include "current_design_options.h"
-#include "current_design_text.h"
+#include "design_options.h"
 #include "document_options.h"
 #include "export_output.h"
 #include "input_boxes.h"
@@ -35,7 +33,6 @@
 #include "report_file.h"
 #include "report_output.h"
 #include "result_list_text.h"
-#include "row_sheet.h"
 #include "run_record.h"
 #include "schedule.h"
 #include "shown_text.h"
@@ -47,82 +44,6 @@ using namespace tavrel;
 using namespace tavrel::cli;
 
 constexpr const char* kProgram = "tavrel-report";
-
-// The input options come from the input table, so the help can never
-// disagree with the window's initial texts.
-std::string Usage() {
-    std::string usage =
-        "Usage: tavrel-report [OPTION]...\n"
-        "Runs one footing calculation and writes its report (code page 936, CRLF)\n"
-        "to standard output.\n"
-        "\n"
-        "Inputs, each the text of a window box exactly as typed [initial text]:\n";
-    usage += InputOptionsHelp();
-    usage +=
-        "  --NAME=TEXT works as well; TEXT may be empty or begin with '-'.\n"
-        "\n"
-        "Output:\n"
-        "  -o FILE          write to FILE instead, created or emptied once the\n"
-        "                   pressure, wall and cover are read; a file error leaves\n"
-        "                   it ending on a whole line\n"
-        "  --utf8           write the report in UTF-8 instead of code page 936 (as it\n"
-        "                   is written to a terminal)\n"
-        "  --list           write the results list instead: a header line, then one\n"
-        "                   line per footing width, tab-separated, UTF-8\n"
-        "  --checks         write the detailing checks instead: a header line, then per\n"
-        "                   footing width its height, minimum steel area, how many of\n"
-        "                   its six layouts pass, the suggested layouts of grades I and\n"
-        "                   II and the distribution bars, tab-separated, UTF-8\n"
-        "  --current-design write the footing designed to today's codes instead\n"
-        "                   (GB 50007-2011, GB 50010-2010): a header line, then per\n"
-        "                   footing width h, h0, V_s, V_c, M, A_s, A_s,min, the main\n"
-        "                   bars and their area, the distribution bars and notes,\n"
-        "                   tab-separated, UTF-8; with --sheet, the sheet's section\n"
-        "  --sheet WIDTH    write the calculation sheet of the row for WIDTH mm\n"
-        "                   instead: how the row came about, step by step, UTF-8\n"
-        "  --exact          with --sheet: every digit the run computed, instead of\n"
-        "                   lengths to 0.1 mm, areas to 1 mm²/m, moments to 0.01 kN·m/m\n"
-        "  --dxf FILE       write a drawing for CAD to FILE instead (DXF R2000, mm):\n"
-        "                   the section of the row of --sheet WIDTH; with --project\n"
-        "                   FILE every mark's section side by side over the schedule\n"
-        "                   (--mark NAME: its own), with --schedule the schedule alone;\n"
-        "                   with --current-design the section of today's design\n"
-        "  --xlsx FILE      write a spreadsheet to FILE instead (XLSX): the results\n"
-        "                   list, with --checks the detailing checks, with --project\n"
-        "                   FILE --schedule the schedule\n"
-        "  --pdf FILE       write the calculation document to FILE as PDF instead:\n"
-        "                   tavrel-pdf does it, see tavrel-pdf --help for its options\n"
-        "  --help           show this help\n"
-        "  --version        show the version\n"
-        "\n"
-        "The wall's loads and the soil instead of --pressure (UTF-8 text of the steps,\n"
-        "ending in a line with the width b and the net pressure p_j; with --list,\n"
-        "--checks or --sheet the run on p_j instead):\n" +
-        LoadsOptionsHelp() +
-        "\n"
-        "Projects (the input options are then left out):\n" +
-        ProjectOptionsHelp() +
-        "                   (its inputs for any output above)\n"
-        "  --schedule       with --project FILE: write the reinforcement schedule\n"
-        "                   instead, tab-separated, UTF-8, with a total line\n"
-        "\n"
-        "Detailing checks, for --checks and the sheet (the report and the list stay\n"
-        "as they are):\n" +
-        CheckOptionsHelp() +
-        "\n"
-        "The design to today's codes, with --current-design (--no-blinding serves\n"
-        "it too):\n" +
-        CurrentDesignOptionsHelp() +
-        "\n"
-        "An input that holds no number is read as 0, with a line on standard error\n"
-        "beginning \"warning:\".\n"
-        "\n"
-        "Exit status: 0 done; 1 the run failed (what was written stays written);\n"
-        "with --sheet, 1 when the run has no row for WIDTH; with --project, 1 when\n"
-        "the file cannot be read, is no valid project or has no such mark; 2 bad\n"
-        "usage.\n";
-    return usage;
-}
 
 // A table as lines of text, LF-ended, in the report's place: a header line,
 // then one line per row (the results list, or the detailing checks).
@@ -178,14 +99,12 @@ void WriteWhole(const std::string& text, const OpenReportOutput& open) {
 // The sheet of one listed row, also of a run that failed after it. A width
 // without a row fails with the reason.
 void WriteSheet(double width, const CheckSettings& checks, SheetDigits digits,
-                const CurrentDesignOptions& currentDesign, const RunInputs& inputs,
+                const std::vector<ChosenDesign>& designs, const RunInputs& inputs,
                 const OpenReportOutput& open, const std::optional<LoadsDesign>& loads) {
     const RunRecord record = RecordedRun(inputs);
     if (!record.RowOfWidth(width)) throw std::runtime_error(NoSheetReason(record, width));
-    WriteWhole(SheetText(*RowSheet(
-                   record, width, checks, digits,
-                   currentDesign.wanted ? std::optional(currentDesign.settings) : std::nullopt,
-                   loads ? &*loads : nullptr)),
+    WriteWhole(SheetText(*SheetOfDesigns(record, width, checks, digits, designs,
+                                         loads ? &*loads : nullptr)),
                open);
 }
 
@@ -203,7 +122,7 @@ void Run(const ReportOptions& options, const RunInputs& inputs) {
     if (options.sheetWidth) {
         WriteSheet(*options.sheetWidth, options.checkSettings,
                    options.exact ? SheetDigits::Exact : SheetDigits::Engineer,
-                   options.currentDesign, inputs, open, options.loadsDesign);
+                   options.designs.Chosen(), inputs, open, options.loadsDesign);
         return;
     }
     NoList list;
@@ -212,12 +131,14 @@ void Run(const ReportOptions& options, const RunInputs& inputs) {
             return TabSeparated(ResultListColumns(row));
         });
         CalculationRun(inputs, list, report);
-    } else if (options.currentDesign.wanted) {
+    } else if (const DesignChoice* wanted = options.designs.FirstWanted()) {
+        // The record holds the row in hand as its last row.
         RunRecord record;
-        TableReport report(open, CurrentDesignHeaderLine(), [&](const ResultRow&) {
-            const CurrentDesignSettings& settings = options.currentDesign.settings;
-            return CurrentDesignLine(DesignToCurrentCodes(record, record.rows.size() - 1, settings),
-                                     settings);
+        const Design& design = *wanted->design;
+        TableReport report(open, HeaderLine(design), [&](const ResultRow&) {
+            const std::size_t last = record.rows.size() - 1;
+            const Table line{design.columns, {design.line(record, last, wanted->settings)}};
+            return LineOf(line, 0);
         });
         CalculationRun(inputs, list, report, record);
     } else if (options.checks) {
@@ -247,7 +168,7 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     ReportOptions options;
     if (const std::optional<int> status =
-            ParseOrExplain(kProgram, Usage, ParseReportCommandLine, argc, argv, options))
+            ParseOrExplain(kProgram, ReportHelp, ParseReportCommandLine, argc, argv, options))
         return *status;
     if (const std::optional<int> status =
             AnswerAboutProgram(kProgram, TAVREL_VERSION, options.version, options.loads.soilHelp))

@@ -36,45 +36,6 @@ using namespace tavrel::cli;
 
 constexpr const char* kProgram = "tavrel-pdf";
 
-std::string Usage() {
-    return "Usage: tavrel-pdf --pdf FILE [OPTION]...\n"
-           "Runs one footing calculation and writes the calculation document (A4, PDF):\n"
-           "the inputs, the results table, the calculation sheets with their drawings,\n"
-           "and a title block on every page.\n"
-           "\n"
-           "Inputs, each the text of a window box exactly as typed [initial text]:\n" +
-           InputOptionsHelp() +
-           "  --NAME=TEXT works as well; TEXT may be empty or begin with '-'.\n"
-           "\n"
-           "Document:\n" +
-           DocumentOptionsHelp() + "  Each title block text holds at most " +
-           std::to_string(kLongestTitleField) +
-           " characters.\n"
-           "\n"
-           "Detailing checks, in the sheets and an overview of all rows:\n" +
-           CheckOptionsHelp() +
-           "\n"
-           "The design to today's codes (GB 50007-2011, GB 50010-2010), as a chapter\n"
-           "with the overview of all rows and a section on each sheet:\n"
-           "  --current-design add it (--no-blinding serves it too)\n" +
-           CurrentDesignOptionsHelp() +
-           "The wall's loads and the soil instead of --pressure; the sheet of the width\n"
-           "they give begins with their steps:\n" +
-           LoadsOptionsHelp() +
-           "\n"
-           "A project's book instead (title page, reinforcement schedule, then per mark\n"
-           "its inputs, its row, its sheet with the checks and its drawing):\n" +
-           ProjectOptionsHelp() +
-           "                   (the book then holds that mark alone)\n"
-           "  --designer, --checker and --date still fill the title block.\n"
-           "  --help           show this help\n"
-           "  --version        show the version\n"
-           "\n"
-           "tavrel-report --pdf FILE ... runs this program with the same options.\n"
-           "Exit status: 0 done; 1 the run failed (the document is written and says\n"
-           "why) or the file could not be written; 2 bad usage.\n";
-}
-
 // The widths of a run's rows whose sheets the document carries. A listed
 // width the run has no row for is the run's failure, told before anything
 // is written.
@@ -132,7 +93,7 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     PdfOptions options;
     if (const std::optional<int> status =
-            ParseOrExplain(kProgram, Usage, ParsePdfCommandLine, argc, argv, options))
+            ParseOrExplain(kProgram, PdfHelp, ParsePdfCommandLine, argc, argv, options))
         return *status;
     if (const std::optional<int> status =
             AnswerAboutProgram(kProgram, TAVREL_VERSION, options.version, options.loads.soilHelp))
@@ -190,9 +151,7 @@ int main(int argc, char** argv) {
     // The document tells what the window's warning would.
     const document::RunPrintout run = document::PrintoutOf(
         record, QString::fromStdString(WarningAfterRun(failure, BoxNotices(inputs))), sheetWidths,
-        options.checks,
-        options.currentDesign.wanted ? std::optional(options.currentDesign.settings) : std::nullopt,
-        loads);
+        options.checks, options.designs.Chosen(), loads);
 
     TitleBlock title;
     for (const TitleFieldInfo& info : kTitleFields)

@@ -5,9 +5,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "checks.h"
-#include "current_design_options.h"
+#include "design_options.h"
 #include "input_boxes.h"
 #include "loads_options.h"
 
@@ -23,8 +24,8 @@ struct ReportOptions {
     bool list = false;
     bool checks = false;
     CheckSettings checkSettings;
-    // --current-design: the overview, or with --sheet the sheet's section.
-    CurrentDesignOptions currentDesign;
+    // A design's option: its overview, or with --sheet its section.
+    DesignChoices designs = ChoicesOf(RegisteredDesigns());
     std::optional<double> sheetWidth;
     bool exact = false;  // the sheet with every digit
     bool help = false;
@@ -45,6 +46,15 @@ struct ReportOptions {
 
 // Throws UsageError for bad usage. With --pdf, only the document's options
 // are read past (tavrel-pdf reads them); a report-only option is bad usage.
+// The designs' options are those of `designs`.
+ReportOptions ParseReportCommandLine(int argc, char** argv, const DesignRegistry& designs);
 ReportOptions ParseReportCommandLine(int argc, char** argv);
+
+// The options of tavrel-report: its own, the checks' and the designs'.
+std::vector<CommandOption<ReportOptions>> ReportOptionTable(const DesignRegistry& designs);
+
+// What --help writes, from the same tables.
+std::string ReportHelp(const DesignRegistry& designs);
+std::string ReportHelp();
 
 }  // namespace tavrel::cli

@@ -19,10 +19,8 @@
 
 #include "check_overview.h"
 #include "check_sheet.h"
-#include "current_design_text.h"
 #include "input_boxes.h"
 #include "result_list_text.h"
-#include "row_sheet.h"
 #include "section_drawing.h"
 #include "shown_text.h"
 #include "table.h"
@@ -38,14 +36,11 @@ const QString kFontFamily = QStringLiteral(u"WenQuanYi Micro Hei");
 const QString kHeading = QStringLiteral(u"墙下条形基础配筋计算书");
 const QString kInputsCaption = QStringLiteral(u"一、设计输入");
 const QString kResultsCaption = QStringLiteral(u"二、计算结果");
-const QString kChecksCaption = QStringLiteral(u"三、构造检查一览");
-// After the checks' overview, or in its place when nothing was checked.
-const std::array<QString, 2> kCurrentDesignCaptions = {QStringLiteral(u"三、按现行规范设计一览"),
-                                                       QStringLiteral(u"四、按现行规范设计一览")};
-// The key of the overview's columns, as the window shows it, and where the
-// row-by-row checks are.
-const QString kChecksLegend =
-    QString::fromUtf8(kCheckOverviewKey) + QStringLiteral(u"各宽度的逐条检查见其计算过程。");
+// The chapters after the results go on from three.
+const std::array<const char*, 8> kChapterNumbers = {"三", "四", "五", "六", "七", "八", "九", "十"};
+constexpr char kChecksTitle[] = "构造检查一览";
+// Where the row-by-row checks are, after the key of the overview's columns.
+constexpr char kChecksWhere[] = "各宽度的逐条检查见其计算过程。";
 const std::array<const char*, 3> kInputHeaders = {"输入项", "输入值", "单位"};
 // The list's headers are terse; the reviewer reading paper needs the key.
 const QString kLegend = QStringLiteral(
@@ -148,12 +143,11 @@ public:
         m_bodyHeight = m_height - Mm(kTitleBlockMm + kAboveTitleBlockMm);
         std::vector<std::array<std::string, 10>> listed;
         for (const ResultRow& row : run.rows) listed.push_back(ResultListColumns(row));
-        m_tables[TableIndex(Part::Table)] = TextTable(kResultListHeaders, listed);
-        m_tables[TableIndex(Part::CheckTable)] = TextTable(kCheckOverviewHeaders, run.checkRows);
-        m_tables[TableIndex(Part::CodeTable)] =
-            TextTable(kCurrentDesignHeaders, run.currentDesignRows);
-        for (std::size_t i = 0; i < m_tables.size(); ++i)
-            m_fitted[i] = FitTable(m_tables[i], DocumentTableStyle(), m_device, m_width);
+        m_resultTable = TextTable(kResultListHeaders, listed);
+        m_resultFitted = FitTable(m_resultTable, DocumentTableStyle(), m_device, m_width);
+        for (const PrintoutChapter& chapter : run.chapters)
+            m_chapterFitted.push_back(
+                FitTable(chapter.table, DocumentTableStyle(), m_device, m_width));
         PlanPages();
     }
 
@@ -173,8 +167,7 @@ public:
         Legend,
         Table,
         Warning,
-        CheckTable,
-        CodeTable,
+        ChapterTable,
         SheetFigure,
         SheetHeading,
         SheetLine
@@ -186,6 +179,7 @@ public:
         QString text = {};        // a caption or a sheet's heading
         int first = 0, last = 0;  // table rows [first, last)
         int sheet = 0;            // for a sheet's drawing
+        int chapter = 0;          // for a chapter's table
         // A legend, a warning or a sheet's line in the lines it takes,
         // broken once, when the page is planned.
         std::vector<BrokenLine> lines = {};
@@ -194,13 +188,11 @@ public:
     const std::vector<Page>& Pages() const { return m_pages; }
 
     const RunPrintout& Run() const { return m_run; }
-    // The results list, the checks' overview and the design to today's
-    // codes, by their part.
-    static std::size_t TableIndex(Part part) {
-        return part == Part::Table ? 0 : part == Part::CheckTable ? 1 : 2;
-    }
-    const Table& TableOf(Part part) const { return m_tables[TableIndex(part)]; }
-    const FittedTable& FittedOf(Part part) const { return m_fitted[TableIndex(part)]; }
+    // The results list, and each chapter's table, with their columns fitted.
+    const Table& ResultTable() const { return m_resultTable; }
+    const FittedTable& ResultFitted() const { return m_resultFitted; }
+    const Table& ChapterTable(int chapter) const { return m_run.chapters[chapter].table; }
+    const FittedTable& ChapterFitted(int chapter) const { return m_chapterFitted[chapter]; }
 
 private:
     // First pass: pages and places, so that every title block can say how
@@ -213,7 +205,7 @@ private:
         Place({Part::Caption, 0, 0, kResultsCaption}, Mm(kCaptionMm));
         Place(Wrapped(Part::Legend, kLegend, Font(kSmallPt)));
 
-        PlaceRows(Part::Table, RowCount(Part::Table), kResultsCaption);
+        PlaceRows(Part::Table, static_cast<int>(m_resultTable.rows.size()), kResultsCaption);
 
         if (!m_run.warning.isEmpty()) {
             Item warning = Wrapped(Part::Warning, m_run.warning, Font(kBodyPt));
@@ -221,35 +213,28 @@ private:
             Place(std::move(warning));
         }
 
-        const int checkRows = RowCount(Part::CheckTable);
-        if (checkRows > 0) {
-            PlaceChapter(kChecksCaption,
-                         Utf8(m_run.checkRules) + QStringLiteral(u"。") + kChecksLegend,
-                         Part::CheckTable, checkRows);
-        }
-        if (!m_run.currentDesignSettings.empty()) {
-            PlaceChapter(kCurrentDesignCaptions[checkRows == 0 ? 0 : 1],
-                         Utf8(m_run.currentDesignSettings) + QStringLiteral(u"。") +
-                             QString::fromUtf8(kCurrentDesignKey),
-                         Part::CodeTable, RowCount(Part::CodeTable));
+        for (std::size_t chapter = 0; chapter < m_run.chapters.size(); ++chapter) {
+            const std::size_t number = std::min(chapter, kChapterNumbers.size() - 1);
+            PlaceChapter(
+                Utf8(std::string(kChapterNumbers[number]) + "、" + m_run.chapters[chapter].title),
+                Utf8(m_run.chapters[chapter].legend), static_cast<int>(chapter));
         }
 
         for (std::size_t sheet = 0; sheet < m_run.sheets.size(); ++sheet)
             PlanSheet(static_cast<int>(sheet));
     }
 
-    int RowCount(Part part) const { return static_cast<int>(TableOf(part).rows.size()); }
-
     // A chapter of its own table: the caption and the key go with at least
     // a few of the table's rows, or all of them when there are fewer.
-    void PlaceChapter(const QString& caption, const QString& legend, Part table, int rows) {
+    void PlaceChapter(const QString& caption, const QString& legend, int chapter) {
+        const int rows = static_cast<int>(m_run.chapters[chapter].table.rows.size());
         Item key = Wrapped(Part::Legend, legend, Font(kSmallPt));
         const int under = std::min(rows, kRowsUnderCaption);
         if (m_y + Mm(kCaptionMm + kHeaderRowMm + under * kRowMm) + key.height > m_bodyHeight)
             NewPage();
         Place({Part::Caption, 0, 0, caption}, Mm(kCaptionMm));
         Place(std::move(key));
-        PlaceRows(table, rows, caption);
+        PlaceRows(Part::ChapterTable, rows, caption, chapter);
     }
 
     // A text across the page in the lines it takes, and their height with
@@ -334,7 +319,7 @@ private:
             fit(section.front().height + (section.size() > 1 ? section[1].height : 0));
             for (Text& text : section) {
                 fit(text.height);
-                Place({text.part, 0, text.height, std::move(text.text), 0, 0, 0,
+                Place({text.part, 0, text.height, std::move(text.text), 0, 0, 0, 0,
                        std::move(text.lines)},
                       text.height);
             }
@@ -343,7 +328,7 @@ private:
 
     // A table's rows under its header, as many to a page as fit; a page that
     // continues it starts with its caption marked （续）.
-    void PlaceRows(Part part, int rows, const QString& caption) {
+    void PlaceRows(Part part, int rows, const QString& caption, int chapter = 0) {
         int next = 0;
         bool freshPage = false;  // a page that holds only the caption so far
         do {
@@ -359,7 +344,8 @@ private:
                 continue;
             }
             const int last = std::min(rows, next + std::max(room, 0));
-            Place({part, 0, 0, {}, next, last}, Mm(kHeaderRowMm + (last - next) * kRowMm + kGapMm));
+            Place({part, 0, 0, {}, next, last, 0, chapter},
+                  Mm(kHeaderRowMm + (last - next) * kRowMm + kGapMm));
             next = last;
         } while (next < rows);
     }
@@ -396,8 +382,9 @@ private:
             .first->second;
     }
     mutable std::map<double, CharacterWidths> m_widths;
-    std::array<Table, 3> m_tables;
-    std::array<FittedTable, 3> m_fitted;
+    Table m_resultTable;
+    FittedTable m_resultFitted;
+    std::vector<FittedTable> m_chapterFitted;  // in the order of the run's chapters
     std::vector<Page> m_pages;
     double m_y = 0;  // where the next item goes on the last page
 };
@@ -436,9 +423,7 @@ public:
                 case Layout::Part::Caption: Caption(item.top, item.text); break;
                 case Layout::Part::Inputs: Inputs(item.top); break;
                 case Layout::Part::Table:
-                case Layout::Part::CheckTable:
-                case Layout::Part::CodeTable:
-                    PaintTable(m_painter, m_layout.TableOf(item.part), m_layout.FittedOf(item.part),
+                    PaintTable(m_painter, m_layout.ResultTable(), m_layout.ResultFitted(),
                                DocumentTableStyle(), item.top, std::size_t(item.first),
                                std::size_t(item.last));
                     break;
@@ -447,6 +432,11 @@ public:
                     // Framed, so that it is not taken for a legend.
                     m_painter.drawRect(QRectF(0, item.top, m_layout.Width(), item.height));
                     Wrapped(item, Font(kBodyPt));
+                    break;
+                case Layout::Part::ChapterTable:
+                    PaintTable(m_painter, m_layout.ChapterTable(item.chapter),
+                               m_layout.ChapterFitted(item.chapter), DocumentTableStyle(), item.top,
+                               std::size_t(item.first), std::size_t(item.last));
                     break;
                 case Layout::Part::SheetFigure: SheetFigure(item); break;
                 case Layout::Part::SheetHeading: SheetText(item, Layout::HeadingFont(), 0); break;
@@ -597,22 +587,35 @@ private:
 
 RunPrintout PrintoutOf(const RunRecord& record, QString warning,
                        const std::vector<double>& sheetWidths, const CheckSettings& checks,
-                       const std::optional<CurrentDesignSettings>& currentDesign,
-                       const LoadsDesign* loads) {
-    RunPrintout printout{record.texts, record.rows, std::move(warning), {}, {}, {}, {}, {}};
+                       const std::vector<ChosenDesign>& designs, const LoadsDesign* loads) {
+    RunPrintout printout{record.texts, record.rows, std::move(warning), {}, {}};
     for (double width : sheetWidths) {
         if (!record.RowOfWidth(width)) continue;
         if (std::optional<CalculationSheet> sheet =
-                RowSheet(record, width, checks, SheetDigits::Engineer, currentDesign, loads))
+                SheetOfDesigns(record, width, checks, SheetDigits::Engineer, designs, loads))
             printout.sheets.push_back(std::move(*sheet));
     }
-    printout.checkRules = CheckRulesSummary(checks);
-    for (const RowCheck& check : CheckRows(record, checks))
-        printout.checkRows.push_back(CheckOverviewColumns(check));
-    if (currentDesign) {
-        printout.currentDesignSettings = CurrentDesignSettingsSummary(*currentDesign);
-        for (const CurrentDesign& design : CurrentDesigns(record, *currentDesign))
-            printout.currentDesignRows.push_back(CurrentDesignColumns(design, *currentDesign));
+    // The checks' chapter, when they checked something.
+    const std::vector<RowCheck> rowChecks = CheckRows(record, checks);
+    if (!rowChecks.empty()) {
+        PrintoutChapter& chapter = printout.chapters.emplace_back();
+        chapter.title = kChecksTitle;
+        chapter.legend =
+            CheckRulesSummary(checks) + "。" + std::string(kCheckOverviewKey) + kChecksWhere;
+        for (const char* header : kCheckOverviewHeaders)
+            chapter.table.columns.push_back({header, "", 0, false, CellAlign::Left});
+        for (const RowCheck& check : rowChecks) {
+            std::vector<TableCell>& cells = chapter.table.rows.emplace_back();
+            for (std::string& text : CheckOverviewColumns(check))
+                cells.emplace_back(std::move(text));
+        }
+    }
+    for (const ChosenDesign& chosen : designs) {
+        const Design& design = *chosen.design;
+        printout.chapters.push_back(
+            {std::string(design.chapterTitle),
+             design.summary(chosen.settings) + "。" + std::string(design.key),
+             TableOf(design, record, chosen.settings)});
     }
     return printout;
 }

@@ -17,9 +17,10 @@
 #include "calculation_run.h"
 #include "calculation_sheet.h"
 #include "checks.h"
-#include "code_grades.h"
+#include "design.h"
 #include "loads_sheet.h"
 #include "run_record.h"
+#include "table.h"
 #include "title_block.h"
 #include "whole_file.h"
 
@@ -33,6 +34,15 @@ namespace tavrel::document {
 // caller fills `date`.
 using tavrel::TitleBlock;
 
+// A chapter after the results: a table of one line per footing width
+// under the line that says what it was made under and what its columns
+// mean. The chapters are numbered in the order they stand.
+struct PrintoutChapter {
+    std::string title;   // "构造检查一览"
+    std::string legend;  // the settings or rules in a line, then the key
+    Table table;
+};
+
 // What the document shows of one run.
 struct RunPrintout {
     std::array<std::string, 9> inputTexts;  // in InputBox order, exactly as typed
@@ -40,26 +50,20 @@ struct RunPrintout {
     QString warning;  // what the window's warning said after the run; empty if nothing
     std::vector<CalculationSheet> sheets;  // each starts a page of its own
     // The detailing checks of every row as the sheet window's overview
-    // shows them, under the rules they were made by; none when the rule
-    // set checks nothing.
-    std::string checkRules;
-    std::vector<std::array<std::string, 7>> checkRows;
-    // The design to today's codes when it was asked for: its settings in a
-    // line (empty: not asked for) and every row as its overview shows it;
-    // the sheets then end with its section.
-    std::string currentDesignSettings;
-    std::vector<std::array<std::string, 12>> currentDesignRows;
+    // shows them (none when the rule set checks nothing), then one chapter
+    // per design asked for; the sheets then end with each one's section.
+    std::vector<PrintoutChapter> chapters;
 };
 
 // The recorded run with what the window's warning said after it, and the
 // sheets of the listed rows of `sheetWidths`, in that order; the sheets and
 // the overview of all rows with their detailing checks under `checks`, and
-// with `currentDesign` the design to today's codes as well. A run whose net
-// pressure came from the wall's loads (`loads`) carries their steps in front
-// of the sheet of the width they gave.
+// each of `designs` as a chapter and a section of every sheet. A run whose
+// net pressure came from the wall's loads (`loads`) carries their steps in
+// front of the sheet of the width they gave.
 RunPrintout PrintoutOf(const RunRecord& record, QString warning,
                        const std::vector<double>& sheetWidths, const CheckSettings& checks,
-                       const std::optional<CurrentDesignSettings>& currentDesign = std::nullopt,
+                       const std::vector<ChosenDesign>& designs = {},
                        const LoadsDesign* loads = nullptr);
 
 // The document's typeface at `points`, drawn as vector outlines: for pages

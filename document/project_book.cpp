@@ -145,7 +145,9 @@ ProjectBook BookOf(const project::Project& project, const QString& date) {
         RunPrintout printout = PrintoutOf(record, {}, {mark.width}, project.checks);
         if (const std::optional<std::size_t> index = record.IndexOfWidth(mark.width)) {
             printout.rows = {record.rows[*index]};
-            if (!printout.checkRows.empty()) printout.checkRows = {printout.checkRows[*index]};
+            for (PrintoutChapter& chapter : printout.chapters)
+                if (*index < chapter.table.rows.size())
+                    chapter.table.rows = {chapter.table.rows[*index]};
         }
         // Every field the project keeps, and the mark's own name.
         TitleBlock title = ProjectFields(project.title);

@@ -23,7 +23,7 @@
 
 #include "calculation_document.h"
 #include "calculation_run.h"
-#include "code_grades.h"
+#include "current_codes_design.h"
 #include "failure.h"
 #include "fuzz_inputs.h"
 #include "input_options.h"
@@ -73,13 +73,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             widths.push_back(record.rows[i].width.NumberValue());
     // Every other input plans the chapter to today's codes too, in grades
     // it picks, and its sections on the sheets.
-    std::optional<CurrentDesignSettings> currentDesign;
+    std::vector<ChosenDesign> designs;
     if (!shortPage && (data[2] / 6) % 2 == 0)
-        currentDesign =
+        designs.push_back(ChosenCurrentCodes(
             CurrentDesignSettings{kConcreteGrades[data[1] % kConcreteGrades.size()].grade,
-                                  kSteelGrades[data[0] % kSteelGrades.size()].grade};
+                                  kSteelGrades[data[0] % kSteelGrades.size()].grade}));
     const document::RunPrintout run =
-        document::PrintoutOf(record, QStringLiteral(u"警告"), widths, checks, currentDesign);
+        document::PrintoutOf(record, QStringLiteral(u"警告"), widths, checks, designs);
     TitleBlock title;
     for (std::size_t i = 0; i < kTitleFields.size(); ++i)
         title.*kTitleFields[i].text = texts[9 + i];

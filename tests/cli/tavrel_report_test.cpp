@@ -445,6 +445,10 @@ TEST_F(TavrelReportTest, BadUsageExitsWithStatus2) {
         {"an output file with --pdf",
          {"-o", "r.txt", "--pdf=x.pdf"},
          "option '-o' is not for --pdf: the document is written by tavrel-pdf"},
+        // Every option with a value takes it after '=' as well.
+        {"an output file after '=' with --pdf",
+         {"-o=r.txt", "--pdf=x.pdf"},
+         "option '-o' is not for --pdf: the document is written by tavrel-pdf"},
         {"a sheet with --pdf",
          {"--sheet", "1300", "--pdf", "x.pdf"},
          "option '--sheet' is not for --pdf: the document is written by tavrel-pdf"},

@@ -44,9 +44,9 @@ inline constexpr char kListDescription[] =
 // The detailing checks' settings in the list's context menu.
 inline constexpr char kCheckRulesCaption[] = "构造检查规则";
 inline constexpr char kBlindingLayerCaption[] = "有垫层";
-// The design to today's codes: its settings menu and the sheet window's tab.
+// The design to today's codes' settings menu (its tab's caption is the
+// design record's).
 inline constexpr char kCurrentDesignSettingsCaption[] = "现行规范设计设置";
-inline constexpr char kCurrentDesignTabCaption[] = "现行规范设计";
 inline constexpr char kWarningTitle[] = "Tavrel";
 
 }  // namespace tavrel::ui

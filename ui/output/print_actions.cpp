@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "design_tabs.h"
 #include "export_file.h"
 #include "project_info_dialog.h"
 #include "window_model.h"
@@ -130,13 +131,10 @@ std::optional<std::pair<document::RunPrintout, TitleBlock>> PrintActions::Ask(QW
             break;
         case SheetChoice::None: break;
     }
-    // The chapter to today's codes goes with the sheets that carry its section.
-    const std::optional<CurrentDesignSettings> currentDesign =
-        m_model.CurrentDesign().inSheet ? std::optional(m_model.CurrentDesignToUse())
-                                        : std::nullopt;
+    // A design's chapter goes with the sheets that carry its section.
     const LoadsDesign* loads = m_model.Loads() ? &*m_model.Loads() : nullptr;
     return std::pair{document::PrintoutOf(m_model.Run(), *lastWarning, sheets, m_model.Checks(),
-                                          currentDesign, loads),
+                                          DesignsInSheet(m_model), loads),
                      dialog.Title()};
 }
 

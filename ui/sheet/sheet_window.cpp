@@ -30,11 +30,10 @@
 #include "check_settings_menu.h"
 #include "check_sheet.h"
 #include "current_design_menu.h"
-#include "current_design_view.h"
+#include "design_tabs.h"
 #include "export_actions.h"
 #include "failure_text.h"
 #include "number_rules.h"
-#include "row_sheet.h"
 #include "section_drawing.h"
 #include "sheet_pane.h"
 #include "window_model.h"
@@ -86,7 +85,7 @@ private:
 };
 
 SheetWindow::SheetWindow(WindowModel& model, QWidget* parent, const QList<QAction*>& actions,
-                         ExportActions* exports)
+                         ExportActions* exports, const DesignRegistry& designs)
     : QWidget(parent, Qt::Window), m_model(model) {
     setObjectName(QStringLiteral("SheetWindow"));
     setWindowTitle(QString::fromUtf8(kSheetCaption));
@@ -126,12 +125,33 @@ SheetWindow::SheetWindow(WindowModel& model, QWidget* parent, const QList<QActio
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("SheetTabs"));
     m_tabs->addTab(splitter, QString::fromUtf8(kSheetCaption));
-    for (QWidget*& page : {std::ref(m_overviewPage), std::ref(m_currentDesignPage)}) {
-        page = new QWidget(this);
-        (new QVBoxLayout(page))->setContentsMargins(0, 0, 0, 0);
+    const auto addOverview = [&](std::string_view caption, OverviewTab tab) {
+        tab.page = new QWidget(this);
+        (new QVBoxLayout(tab.page))->setContentsMargins(0, 0, 0, 0);
+        m_tabs->addTab(tab.page,
+                       QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+        m_overviews.push_back(std::move(tab));
+    };
+    addOverview(
+        kCheckOverviewCaption,
+        {nullptr, nullptr, true,
+         [](QWidget* page) -> OverviewTable* { return new CheckOverviewView(page); },
+         [this](OverviewTable& view) {
+             static_cast<CheckOverviewView&>(view).ShowRows(m_model.Run(), m_model.Checks());
+         },
+         exports ? std::function<void()>([this, exports] { exports->ExportCheckOverview(this); })
+                 : std::function<void()>()});
+    for (const Design* design : designs.Optional()) {
+        DesignTabView view = TabViewOf(*design);
+        addOverview(
+            design->tabCaption,
+            {nullptr, nullptr, true, std::move(view.make),
+             [this, fill = std::move(view.fill)](OverviewTable& table) { fill(table, m_model); },
+             exports && view.exportXlsx
+                 ? std::function<void()>(
+                       [this, exports, go = view.exportXlsx] { go(*exports, this); })
+                 : std::function<void()>()});
     }
-    m_tabs->addTab(m_overviewPage, QString::fromUtf8(kCheckOverviewCaption));
-    m_tabs->addTab(m_currentDesignPage, QString::fromUtf8(kCurrentDesignTabCaption));
 
     m_copy = new QPushButton(QString::fromUtf8(kCopyCaption), this);
     m_copy->setObjectName(QStringLiteral("SheetCopy"));
@@ -175,12 +195,9 @@ SheetWindow::SheetWindow(WindowModel& model, QWidget* parent, const QList<QActio
         });
         m_exportXlsx = new QPushButton(QStringLiteral(u"导出 Excel…"), this);
         m_exportXlsx->setObjectName(QStringLiteral("SheetExportXlsx"));
-        // The overview in front: the checks', or the design to today's codes.
-        connect(m_exportXlsx, &QPushButton::clicked, this, [this, exports] {
-            if (m_tabs->currentWidget() == m_currentDesignPage)
-                exports->ExportCurrentDesign(this);
-            else
-                exports->ExportCheckOverview(this);
+        // The overview in front: the checks', or a design's.
+        connect(m_exportXlsx, &QPushButton::clicked, this, [this] {
+            if (OverviewTab* tab = FrontOverview(); tab && tab->exportXlsx) tab->exportXlsx();
         });
         buttons->addWidget(m_exportDxf);
         buttons->addWidget(m_exportXlsx);
@@ -220,11 +237,8 @@ void SheetWindow::ShowSheet(std::optional<double> width) {
     const SheetDigits digits = m_exact->isChecked() ? SheetDigits::Exact : SheetDigits::Engineer;
     // A run on the net pressure from the wall's loads shows how its width came about.
     const std::optional<LoadsDesign>& loads = m_model.Loads();
-    m_sheet = width ? RowSheet(record, *width, m_model.Checks(), digits,
-                               m_model.CurrentDesign().inSheet
-                                   ? std::optional(m_model.CurrentDesignToUse())
-                                   : std::nullopt,
-                               loads ? &*loads : nullptr)
+    m_sheet = width ? SheetOfDesigns(record, *width, m_model.Checks(), digits,
+                                     DesignsInSheet(m_model), loads ? &*loads : nullptr)
                     : std::nullopt;
     BringOverviewUpToDate();
 
@@ -256,8 +270,19 @@ void SheetWindow::ShowSheet(std::optional<double> width) {
 }
 
 void SheetWindow::ShowCheckOverview() {
-    m_overviewRowsStale = true;
+    m_overviews.front().stale = true;
     BringOverviewUpToDate();
+}
+
+void SheetWindow::ShowDesigns() {
+    for (std::size_t i = 1; i < m_overviews.size(); ++i) m_overviews[i].stale = true;
+    BringOverviewUpToDate();
+}
+
+SheetWindow::OverviewTab* SheetWindow::FrontOverview() {
+    for (OverviewTab& tab : m_overviews)
+        if (m_tabs->currentWidget() == tab.page) return &tab;
+    return nullptr;
 }
 
 void SheetWindow::BringOverviewUpToDate() {
@@ -265,35 +290,27 @@ void SheetWindow::BringOverviewUpToDate() {
     // and moved to the sheet's width when it comes to the front of a window
     // in sight (showEvent brings a hidden window's up to date).
     if (!isVisible()) return;
-    if (m_tabs->currentWidget() == m_overviewPage) {
-        CheckOverviewView& overview = Overview();
-        if (m_overviewRowsStale) overview.ShowRows(m_model.Run(), m_model.Checks());
-        m_overviewRowsStale = false;
-        if (m_sheet) overview.SelectWidth(m_sheet->width);
-    } else if (m_tabs->currentWidget() == m_currentDesignPage) {
-        CurrentDesignView& currentDesign = CurrentDesignTable();
-        if (m_currentDesignStale)
-            currentDesign.ShowRows(m_model.Run(), m_model.CurrentDesignToUse());
-        m_currentDesignStale = false;
-        if (m_sheet) currentDesign.SelectWidth(m_sheet->width);
-    }
+    OverviewTab* tab = FrontOverview();
+    if (!tab) return;
+    OverviewTable& table = TableOf(*tab);
+    if (tab->stale) tab->fill(table);
+    tab->stale = false;
+    if (m_sheet) table.SelectWidth(m_sheet->width);
 }
 
-CheckOverviewView& SheetWindow::Overview() {
-    if (!m_overview) {
-        m_overview = new CheckOverviewView(m_overviewPage);
-        SettleInItsTab(*m_overview, *m_tabs->tabBar());
+OverviewTable& SheetWindow::TableOf(OverviewTab& tab) {
+    if (!tab.table) {
+        tab.table = tab.make(tab.page);
+        // Tab reaches it after the nearest table made in a tab before it,
+        // or right after the tabs.
+        QWidget* after = m_tabs->tabBar();
+        for (const OverviewTab& before : m_overviews) {
+            if (&before == &tab) break;
+            if (before.table) after = &before.table->Table();
+        }
+        SettleInItsTab(*tab.table, *after);
     }
-    return *m_overview;
-}
-
-CurrentDesignView& SheetWindow::CurrentDesignTable() {
-    if (!m_currentDesign) {
-        m_currentDesign = new CurrentDesignView(m_currentDesignPage);
-        SettleInItsTab(*m_currentDesign, m_overview ? static_cast<QWidget&>(m_overview->Table())
-                                                    : static_cast<QWidget&>(*m_tabs->tabBar()));
-    }
-    return *m_currentDesign;
+    return *tab.table;
 }
 
 void SheetWindow::SettleInItsTab(OverviewTable& view, QWidget& after) {
@@ -308,11 +325,6 @@ void SheetWindow::SettleInItsTab(OverviewTable& view, QWidget& after) {
         m_tabs->setCurrentIndex(0);
         Q_EMIT WidthChosen(width);
     });
-}
-
-void SheetWindow::ShowCurrentDesign() {
-    m_currentDesignStale = true;
-    BringOverviewUpToDate();
 }
 
 void SheetWindow::showEvent(QShowEvent* event) {
@@ -345,11 +357,10 @@ void SheetWindow::ShowLayout(int index) {
 }
 
 void SheetWindow::EnableButtons() {
-    const bool overview =
-        m_tabs->currentWidget() == m_overviewPage || m_tabs->currentWidget() == m_currentDesignPage;
+    const OverviewTab* overview = FrontOverview();
     m_copy->setEnabled(m_sheet.has_value() || overview);
     if (m_exportDxf) m_exportDxf->setEnabled(!overview && ShownSection().has_value());
-    if (m_exportXlsx) m_exportXlsx->setEnabled(overview);
+    if (m_exportXlsx) m_exportXlsx->setEnabled(overview && overview->exportXlsx);
 }
 
 std::optional<exports::SectionToDraw> SheetWindow::ShownSection() const {
@@ -361,10 +372,8 @@ std::optional<exports::SectionToDraw> SheetWindow::ShownSection() const {
 
 void SheetWindow::CopySheet() {
     // What the tab in front shows: the sheet, or the overview of all rows.
-    if (m_tabs->currentWidget() == m_overviewPage)
-        QGuiApplication::clipboard()->setText(Overview().CopyText());
-    else if (m_tabs->currentWidget() == m_currentDesignPage)
-        QGuiApplication::clipboard()->setText(CurrentDesignTable().CopyText());
+    if (OverviewTab* tab = FrontOverview())
+        QGuiApplication::clipboard()->setText(TableOf(*tab).CopyText());
     else if (m_sheet)
         QGuiApplication::clipboard()->setText(QString::fromStdString(SheetText(*m_sheet)));
 }
@@ -380,7 +389,7 @@ SheetLink::SheetLink(QTreeWidget& list, WindowModel& model, QWidget& owner)
     // The sheet may carry the section; the tab is worked when seen.
     connect(&m_model, &WindowModel::CurrentDesignChanged, this, [this] {
         Show();
-        if (m_window) m_window->ShowCurrentDesign();
+        ShowDesigns();
     });
     m_open = new QAction(QString::fromUtf8(kSheetCaption), &list);
     connect(m_open, &QAction::triggered, this, &SheetLink::Open);
@@ -409,7 +418,7 @@ void SheetLink::Open() {
         if (beside.x() + m_window->width() <= screen.right()) m_window->move(beside);
     }
     m_window->ShowCheckOverview();
-    m_window->ShowCurrentDesign();
+    m_window->ShowDesigns();
     m_window->ShowSheet(CurrentWidth());
     // Shown after the sheet is set, so that its lines are broken once, for
     // the pane's real width, before the first paint.
@@ -443,8 +452,12 @@ void SheetLink::Show() {
 
 void SheetLink::ShowOverview() {
     if (m_window && m_window->isVisible()) m_window->ShowCheckOverview();
-    // The blinding layer and the run reach the design to today's codes too.
-    if (m_window) m_window->ShowCurrentDesign();
+    // The blinding layer and the run reach the designs too.
+    ShowDesigns();
+}
+
+void SheetLink::ShowDesigns() {
+    if (m_window) m_window->ShowDesigns();
 }
 
 void SheetLink::ChooseWidth(double width) {

@@ -3,12 +3,15 @@
 // of its own that follows the list's current row while it is open.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include <QObject>
 #include <QWidget>
 
 #include "calculation_sheet.h"
+#include "registry.h"
 #include "section_dxf.h"
 
 class QAction;
@@ -22,8 +25,6 @@ class QTreeWidgetItem;
 
 namespace tavrel::ui {
 
-class CheckOverviewView;
-class CurrentDesignView;
 class OverviewTable;
 class ExportActions;
 class SectionView;
@@ -37,8 +38,11 @@ public:
     // context menu does; `actions` get a button each beside 复制, and their
     // shortcuts work here. With `exports`, 导出 DXF… exports the drawing
     // shown and 导出 Excel… the overview, each while its tab is in front.
+    // Beside the sheet and the checks' overview, each design of `designs`
+    // that is asked for by option has a tab with its table.
     explicit SheetWindow(WindowModel& model, QWidget* parent = nullptr,
-                         const QList<QAction*>& actions = {}, ExportActions* exports = nullptr);
+                         const QList<QAction*>& actions = {}, ExportActions* exports = nullptr,
+                         const DesignRegistry& designs = RegisteredDesigns());
 
     // The sheet of `width` in the model's run, with its detailing checks.
     // Without a width (no row chosen) it shows where a failed run stopped,
@@ -51,9 +55,9 @@ public:
 
     // The detailing checks of every row of the run, in the overview tab.
     void ShowCheckOverview();
-    // Every row designed to today's codes, in its tab: worked now when the
-    // tab is in sight, else when it is next brought there.
-    void ShowCurrentDesign();
+    // Every row under each design, in its tab: worked now when the tab is
+    // in sight, else when it is next brought there.
+    void ShowDesigns();
 
 Q_SIGNALS:
     // A line of the overview was activated: the sheet of that width, please.
@@ -68,10 +72,21 @@ private:
     // The overviews' rows and current line, for the one whose tab is in
     // front; a stale one waits until it is looked at.
     void BringOverviewUpToDate();
+    // A tab of one line per footing width: the checks' overview, or a
+    // design's table.
+    struct OverviewTab {
+        QWidget* page = nullptr;
+        OverviewTable* table = nullptr;  // made when first in front
+        bool stale = true;               // the run or the settings changed since it was filled
+        std::function<OverviewTable*(QWidget* page)> make;
+        std::function<void(OverviewTable&)> fill;
+        std::function<void()> exportXlsx;  // none: no workbook of it
+    };
+    // The overview tab in front, or nullptr when the sheet is.
+    OverviewTab* FrontOverview();
     // A tab's table is made the first time its tab comes to the front; until
     // then the tab holds an empty page.
-    CheckOverviewView& Overview();
-    CurrentDesignView& CurrentDesignTable();
+    OverviewTable& TableOf(OverviewTab& tab);
     // Fills the tab's page with a newly made table, Tab reaching it after
     // `after`, and Enter on a row leading to that row's sheet.
     void SettleInItsTab(OverviewTable& view, QWidget& after);
@@ -84,12 +99,9 @@ private:
     const WindowModel& m_model;
     std::optional<CalculationSheet> m_sheet;
     QTabWidget* m_tabs = nullptr;
-    QWidget* m_overviewPage = nullptr;
-    CheckOverviewView* m_overview = nullptr;  // made when first in front
-    bool m_overviewRowsStale = true;          // the run or the checks changed since it was filled
-    QWidget* m_currentDesignPage = nullptr;
-    CurrentDesignView* m_currentDesign = nullptr;  // made when first in front
-    bool m_currentDesignStale = true;              // the tab shows another run or settings
+    // The checks' overview, then one tab per design, in the tabs' order
+    // after the sheet.
+    std::vector<OverviewTab> m_overviews;
     SheetPane* m_text = nullptr;
     QComboBox* m_layouts = nullptr;
     // Once the engineer picks a layout in 配筋, it is kept from row to row.
@@ -128,6 +140,7 @@ private:
     void Follow();
     void Show();
     void ShowOverview();
+    void ShowDesigns();
     void ChooseWidth(double width);
     // The list's first row of this width, if it lists one.
     QTreeWidgetItem* RowOfWidth(double width) const;
