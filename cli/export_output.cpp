@@ -1,6 +1,5 @@
 #include "export_output.h"
 
-#include <algorithm>
 #include <any>
 #include <stdexcept>
 
@@ -24,18 +23,6 @@ constexpr StreamTargets kStreams = StreamTargets::WriteInPlace;
 std::optional<std::string> FailureOf(const RunRecord& record) {
     if (!record.failure) return std::nullopt;
     return FailureDescription(*record.failure);
-}
-
-// The section as the sheet with the checks and the designs asked for draws
-// it, with the layout it shows first (a design's own bars come first).
-std::optional<exports::SectionToDraw> SectionOf(const RunRecord& record, double width,
-                                                const CheckSettings& checks,
-                                                const std::vector<ChosenDesign>& designs) {
-    const std::optional<CalculationSheet> sheet =
-        SheetOfDesigns(record, width, checks, SheetDigits::Engineer, designs, nullptr);
-    if (!sheet || !sheet->figure || sheet->figure->layouts.empty()) return std::nullopt;
-    const std::size_t shown = std::min(sheet->figure->shown, sheet->figure->layouts.size() - 1);
-    return exports::SectionToDraw{*sheet->figure, shown, exports::SectionTitle("", width)};
 }
 
 // A design's table as the workbook takes it. The design to today's codes
@@ -69,7 +56,7 @@ void WriteDxfFile(const ReportOptions& options, const std::optional<project::Pro
     const RunRecord record = RecordedRun(inputs);
     if (!record.RowOfWidth(width)) throw std::runtime_error(NoSheetReason(record, width));
     std::optional<exports::SectionToDraw> section =
-        SectionOf(record, width, options.checkSettings, options.designs.Chosen());
+        exports::RunSection(record, width, options.checkSettings, options.designs.Chosen());
     if (!section) throw std::runtime_error(NoSheetReason(record, width));
     if (options.markName) section->title = exports::SectionTitle(*options.markName, width);
     exports::WriteSectionDxf(path, {*section}, kStreams);

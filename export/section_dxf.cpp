@@ -5,7 +5,6 @@
 
 #include "mark_run.h"
 #include "number_rules.h"
-#include "row_sheet.h"
 #include "schedule_dxf.h"
 
 namespace tavrel::exports {
@@ -144,9 +143,9 @@ std::string SectionTitle(const std::string& mark, double width) {
 
 std::optional<SectionToDraw> RunSection(const RunRecord& record, double width,
                                         const CheckSettings& checks,
-                                        const std::optional<CurrentDesignSettings>& currentDesign) {
+                                        const std::vector<ChosenDesign>& designs) {
     const std::optional<CalculationSheet> sheet =
-        RowSheet(record, width, checks, SheetDigits::Engineer, currentDesign, nullptr);
+        SheetOfDesigns(record, width, checks, SheetDigits::Engineer, designs, nullptr);
     if (!sheet || !sheet->figure || sheet->figure->layouts.empty()) return std::nullopt;
     const std::size_t shown = std::min(sheet->figure->shown, sheet->figure->layouts.size() - 1);
     return SectionToDraw{*sheet->figure, shown, SectionTitle("", width)};

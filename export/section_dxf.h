@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "calculation_sheet.h"
-#include "code_grades.h"
+#include "design.h"
 #include "dxf_drawing.h"
 #include "project.h"
 #include "section_geometry.h"
@@ -31,13 +31,13 @@ struct SectionToDraw {
 // for a run of the window or the batch tool.
 std::string SectionTitle(const std::string& mark, double width);
 
-// The section of a run's row of `width` as its sheet with the checks draws
-// it, with the layout the sheet shows first: with `currentDesign`, the
-// design to today's codes in its own section and letters. Empty when the
-// run has no complete design for that width.
-std::optional<SectionToDraw> RunSection(
-    const RunRecord& record, double width, const CheckSettings& checks,
-    const std::optional<CurrentDesignSettings>& currentDesign = std::nullopt);
+// The section of a run's row of `width` as its sheet with the checks and
+// `designs` draws it, with the layout the sheet shows first (a chosen
+// design's own bars and letters come first). Empty when the run has no
+// complete design for that width.
+std::optional<SectionToDraw> RunSection(const RunRecord& record, double width,
+                                        const CheckSettings& checks,
+                                        const std::vector<ChosenDesign>& designs = {});
 
 // Every mark's section, in the project's order, each with the main bars its
 // schedule lists (the suggestion or the chosen design layout of its grade).

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "check_sheet.h"
 #include "current_codes_design.h"
 #include "current_design.h"
 #include "current_design_text.h"
@@ -15,7 +16,6 @@
 #include "recording_sinks.h"
 #include "registry.h"
 #include "result_list_text.h"
-#include "row_sheet.h"
 
 namespace tavrel::testing {
 namespace {
@@ -58,7 +58,11 @@ TEST(DesignRegistryTest, SheetCarriesTheChosenDesignsSectionsAsBefore) {
     const CurrentDesignSettings settings;
     const auto sheet = SheetOfDesigns(record, 1300, checks, SheetDigits::Engineer,
                                       {ChosenCurrentCodes(settings)}, nullptr);
-    const auto before = RowSheet(record, 1300, checks, SheetDigits::Engineer, settings, nullptr);
+    // What the sheet was before designs were records: the checks' sheet
+    // with the section of today's codes added by name.
+    auto before = BuildSheetWithChecks(record, 1300, checks, SheetDigits::Engineer);
+    ASSERT_TRUE(before);
+    AddCurrentDesignSection(*before, record, settings);
     ASSERT_TRUE(sheet && before);
     ASSERT_EQ(sheet->sections.size(), before->sections.size());
     EXPECT_EQ(sheet->sections.back().heading, kCurrentDesignTitle);
