@@ -209,8 +209,8 @@ std::vector<std::string> CurrentDesignSectionLines(const CurrentDesign& d,
     }
     if (d.raised) {
         const char* demand = !d.raisedForBending ? "受剪承载力"
-                             : d.raisedForShear  ? "受剪承载力及 ξ ≤ ξ_b"
-                                                 : "ξ ≤ ξ_b";
+                             : d.raisedForShear  ? "受剪承载力及 ξ ≤ ξ_b "
+                                                 : " ξ ≤ ξ_b ";
         lines.push_back(RaisedHeightText(d.height, d.pass, d.rangeHeight) + "：取满足" + demand +
                         "的最小 50 mm 整倍数");
     }

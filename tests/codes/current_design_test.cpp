@@ -207,8 +207,8 @@ TEST(CurrentDesign, LimitDepthOfEachSteel) {
 // Round 2, d = 25: h0 = 347.5, A_s2 = 5051.3 (A_s1 only 4378.5) → C28@120 = 5131.
 // Round 3, d = 28: h0 = 346, V_c = 0.889 × 346 = 307.6 < 308: h0 ≥ 308 / 0.889
 //   = 346.5, h ≥ 346.5 + 54 → 450, h0 = 396; A_s1 = 492.98e6 / (0.9 × 360 × 396)
-//   = 3842.3; α_s = 492.98e6 / (11900 × 156816) = 0.26418, ξ = 1 − √0.47164 =
-//   0.31324, A_s2 = 11900 × 396 × 0.31324 / 360 = 4100.3 governs: C25@120 = 4091
+//   = 3842.3; α_s = 492.98e6 / (11900 × 156816) = 0.26418, ξ = 1 − √0.47165 =
+//   0.31323, A_s2 = 11900 × 396 × 0.31323 / 360 = 4100.2 governs: C25@120 = 4091
 //   falls short of it (0.9 h0 alone would have taken it), C25@110 = 4462.
 TEST(CurrentDesign, StressBlockGovernsHeavyWideRows) {
     const CurrentDesign d = DesignToCurrentCodes(6400, 400, 3, 100, 240, Settings());
@@ -220,8 +220,8 @@ TEST(CurrentDesign, StressBlockGovernsHeavyWideRows) {
     EXPECT_EQ(d.h0, 396);
     EXPECT_NEAR(d.leverArmArea, 3842.3, 0.1);
     EXPECT_NEAR(d.alphaS, 0.26418, 1e-4);
-    EXPECT_NEAR(d.xi, 0.31324, 1e-4);
-    EXPECT_NEAR(d.stressBlockArea, 4100.3, 0.2);
+    EXPECT_NEAR(d.xi, 0.31323, 1e-4);
+    EXPECT_NEAR(d.stressBlockArea, 4100.2, 0.1);
     EXPECT_EQ(d.calculatedArea, d.stressBlockArea);
     ExpectBars(d.main, {25, 110, 4462}, "6400");
 }
@@ -235,7 +235,7 @@ TEST(CurrentDesign, StressBlockGovernsHeavyWideRows) {
 //   × 0.39759 / 360 = 3351.4 (A_s1 2983.4) → C20@100 = 3142 short, C22@110 = 3456.
 // Round 2, d = 22: h0 at 250 = 199, 2 α_s = 1.0461 ≥ 1: again 300 (232.35 + 51
 //   → 300), h0 = 249, α_s = 246.49e6 / (11900 × 62001) = 0.33408, ξ = 1 −
-//   √0.33184 = 0.42394, A_s2 = 11900 × 249 × 0.42394 / 360 = 3489.4 (A_s1 =
+//   √0.33183 = 0.42395, A_s2 = 11900 × 249 × 0.42395 / 360 = 3489.5 (A_s1 =
 //   246.49e6 / 80676 = 3055.3) → C22@110 short, C22@100 = 3801.
 TEST(CurrentDesign, DeepZoneRaisesTheHeight) {
     const CurrentDesign d = DesignToCurrentCodes(6400, 250, 3, 50, 240, Settings());
@@ -250,9 +250,9 @@ TEST(CurrentDesign, DeepZoneRaisesTheHeight) {
     EXPECT_TRUE(std::isnan(d.xiAtBendingCheck));
     EXPECT_EQ(d.height, 300);
     EXPECT_EQ(d.h0, 249);
-    EXPECT_NEAR(d.xi, 0.42394, 1e-4);
+    EXPECT_NEAR(d.xi, 0.42395, 1e-4);
     EXPECT_LE(d.xi, d.xiB);
-    EXPECT_NEAR(d.stressBlockArea, 3489.4, 0.2);
+    EXPECT_NEAR(d.stressBlockArea, 3489.5, 0.1);
     EXPECT_NEAR(d.leverArmArea, 3055.3, 0.1);
     EXPECT_EQ(d.calculatedArea, d.stressBlockArea);
     ExpectBars(d.main, {22, 100, 3801}, "6400 at p_j 50");
