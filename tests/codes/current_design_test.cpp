@@ -264,7 +264,12 @@ TEST(CurrentDesign, DeepZoneRaisesTheHeight) {
 // 255.8535, V_s = 123.9.
 // d = 10: h0 = 105, V_c = 93.3 < 123.9: h0 ≥ 123.9 / 0.889 = 139.37, h ≥ 184.37
 //   → 200, h0 = 155, α_s = 255.8535e6 / (11900 × 24025) = 0.8949, 2 α_s ≥ 1:
-//   h0 ≥ √(255.8535e6 / (11900 × 0.38368)) = 236.72, h ≥ 281.72 → 300.
+//   h0 ≥ √(255.8535e6 / (11900 × 0.38368)) = 236.72, h ≥ 281.72 → 300, h0 = 255,
+//   α_s = 0.33065, ξ = 0.41801, A_s2 = 3034500 × 0.41801 / 360 = 3523.5 → C22@100.
+// d = 22: h0 at 150 = 99, V_c = 88.0 < 123.9: h ≥ 139.37 + 51 → 200 (h0 = 149);
+//   h ≥ 236.72 + 51 = 287.72 → 300, h0 = 249, α_s = 255.8535e6 / (11900 × 62001)
+//   = 0.34677, ξ = 1 − √0.30645 = 0.44642, A_s2 = 2963100 × 0.44642 / 360 = 3674.4
+//   → C22@100 = 3801 again. At 250 (h0 = 199) α_s = 0.54292: 2 α_s ≥ 1.
 TEST(CurrentDesign, ShearThenZoneRaiseInTurn) {
     const CurrentDesign d = DesignToCurrentCodes(
         8500, 150, 3, 30, 240,
@@ -272,12 +277,14 @@ TEST(CurrentDesign, ShearThenZoneRaiseInTurn) {
     EXPECT_TRUE(d.raisedForShear);
     EXPECT_TRUE(d.raisedForBending);
     EXPECT_EQ(d.bendingCheckHeight, 200);
-    EXPECT_GE(d.height, 300);
-    EXPECT_LE(d.xi, d.xiB);
+    EXPECT_EQ(d.h0AtBendingCheck, 149);
+    EXPECT_EQ(d.height, 300);
+    EXPECT_EQ(d.h0, 249);
+    EXPECT_NEAR(d.xi, 0.44642, 1e-4);
+    EXPECT_NEAR(d.calculatedArea, 3674.4, 0.1);
+    ExpectBars(d.main, {22, 100, 3801}, "8500 at p_j 30");
     EXPECT_GE(d.vc, d.shear);
-    // The smallest step: 50 mm lower, the zone is too deep again.
-    EXPECT_FALSE(
-        WithinLimitDepth(StressBlockAt(d.moment, d.h0 - kHeightStep, d.alpha1, d.fc, d.fy), d.xiB));
+    EXPECT_FALSE(WithinLimitDepth(StressBlockAt(d.moment, 199, d.alpha1, d.fc, d.fy), d.xiB));
 }
 
 // Each grade once through its strength: row 1300 at h0 = 255.

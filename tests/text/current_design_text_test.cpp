@@ -107,6 +107,17 @@ TEST(CurrentDesignText, SectionExplainsRaisedHeightsRoundsAndNotes) {
           "246.49 × 10⁶ / (1 × 11.9 × 1000 × 209²) = 0.4742，ξ = 1 − √(1 − 2α_s) = 1 − √(1 − 2 × "
           "0.4742) = 0.7728 > ξ_b = 0.518 ✗ 不满足",
           "条基高度应加大至 300 mm（第3段条基高度为 260 mm）：取满足 ξ ≤ ξ_b 的最小 50 mm 整倍数"}},
+        // Both in turn: p_j = 30, b = 8500, h = 150, concrete wall, d = 22:
+        // V_c = 0.889 × 99 = 88.0 < 123.9 raises to 200, where α_s = 0.96844
+        // leaves no zone; 300 holds it (h0 = 249, ξ = 0.44642).
+        {"raised for shear, then for the zone",
+         DesignToCurrentCodes(8500, 150, 3, 30, 240,
+                              {ConcreteGrade::C25, SteelGrade::HRB400, WallMaterial::Concrete}),
+         {ConcreteGrade::C25, SteelGrade::HRB400, WallMaterial::Concrete},
+         {"h = 150 mm：h0 = h − c − d/2 = 150 − 40 − 22/2 = 99 mm，V_c = 0.7 β_hs f_t · 1000 · h0 = "
+          "0.7 × 1 × 1.27 × 1000 × 99 = 88 kN/m < V_s = 123.9 kN/m ✗ 不满足",
+          "条基高度应加大至 300 mm（第3段条基高度为 150 mm）：取满足受剪承载力及 ξ ≤ ξ_b 的最小 "
+          "50 mm 整倍数"}},
         // b = 2500: 0.9 × 2500 = 2250.
         {"staggered",
          DesignToCurrentCodes(2500, 350, 2, 100, 240, kDefault),
