@@ -33,6 +33,9 @@ struct CurrentDesign {
     double rangeHeight = 0;  // the range's footing height h, mm
     double clearCover = 0;   // c, mm, to the bars' surface
     double ft = 0, fy = 0;   // N/mm²
+    double fc = 0;           // N/mm²
+    double alpha1 = 0;       // the stress block's α_1
+    double xiB = 0;          // ξ_b of the steel
 
     // Cantilever and its actions, per metre of wall.
     double b1 = 0;      // (b − a) / 2, mm
@@ -50,14 +53,30 @@ struct CurrentDesign {
     // it fails, the same check at the raised height.
     double h0AtRangeHeight = 0;
     double vcAtRangeHeight = 0;  // kN/m
-    bool raised = false;
+    bool raisedForShear = false;
+    // The compression zone at the height the shear left (the range's or the
+    // raised one); when it is deeper than ξ_b allows, or the section cannot
+    // hold M at all (2 α_s ≥ 1: ξ stays NaN), the footing is raised again.
+    double bendingCheckHeight = 0;  // mm
+    double h0AtBendingCheck = 0;    // mm
+    double alphaSAtBendingCheck = 0;
+    double xiAtBendingCheck = 0;
+    bool raisedForBending = false;
+    bool raised = false;    // for either: the height is not the range's
     double height = 0;      // h: the range's, or the raised one
     double h0 = 0;          // h − c − d/2 at `height`, mm
     double shearDepth = 0;  // h0 within 800..2000, mm
     double betaHs = 0;      // (800 / shearDepth)^(1/4)
     double vc = 0;          // 0.7 β_hs f_t · 1000 · h0, kN/m
 
-    double calculatedArea = 0;       // M / (0.9 f_y h0), mm²/m
+    // The two areas the moment asks for, mm²/m: the lever arm 0.9 h0 of
+    // GB 50007 8.2.12, and the rectangular stress block of GB 50010 6.2.10
+    // over b = 1000 mm (α_s = M / (α_1 f_c b h0²), ξ = 1 − √(1 − 2 α_s)).
+    double leverArmArea = 0;         // A_s1 = M / (0.9 f_y h0)
+    double alphaS = 0;               // at h0
+    double xi = 0;                   // at h0
+    double stressBlockArea = 0;      // A_s2 = α_1 f_c b h0 ξ / f_y
+    double calculatedArea = 0;       // the larger of A_s1 and A_s2, mm²/m
     double minimumArea = 0;          // 0.15 % × 1000 × h, mm²/m
     double targetArea = 0;           // the larger
     std::optional<Suggestion> main;  // empty: even the largest bars at 100 mm fall short
@@ -86,6 +105,18 @@ struct ShearResistance {
     double vc = 0;
 };
 ShearResistance ShearResistanceAt(double h0, double ft);
+
+// The compression zone of 1000 mm of footing at effective depth h0 under
+// M (kN·m/m): α_s, ξ (NaN when 2 α_s ≥ 1) and A_s2, mm²/m.
+struct StressBlock {
+    double alphaS = 0;
+    double xi = 0;
+    double area = 0;
+};
+StressBlock StressBlockAt(double moment, double h0, double alpha1, double fc, double fy);
+
+// Whether that zone may be taken: ξ ≤ ξ_b.
+bool WithinLimitDepth(const StressBlock& block, double xiB);
 
 // The width `width` of height `rangeHeight` (range pass `pass`) under the
 // net pressure and wall width given.

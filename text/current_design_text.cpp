@@ -1,6 +1,7 @@
 #include "current_design_text.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "bar_notation.h"
 #include "check_overview.h"
@@ -15,6 +16,8 @@ namespace {
 // areas to 0.1 mm²/m; whole numbers stay whole ("255", "53").
 std::string One(double value) { return Rounded(value, 1, SheetDigits::Engineer); }
 std::string Three(double value) { return Rounded(value, 3, SheetDigits::Engineer); }
+// Ratios (β_hs, α_s, ξ) to 0.0001.
+std::string Four(double value) { return Rounded(value, 4, SheetDigits::Engineer); }
 
 const char* BlindingWords(const CurrentDesignSettings& settings) {
     return settings.blindingLayer ? "有垫层" : "无垫层";
@@ -37,6 +40,22 @@ std::string LargestBars(const CurrentDesignSettings& settings) {
 std::string ShearLine(double betaHs, double ft, double h0, double vc) {
     return "V_c = 0.7 β_hs f_t · 1000 · h0 = 0.7 × " + Rounded(betaHs, 4, SheetDigits::Engineer) +
            " × " + Number(ft) + " × 1000 × " + One(h0) + " = " + One(vc) + " kN/m";
+}
+
+// "α_s = M / (α_1 f_c b h0²) = 17.405 × 10⁶ / (1 × 11.9 × 1000 × 255²) = 0.0225".
+std::string AlphaSLine(const CurrentDesign& d, double h0, double alphaS) {
+    return "α_s = M / (α_1 f_c b h0²) = " + Three(d.moment) + " × 10⁶ / (" + Number(d.alpha1) +
+           " × " + Number(d.fc) + " × 1000 × " + One(h0) + "²) = " + Four(alphaS);
+}
+
+// ξ against ξ_b, or a section that cannot hold M at all (2α_s ≥ 1).
+std::string XiLine(const CurrentDesign& d, double alphaS, double xi) {
+    if (!(2 * alphaS < 1) || std::isnan(xi))
+        return "2α_s = " + Four(2 * alphaS) + " ≥ 1，截面受压区不足 " + kFailMark;
+    const bool within = xi <= d.xiB;
+    return "ξ = 1 − √(1 − 2α_s) = 1 − √(1 − 2 × " + Four(alphaS) + ") = " + Four(xi) +
+           (within ? " ≤ " : " > ") + "ξ_b = " + Rounded(d.xiB, 3, SheetDigits::Engineer) + " " +
+           (within ? kPassMark : kFailMark);
 }
 
 }  // namespace
@@ -180,12 +199,24 @@ std::vector<std::string> CurrentDesignSectionLines(const CurrentDesign& d,
                         Number(d.rangeHeight) + " − " + offset + " = " + Mm(d.h0AtRangeHeight) +
                         "，" + ShearLine(low.betaHs, d.ft, d.h0AtRangeHeight, d.vcAtRangeHeight) +
                         " < V_s = " + One(d.shear) + " kN/m " + kFailMark);
-        lines.push_back(RaisedHeightText(d.height, d.pass, d.rangeHeight) +
-                        "：取满足受剪承载力的最小 50 mm 整倍数");
+    }
+    if (d.raisedForBending) {
+        lines.push_back("h = " + Number(d.bendingCheckHeight) +
+                        " mm：h0 = h − c − d/2 = " + Number(d.bendingCheckHeight) + " − " + offset +
+                        " = " + Mm(d.h0AtBendingCheck) + "，" +
+                        AlphaSLine(d, d.h0AtBendingCheck, d.alphaSAtBendingCheck) + "，" +
+                        XiLine(d, d.alphaSAtBendingCheck, d.xiAtBendingCheck));
+    }
+    if (d.raised) {
+        const char* demand = !d.raisedForBending ? "受剪承载力"
+                             : d.raisedForShear  ? "受剪承载力及 ξ ≤ ξ_b "
+                                                 : " ξ ≤ ξ_b ";
+        lines.push_back(RaisedHeightText(d.height, d.pass, d.rangeHeight) + "：取满足" + demand +
+                        "的最小 50 mm 整倍数");
     }
     lines.push_back("h0 = h − c − d/2 = " + Number(d.height) + " − " + offset + " = " + Mm(d.h0));
-    std::string beta = "β_hs = (800/h0)^(1/4) = (800/" + Number(d.shearDepth) +
-                       ")^(1/4) = " + Rounded(d.betaHs, 4, SheetDigits::Engineer);
+    std::string beta =
+        "β_hs = (800/h0)^(1/4) = (800/" + Number(d.shearDepth) + ")^(1/4) = " + Four(d.betaHs);
     if (d.shearDepth != d.h0)
         beta += "（h0 " +
                 std::string(d.h0 < kShearDepthLow ? "< 800 mm 时取 800" : "> 2000 mm 时取 2000") +
@@ -194,9 +225,22 @@ std::vector<std::string> CurrentDesignSectionLines(const CurrentDesign& d,
     lines.push_back(ShearLine(d.betaHs, d.ft, d.h0, d.vc) + (d.vc >= d.shear ? " ≥ " : " < ") +
                     "V_s = " + One(d.shear) + " kN/m " + (d.vc >= d.shear ? kPassMark : kFailMark) +
                     "（GB 50007-2011 第 8.2.9 条）");
-    lines.push_back("A_s = M / (0.9 f_y h0) = " + Three(d.moment) + " × 10⁶ / (0.9 × " +
-                    Number(d.fy) + " × " + One(d.h0) + ") = " + One(d.calculatedArea) +
+    lines.push_back("A_s1 = M / (0.9 f_y h0) = " + Three(d.moment) + " × 10⁶ / (0.9 × " +
+                    Number(d.fy) + " × " + One(d.h0) + ") = " + One(d.leverArmArea) +
                     " mm²/m（GB 50007-2011 第 8.2.12 条）");
+    lines.push_back(AlphaSLine(d, d.h0, d.alphaS) + "（α_1 = " + Number(d.alpha1) +
+                    "，GB 50010-2010 第 6.2.6 条；f_c = " + Number(d.fc) +
+                    " N/mm²，GB 50010-2010 表 4.1.4-1；b = 1000 mm）");
+    lines.push_back(XiLine(d, d.alphaS, d.xi) +
+                    "（ξ_b = β_1 / (1 + f_y / (E_s ε_cu)) = " + Number(kStressBlockBeta1) +
+                    " / (1 + " + Number(d.fy) + " / (" + Number(steel.es) + " × " +
+                    Number(kUltimateStrain) + "))，GB 50010-2010 第 6.2.7 条）");
+    lines.push_back("A_s2 = α_1 f_c b h0 ξ / f_y = " + Number(d.alpha1) + " × " + Number(d.fc) +
+                    " × 1000 × " + One(d.h0) + " × " + Four(d.xi) + " / " + Number(d.fy) + " = " +
+                    One(d.stressBlockArea) + " mm²/m（GB 50010-2010 第 6.2.10 条）");
+    lines.push_back("A_s = max(A_s1, A_s2) = max(" + One(d.leverArmArea) + ", " +
+                    One(d.stressBlockArea) + ") = " + One(d.calculatedArea) + " mm²/m（" +
+                    (d.stressBlockArea > d.leverArmArea ? "A_s2" : "A_s1") + " 控制）");
     lines.push_back("A_s,min = 0.15% × 1000 × h = 0.15% × 1000 × " + Number(d.height) + " = " +
                     One(d.minimumArea) + " mm²/m（GB 50007-2011 第 8.2.1-3 条）");
     lines.push_back("所需 max(A_s, A_s,min) = max(" + One(d.calculatedArea) + ", " +

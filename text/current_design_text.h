@@ -27,7 +27,7 @@ inline constexpr std::array<const char*, 12> kCurrentDesignHeaders = {
 // under the table.
 inline constexpr const char* kCurrentDesignKey =
     "L、h、h0：mm；V_s、V_c：kN/m；M：kN·m/m；A_s、A_s,min、实配面积：mm²/m；"
-    "h 后的“（原 300）”：受剪承载力不足，条基加高，括号内为该段原高度；"
+    "h 后的“（原 300）”：受剪承载力不足或受压区高度超过 ξ_b h0，条基加高，括号内为该段原高度；"
     "钢筋记法：A = HPB300，C = HRB400，D = HRB500，C10@170 即直径 10 mm、间距 170 mm；"
     "p_j 取基底净反力 q（基本组合）。";
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -137,11 +138,153 @@ TEST(CurrentDesign, WidthsAreDesignedStepByStep) {
         EXPECT_NEAR(d.vc, c.depth.vc, kTolerance) << c.name;
         EXPECT_GE(d.vc, d.shear) << c.name;
         EXPECT_NEAR(d.calculatedArea, c.steel.calculatedArea, kTolerance) << c.name;
+        // The stress block asks for more only once ξ > 0.2 (its lever arm
+        // h0 (1 − ξ/2) below 0.9 h0); the deepest zone here is the raised
+        // row's, α_s = 118.815e6 / (11900 × 303²) = 0.10875, ξ = 0.1154.
+        EXPECT_EQ(d.calculatedArea, d.leverArmArea) << c.name;
+        EXPECT_LT(d.stressBlockArea, d.leverArmArea) << c.name;
         EXPECT_EQ(d.minimumArea, c.steel.minimumArea) << c.name;
         ExpectBars(d.main, c.steel.main, c.name);
         ExpectBars(d.distribution, c.steel.distribution, c.name);
         EXPECT_EQ(d.staggeredLength, c.steel.staggeredLength) << c.name;
     }
+}
+
+// The moment's two areas over b = 1000 mm, C25 (α_1 = 1, f_c = 11.9) and
+// HRB400 (f_y = 360, ξ_b = 0.8 / (1 + 360 / (2e5 × 0.0033)) = 0.5176).
+TEST(CurrentDesign, StressBlockFollowsTheRectangularZone) {
+    const struct {
+        const char* name;
+        double moment, h0;
+        double alphaS, xi, area;  // NaN: the zone cannot hold M
+        bool within;
+    } cases[] = {
+        // Row 6400 at h = 400 with d = 25: h0 = 347.5, α_s = 492.98e6 / (11900 ×
+        // 347.5²) = 492.98e6 / 1.43700e9 = 0.34306, ξ = 1 − √0.31388 = 0.43975,
+        // A_s = 11900 × 347.5 × 0.43975 / 360 = 5051.3 (0.9 h0 gives 4378.5).
+        {"heavy, within ξ_b", 492.98, 347.5, 0.34306, 0.43975, 5051.3, true},
+        // The worked example: α_s = 17.405e6 / (11900 × 255²) = 0.022493,
+        // ξ = 1 − √0.955014 = 0.022752, A_s = 3034500 × 0.022752 / 360 = 191.78.
+        {"light", 17.405, 255, 0.022493, 0.022752, 191.78, true},
+        // p_j = 50, b = 6400 (M = 246.49) at h0 = 205: α_s = 246.49e6 / 500097500
+        // = 0.49288, ξ = 1 − √0.014232 = 0.88070 > 0.5176; A_s = 2439500 ×
+        // 0.88070 / 360 = 5968.0, bars that never yield.
+        {"past ξ_b", 246.49, 205, 0.49288, 0.88070, 5968.0, false},
+        // At h0 = 199: α_s = 246.49e6 / (11900 × 39601) = 0.52305, 2 α_s ≥ 1.
+        {"2 α_s ≥ 1", 246.49, 199, 0.52305, NAN, NAN, false},
+        // No depth holds even a small moment.
+        {"no depth", 17.405, -5, 58.478, NAN, NAN, false},
+    };
+    const double xiB = RelativeLimitDepth(InfoOf(SteelGrade::HRB400));
+    EXPECT_NEAR(xiB, 0.5176, 1e-4);
+    for (const auto& c : cases) {
+        const StressBlock block = StressBlockAt(c.moment, c.h0, 1, 11.9, 360);
+        EXPECT_NEAR(block.alphaS, c.alphaS, 1e-3 * c.alphaS) << c.name;
+        if (std::isnan(c.xi)) {
+            EXPECT_TRUE(std::isnan(block.xi)) << c.name;
+            EXPECT_TRUE(std::isnan(block.area)) << c.name;
+        } else {
+            EXPECT_NEAR(block.xi, c.xi, 1e-4) << c.name;
+            EXPECT_NEAR(block.area, c.area, 0.1) << c.name;
+        }
+        EXPECT_EQ(WithinLimitDepth(block, xiB), c.within) << c.name;
+    }
+}
+
+// ξ_b = β_1 / (1 + f_y / (E_s ε_cu)) for every steel (GB 50010 6.2.7):
+// HPB300 0.8 / (1 + 270/693) = 0.5757, HRB500 0.8 / (1 + 435/660) = 0.4823.
+TEST(CurrentDesign, LimitDepthOfEachSteel) {
+    EXPECT_NEAR(RelativeLimitDepth(InfoOf(SteelGrade::HPB300)), 0.576, 5e-4);
+    EXPECT_NEAR(RelativeLimitDepth(InfoOf(SteelGrade::HRB400)), 0.518, 5e-4);
+    EXPECT_NEAR(RelativeLimitDepth(InfoOf(SteelGrade::HRB500)), 0.482, 5e-4);
+}
+
+// A wide, heavily loaded row: 0.9 h0 falls short, and the larger bars it
+// needs lower h0 until the shear raises the footing. b = 6400, h = 400,
+// p_j = 100: b1 = 3080, a1 = 3140, M = 50 × 3.14² = 492.98, V_s = 308.
+// Round 1, d = 10: h0 = 355, α_s = 492.98e6 / (11900 × 126025) = 0.32872,
+//   ξ = 0.41471, A_s2 = 11900 × 355 × 0.41471 / 360 = 4866.5 → C25@100 = 4909.
+// Round 2, d = 25: h0 = 347.5, A_s2 = 5051.3 (A_s1 only 4378.5) → C28@120 = 5131.
+// Round 3, d = 28: h0 = 346, V_c = 0.889 × 346 = 307.6 < 308: h0 ≥ 308 / 0.889
+//   = 346.5, h ≥ 346.5 + 54 → 450, h0 = 396; A_s1 = 492.98e6 / (0.9 × 360 × 396)
+//   = 3842.3; α_s = 492.98e6 / (11900 × 156816) = 0.26418, ξ = 1 − √0.47165 =
+//   0.31323, A_s2 = 11900 × 396 × 0.31323 / 360 = 4100.2 governs: C25@120 = 4091
+//   falls short of it (0.9 h0 alone would have taken it), C25@110 = 4462.
+TEST(CurrentDesign, StressBlockGovernsHeavyWideRows) {
+    const CurrentDesign d = DesignToCurrentCodes(6400, 400, 3, 100, 240, Settings());
+    EXPECT_EQ(std::vector<double>(d.roundDiameters.begin(), d.roundDiameters.begin() + d.rounds),
+              (std::vector<double>{10, 25, 28}));
+    EXPECT_TRUE(d.raisedForShear);
+    EXPECT_FALSE(d.raisedForBending);
+    EXPECT_EQ(d.height, 450);
+    EXPECT_EQ(d.h0, 396);
+    EXPECT_NEAR(d.leverArmArea, 3842.3, 0.1);
+    EXPECT_NEAR(d.alphaS, 0.26418, 1e-4);
+    EXPECT_NEAR(d.xi, 0.31323, 1e-4);
+    EXPECT_NEAR(d.stressBlockArea, 4100.2, 0.1);
+    EXPECT_EQ(d.calculatedArea, d.stressBlockArea);
+    ExpectBars(d.main, {25, 110, 4462}, "6400");
+}
+
+// A light, wide row whose shear passes at its height but whose compression
+// zone does not: p_j = 50, b = 6400, h = 250: M = 246.49, V_s = 154;
+// α_s,b = 0.5176 × (1 − 0.2588) = 0.38368, so h0 ≥ √(246.49e6 / (11900 ×
+// 0.38368)) = 232.35.
+// Round 1, d = 10: h0 = 205, V_c = 182.2 ≥ 154, but ξ = 0.88070 > ξ_b:
+//   h ≥ 232.35 + 45 → 300, h0 = 255, α_s = 0.31855, ξ = 0.39759, A_s2 = 3034500
+//   × 0.39759 / 360 = 3351.4 (A_s1 2983.4) → C20@100 = 3142 short, C22@110 = 3456.
+// Round 2, d = 22: h0 at 250 = 199, 2 α_s = 1.0461 ≥ 1: again 300 (232.35 + 51
+//   → 300), h0 = 249, α_s = 246.49e6 / (11900 × 62001) = 0.33408, ξ = 1 −
+//   √0.33183 = 0.42395, A_s2 = 11900 × 249 × 0.42395 / 360 = 3489.5 (A_s1 =
+//   246.49e6 / 80676 = 3055.3) → C22@110 short, C22@100 = 3801.
+TEST(CurrentDesign, DeepZoneRaisesTheHeight) {
+    const CurrentDesign d = DesignToCurrentCodes(6400, 250, 3, 50, 240, Settings());
+    EXPECT_EQ(std::vector<double>(d.roundDiameters.begin(), d.roundDiameters.begin() + d.rounds),
+              (std::vector<double>{10, 22}));
+    EXPECT_FALSE(d.raisedForShear);
+    EXPECT_TRUE(d.raisedForBending);
+    EXPECT_TRUE(d.raised);
+    EXPECT_EQ(d.bendingCheckHeight, 250);
+    EXPECT_EQ(d.h0AtBendingCheck, 199);
+    EXPECT_NEAR(d.alphaSAtBendingCheck, 0.52305, 1e-4);
+    EXPECT_TRUE(std::isnan(d.xiAtBendingCheck));
+    EXPECT_EQ(d.height, 300);
+    EXPECT_EQ(d.h0, 249);
+    EXPECT_NEAR(d.xi, 0.42395, 1e-4);
+    EXPECT_LE(d.xi, d.xiB);
+    EXPECT_NEAR(d.stressBlockArea, 3489.5, 0.1);
+    EXPECT_NEAR(d.leverArmArea, 3055.3, 0.1);
+    EXPECT_EQ(d.calculatedArea, d.stressBlockArea);
+    ExpectBars(d.main, {22, 100, 3801}, "6400 at p_j 50");
+    EXPECT_TRUE(d.HasNotes());
+}
+
+// Raised for both: the shear first, then the zone from the shear's height.
+// p_j = 30, b = 8500, h = 150, concrete wall: b1 = a1 = 4130, M = 15 × 4.13² =
+// 255.8535, V_s = 123.9.
+// d = 10: h0 = 105, V_c = 93.3 < 123.9: h0 ≥ 123.9 / 0.889 = 139.37, h ≥ 184.37
+//   → 200, h0 = 155, α_s = 255.8535e6 / (11900 × 24025) = 0.8949, 2 α_s ≥ 1:
+//   h0 ≥ √(255.8535e6 / (11900 × 0.38368)) = 236.72, h ≥ 281.72 → 300, h0 = 255,
+//   α_s = 0.33065, ξ = 0.41801, A_s2 = 3034500 × 0.41801 / 360 = 3523.5 → C22@100.
+// d = 22: h0 at 150 = 99, V_c = 88.0 < 123.9: h ≥ 139.37 + 51 → 200 (h0 = 149);
+//   h ≥ 236.72 + 51 = 287.72 → 300, h0 = 249, α_s = 255.8535e6 / (11900 × 62001)
+//   = 0.34677, ξ = 1 − √0.30645 = 0.44642, A_s2 = 2963100 × 0.44642 / 360 = 3674.4
+//   → C22@100 = 3801 again. At 250 (h0 = 199) α_s = 0.54292: 2 α_s ≥ 1.
+TEST(CurrentDesign, ShearThenZoneRaiseInTurn) {
+    const CurrentDesign d = DesignToCurrentCodes(
+        8500, 150, 3, 30, 240,
+        Settings(ConcreteGrade::C25, SteelGrade::HRB400, WallMaterial::Concrete));
+    EXPECT_TRUE(d.raisedForShear);
+    EXPECT_TRUE(d.raisedForBending);
+    EXPECT_EQ(d.bendingCheckHeight, 200);
+    EXPECT_EQ(d.h0AtBendingCheck, 149);
+    EXPECT_EQ(d.height, 300);
+    EXPECT_EQ(d.h0, 249);
+    EXPECT_NEAR(d.xi, 0.44642, 1e-4);
+    EXPECT_NEAR(d.calculatedArea, 3674.4, 0.1);
+    ExpectBars(d.main, {22, 100, 3801}, "8500 at p_j 30");
+    EXPECT_GE(d.vc, d.shear);
+    EXPECT_FALSE(WithinLimitDepth(StressBlockAt(d.moment, 199, d.alpha1, d.fc, d.fy), d.xiB));
 }
 
 // Each grade once through its strength: row 1300 at h0 = 255.

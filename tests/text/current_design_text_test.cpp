@@ -16,7 +16,9 @@ const CurrentDesignSettings kDefault;
 // The worked example: row 1300 of the initial texts (h = 300, q = 100,
 // a = 240), C25, HRB400, brick, clear cover 40. b1 = 530, a1 = 590,
 // M = ½ × 100 × 0.59² = 17.405, V_s = 53, h0 = 300 − 40 − 5 = 255,
-// V_c = 0.7 × 1.27 × 255 = 226.695, A_s = 17.405e6 / 82620 = 210.66,
+// V_c = 0.7 × 1.27 × 255 = 226.695, A_s1 = 17.405e6 / 82620 = 210.66;
+// α_s = 17.405e6 / (11900 × 255²) = 0.022493, ξ = 1 − √0.955014 = 0.022752,
+// A_s2 = 11900 × 255 × 0.022752 / 360 = 191.78: A_s1 governs;
 // A_s,min = 450 → C10@170 = 462; 15 % × 462 = 69.3 → C8@300 = 168.
 TEST(CurrentDesignText, SectionShowsEveryFormulaWithItsNumbersAndClause) {
     const std::vector<std::string> expected = {
@@ -33,8 +35,15 @@ TEST(CurrentDesignText, SectionShowsEveryFormulaWithItsNumbersAndClause) {
         "8.2.9 条）",
         "V_c = 0.7 β_hs f_t · 1000 · h0 = 0.7 × 1 × 1.27 × 1000 × 255 = 226.7 kN/m ≥ V_s = 53 "
         "kN/m ✓ 满足（GB 50007-2011 第 8.2.9 条）",
-        "A_s = M / (0.9 f_y h0) = 17.405 × 10⁶ / (0.9 × 360 × 255) = 210.7 mm²/m（GB 50007-2011 "
+        "A_s1 = M / (0.9 f_y h0) = 17.405 × 10⁶ / (0.9 × 360 × 255) = 210.7 mm²/m（GB 50007-2011 "
         "第 8.2.12 条）",
+        "α_s = M / (α_1 f_c b h0²) = 17.405 × 10⁶ / (1 × 11.9 × 1000 × 255²) = 0.0225（α_1 = 1，GB "
+        "50010-2010 第 6.2.6 条；f_c = 11.9 N/mm²，GB 50010-2010 表 4.1.4-1；b = 1000 mm）",
+        "ξ = 1 − √(1 − 2α_s) = 1 − √(1 − 2 × 0.0225) = 0.0228 ≤ ξ_b = 0.518 ✓ 满足（ξ_b = β_1 / (1 "
+        "+ f_y / (E_s ε_cu)) = 0.8 / (1 + 360 / (200000 × 0.0033))，GB 50010-2010 第 6.2.7 条）",
+        "A_s2 = α_1 f_c b h0 ξ / f_y = 1 × 11.9 × 1000 × 255 × 0.0228 / 360 = 191.8 mm²/m（GB "
+        "50010-2010 第 6.2.10 条）",
+        "A_s = max(A_s1, A_s2) = max(210.7, 191.8) = 210.7 mm²/m（A_s1 控制）",
         "A_s,min = 0.15% × 1000 × h = 0.15% × 1000 × 300 = 450 mm²/m（GB 50007-2011 第 8.2.1-3 "
         "条）",
         "所需 max(A_s, A_s,min) = max(210.7, 450) = 450 mm²/m",
@@ -72,6 +81,43 @@ TEST(CurrentDesignText, SectionExplainsRaisedHeightsRoundsAndNotes) {
           "分布筋（d = 8、10、12 mm，s ≤ 300 mm，A_s ≥ 15% × 受力筋实配面积，GB 50007-2011 第 "
           "8.2.1-3 条）：15% × 1283 = 192.45 mm²/m → C8@260，实配 193 mm²/m",
           "注：条基高度应加大至 350 mm（第1段条基高度为 300 mm）"}},
+        // p_j = 50, b = 6400, h = 250 (M = 246.49, V_s = 154): with d = 22 the
+        // shear passes at 250 (h0 = 199, V_c = 176.9) but α_s = 246.49e6 / (11900
+        // × 199²) = 0.52305 leaves no zone; at 300, h0 = 249, α_s = 0.33408,
+        // ξ = 0.42395, A_s2 = 3489.5 over A_s1 = 3055.3.
+        {"raised for the compression zone",
+         DesignToCurrentCodes(6400, 250, 3, 50, 240, kDefault),
+         kDefault,
+         {"h = 250 mm：h0 = h − c − d/2 = 250 − 40 − 22/2 = 199 mm，α_s = M / (α_1 f_c b h0²) = "
+          "246.49 × 10⁶ / (1 × 11.9 × 1000 × 199²) = 0.5231，2α_s = 1.0461 ≥ 1，截面受压区不足 ✗ "
+          "不满足",
+          "条基高度应加大至 300 mm（第3段条基高度为 250 mm）：取满足 ξ ≤ ξ_b 的最小 50 mm 整倍数",
+          "h0 = h − c − d/2 = 300 − 40 − 22/2 = 249 mm",
+          "ξ = 1 − √(1 − 2α_s) = 1 − √(1 − 2 × 0.3341) = 0.4239 ≤ ξ_b = 0.518 ✓ 满足（ξ_b = β_1 / "
+          "(1 + f_y / (E_s ε_cu)) = 0.8 / (1 + 360 / (200000 × 0.0033))，GB 50010-2010 第 6.2.7 "
+          "条）",
+          "A_s = max(A_s1, A_s2) = max(3055.3, 3489.5) = 3489.5 mm²/m（A_s2 控制）",
+          "注：条基高度应加大至 300 mm（第3段条基高度为 250 mm）"}},
+        // The same at h = 260: d = 22, h0 = 209, α_s = 246.49e6 / (11900 × 209²)
+        // = 0.47419, ξ = 1 − √0.05162 = 0.7728 > 0.518.
+        {"zone deeper than ξ_b",
+         DesignToCurrentCodes(6400, 260, 3, 50, 240, kDefault),
+         kDefault,
+         {"h = 260 mm：h0 = h − c − d/2 = 260 − 40 − 22/2 = 209 mm，α_s = M / (α_1 f_c b h0²) = "
+          "246.49 × 10⁶ / (1 × 11.9 × 1000 × 209²) = 0.4742，ξ = 1 − √(1 − 2α_s) = 1 − √(1 − 2 × "
+          "0.4742) = 0.7728 > ξ_b = 0.518 ✗ 不满足",
+          "条基高度应加大至 300 mm（第3段条基高度为 260 mm）：取满足 ξ ≤ ξ_b 的最小 50 mm 整倍数"}},
+        // Both in turn: p_j = 30, b = 8500, h = 150, concrete wall, d = 22:
+        // V_c = 0.889 × 99 = 88.0 < 123.9 raises to 200, where α_s = 0.96844
+        // leaves no zone; 300 holds it (h0 = 249, ξ = 0.44642).
+        {"raised for shear, then for the zone",
+         DesignToCurrentCodes(8500, 150, 3, 30, 240,
+                              {ConcreteGrade::C25, SteelGrade::HRB400, WallMaterial::Concrete}),
+         {ConcreteGrade::C25, SteelGrade::HRB400, WallMaterial::Concrete},
+         {"h = 150 mm：h0 = h − c − d/2 = 150 − 40 − 22/2 = 99 mm，V_c = 0.7 β_hs f_t · 1000 · h0 = "
+          "0.7 × 1 × 1.27 × 1000 × 99 = 88 kN/m < V_s = 123.9 kN/m ✗ 不满足",
+          "条基高度应加大至 300 mm（第3段条基高度为 150 mm）：取满足受剪承载力及 ξ ≤ ξ_b 的最小 "
+          "50 mm 整倍数"}},
         // b = 2500: 0.9 × 2500 = 2250.
         {"staggered",
          DesignToCurrentCodes(2500, 350, 2, 100, 240, kDefault),
